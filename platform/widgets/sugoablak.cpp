@@ -1,0 +1,53 @@
+#include "platform/widgets/sugoablak.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace platform {
+
+SugoAblak::SugoAblak(QString mappa, const QString& cim, QWidget* szulo)
+    : QWidget(szulo, Qt::Window), mappa_(std::move(mappa)), bongeszo_(new QTextBrowser(this)) {
+    setWindowTitle(cim);
+    resize(640, 520);
+    bongeszo_->setOpenExternalLinks(false);
+
+    auto* vissza = new QPushButton(QStringLiteral("Vissza"), this);
+    auto* tartalomGomb = new QPushButton(QStringLiteral("Tartalom"), this);
+    connect(vissza, &QPushButton::clicked, bongeszo_, &QTextBrowser::backward);
+    connect(bongeszo_, &QTextBrowser::backwardAvailable, vissza, &QPushButton::setEnabled);
+    connect(tartalomGomb, &QPushButton::clicked, this, &SugoAblak::tartalom);
+    vissza->setEnabled(false);
+
+    auto* gombok = new QHBoxLayout;
+    gombok->addWidget(tartalomGomb);
+    gombok->addWidget(vissza);
+    gombok->addStretch();
+    auto* elrendezes = new QVBoxLayout(this);
+    elrendezes->addLayout(gombok);
+    elrendezes->addWidget(bongeszo_);
+}
+
+bool SugoAblak::elerheto() const { return QFileInfo::exists(QDir(mappa_).filePath(QStringLiteral("index.html"))); }
+
+void SugoAblak::tartalom() { megnyit(QStringLiteral("index.html")); }
+
+void SugoAblak::tema(int szam) {
+    const QString fajl = QStringLiteral("tema%1.html").arg(szam);
+    megnyit(QFileInfo::exists(QDir(mappa_).filePath(fajl)) ? fajl : QStringLiteral("index.html"));
+}
+
+QString SugoAblak::aktualisOldal() const { return bongeszo_->source().fileName(); }
+
+void SugoAblak::megnyit(const QString& fajl) {
+    bongeszo_->setSource(QUrl::fromLocalFile(QDir(mappa_).absoluteFilePath(fajl)));
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace platform
