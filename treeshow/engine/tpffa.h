@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "treeshow/engine/szin.h"
+#include "treeshow/engine/telem.h"
+#include "treeshow/engine/vaszon.h"
+#include "treeshow/engine/watchtabla.h"
+
+namespace treeshow {
+
+// A red-black tree with the sentinel NilT whose procedures run one pseudo-code line per call.
+// Every step operation takes the line counter of its procedure, executes the line it names and
+// leaves in it the line to execute next (row indexes of the listings in listazasok.h).
+// Every traversal stops at null links as well as at NilT: a tree caught between two steps of an
+// insertion may hold a node whose child links are still null.
+class TPFFa {
+public:
+    // Draws on kep and writes watch rows to watch (when given); both must outlive the tree.
+    explicit TPFFa(Vaszon& kep, WatchTabla* watch = nullptr);
+    // Erases the black-height labels and every node and edge from the surface.
+    ~TPFFa();
+    TPFFa(const TPFFa&) = delete;
+    TPFFa& operator=(const TPFFa&) = delete;
+
+    std::uint8_t UjKulcs = 0;
+    TSzin ElSzin = szinek::Fekete;
+    TSzin HatterSzin = szinek::Szurke;
+    TSzin FeketeMagassagSzin = szinek::Lila;
+    TSzin PirosFeliratSzin = szinek::Fekete;
+    TSzin FeketeFeliratSzin = szinek::Feher;
+    Vaszon* Kep;
+    TElem* Gyoker;
+    TElem* NilT;
+    TElem* ForgX = nullptr;
+    TElem* ForgY = nullptr;
+    TElem* W = nullptr;
+    TElem* X = nullptr;
+    TElem* Y = nullptr;
+    TElem* Z = nullptr;
+    WatchTabla* Watch;
+
+    void SzinekBeallit(const TSzinek& szinek);
+    TSzinek Szinek() const;
+
+    // Queries of the textbook; keys compare as unsigned bytes.
+    TElem* Keres(TElem* n, std::uint8_t kulcs) const;
+    TElem* Minimum(TElem* n) const;
+    TElem* Maximum(TElem* n) const;
+    TElem* FaKovetkezo(TElem* n) const;
+    int BalFeketeSzam(const TElem* n) const;
+
+    // Layout of n and its subtree from n's parent.
+    void Elrendez(TElem* n);
+    void ReszfaRajzol(TElem* n);
+    void ReszfaTorol(TElem* n);
+    void FeketeMagassagRajzol(Vaszon& vaszon, TSzin szin, TElem* n);
+    void CsucsCimke(Vaszon& vaszon, int x, int y, TSzin felirat, TSzin kor, const std::string& kulcs,
+                    const std::string& cimke);
+    // A node drawn normally: its key in PirosFeliratSzin or FeketeFeliratSzin by its colour.
+    void NormalRajzol(const TElem* n);
+
+    void WatchSor(int sor, const std::string& nev, const TElem* n);
+    // Text of a watch value: "nil", "nil[T]" or "(key, colour, parent, left, right)".
+    std::string WatchErtek(const TElem* n) const;
+
+    void BalraForgatLepes(std::uint8_t& sor);
+    void JobbraForgatLepes(std::uint8_t& sor);
+    void BeszurLepes(std::uint8_t& sor);
+    void BeszurJavitLepes(std::uint8_t& sor);
+    void TorolLepes(std::uint8_t& sor);
+    void TorolJavitLepes(std::uint8_t& sor);
+
+private:
+    TElem* UjElem(std::uint8_t kulcs);
+    void Felszabadit(TElem* n);
+    bool Valodi(const TElem* n) const { return n != nullptr && n != NilT; }
+    void Fest(TElem* n, std::uint8_t szin);
+    void KekKiemel(const TElem* n);
+    void ForgatWatch();
+
+    // Owns the sentinel and every node created, spliced-out ones included.
+    std::vector<std::unique_ptr<TElem>> Elemek;
+};
+
+}  // namespace treeshow

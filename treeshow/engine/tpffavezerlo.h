@@ -1,0 +1,133 @@
+#pragma once
+
+// The step driver of the red-black tree demonstrator: the document (key lists), the operation
+// queue, the three line counters and the current tree, with every command of the main window
+// that touches them. It knows no toolkit; the window owns one and forwards to it.
+//
+// How a window uses it:
+// - Construct it with the window's surface, watch grid, pseudo-code grid, timer, command enabling
+//   and status bar adapters (all must outlive it); call Kezdes() once when the window is created.
+// - Tool bar: "Léptetés" -> LeptetClick(), "Folyamatos kirajzolás" and "Rajzolás leállítása" ->
+//   FaRajzolas(), "Azonnali kirajzolás" -> GyorsRajzClick(), "Piros-fekete fa újrarajzolása" ->
+//   UjraClick(). Every timer tick -> LeptetClick().
+// - "Új": Leallit(), show the dialog, on OK UjDokumentum(its key list). "Megnyitás": Leallit(),
+//   show the open dialog, then UjDokumentum(the keys read), or UjDokumentum({}) for a rejected
+//   file. Insert / delete / modify dialogs: on OK with a non-empty list Beszuras(), Torles() or
+//   Modositas(). Settings: preset the dialog from Szinek() and CsuszkaPozicio() when VanFa(), on
+//   OK BeallitasokAlkalmaz(). "Fekete-magasság": FeketeMagassagClick(). After saving:
+//   ModositasJelTorol().
+// - The driver answers through the adapters: it draws on the surface, writes watch rows, shows
+//   listings and highlights rows, starts and stops the timer, enables commands (and the check mark
+//   of "Fekete-magasság") and writes the status panels 0-4. The window repaints the surface after
+//   each forwarded call.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "treeshow/engine/allapotsor.h"
+#include "treeshow/engine/idozito.h"
+#include "treeshow/engine/kodnezet.h"
+#include "treeshow/engine/parancsallapot.h"
+#include "treeshow/engine/szin.h"
+#include "treeshow/engine/tpffa.h"
+#include "treeshow/engine/vaszon.h"
+#include "treeshow/engine/watchtabla.h"
+
+namespace treeshow {
+
+inline constexpr int TagBeszuras = 0;
+inline constexpr int TagTorles = 1;
+inline constexpr const char* ModosultSzoveg = "Módosult";
+
+struct TVezerloKapcsolatok {
+    Vaszon& kep;
+    WatchTabla& watch;
+    KodNezet& kod;
+    Idozito& idozito;
+    ParancsAllapot& parancsok;
+    AllapotSor& allapot;
+};
+
+class TPFFaVezerlo {
+public:
+    explicit TPFFaVezerlo(TVezerloKapcsolatok kapcsolatok);
+    ~TPFFaVezerlo();
+    TPFFaVezerlo(const TPFFaVezerlo&) = delete;
+    TPFFaVezerlo& operator=(const TPFFaVezerlo&) = delete;
+
+    // Window creation: AlapBeallit, the watch heading, the surface filled grey, Idokoz 1.
+    void Kezdes();
+
+    // Step commands.
+    void LeptetClick();
+    void FaRajzolas();
+    void GyorsRajzClick();
+    void UjraClick();
+    // Stops a continuous run when one is going (as FaRajzolas does).
+    void Leallit();
+
+    // One step of the insertion / deletion whose key heads the queue (LeptetClick picks).
+    void BeszurasLeptetes();
+    void TorlesLeptetes();
+    void SorKijelol(int n);
+
+    // Document commands.
+    void AlapBeallit();
+    void Init();
+    // New or loaded document: the keys become EredetiLista and the queue (insert), then
+    // AlapBeallit and Init. An empty list gives an empty document with nothing queued.
+    void UjDokumentum(const std::vector<std::string>& kulcsok);
+    // Results of the key-list dialog; an empty list changes nothing.
+    void Beszuras(const std::vector<std::string>& kulcsok);
+    void Torles(const std::vector<std::string>& kulcsok);
+    void Modositas(const std::vector<std::string>& kulcsok);
+
+    // Settings dialog closed with OK; csuszka is the track-bar position 0-10.
+    void BeallitasokAlkalmaz(const TSzinek& szinek, int csuszka);
+    void FeketeMagassagClick();
+    void ModositasJelTorol();
+
+    // State for the window and its dialogs.
+    bool VanFa() const { return Fa != nullptr; }
+    const TPFFa* FaMutato() const { return Fa.get(); }
+    TSzinek Szinek() const;
+    int CsuszkaPozicio() const;
+    int Idokoz() const { return IdokozMs; }
+    bool FolyamatosFut() const { return Fut; }
+    bool FeketeMagassag() const { return FeketeMagassagBe; }
+    bool Modosult() const { return ModosultJel; }
+    const std::vector<std::string>& BeszTorlLista() const { return Sor; }
+    int BeszTorlTag() const { return SorTag; }
+    const std::vector<std::string>& AdatLista() const { return Adatok; }
+    const std::vector<std::string>& EredetiLista() const { return Eredeti; }
+    std::uint8_t FoSor() const { return FoSorSzamlalo; }
+    std::uint8_t JavitSor() const { return JavitSorSzamlalo; }
+    std::uint8_t ForgatSor() const { return ForgatSorSzamlalo; }
+
+private:
+    void KepTorles(TSzin szin);
+    void StatuszIr();
+    void LepesGombok(bool be);
+    void FeketeMagassagFrissit(TSzin szin);
+    void ModosultBeallit();
+
+    TVezerloKapcsolatok K;
+    std::unique_ptr<TPFFa> Fa;
+    std::vector<std::string> Sor;  // BeszTorlLista
+    int SorTag = TagBeszuras;
+    std::vector<std::string> Adatok;  // AdatLista
+    std::vector<std::string> Eredeti;  // EredetiLista
+    std::uint8_t FoSorSzamlalo = 0;
+    std::uint8_t JavitSorSzamlalo = 0;
+    std::uint8_t ForgatSorSzamlalo = 0;
+    int IdokozMs = 1;
+    TSzinek Beallitott;
+    bool Fut = false;
+    bool FeketeMagassagBe = false;
+    bool FeketeMagassagEngedelyezett = true;
+    bool ModosultJel = false;
+};
+
+}  // namespace treeshow
