@@ -1,0 +1,33 @@
+#include "tippkaro/game/thand.h"
+
+namespace tippkaro {
+
+void THand::Hozzaad(std::string_view kod) {
+    ++darab_;
+    lapok_[darab_ - 1].Beallit(kod);
+}
+
+void THand::Kivesz(int hely) {
+    lapok_[hely - 1].Urit();
+    --darab_;
+}
+
+void THand::Urit() {
+    for (auto& lap : lapok_) lap.Urit();
+    darab_ = 0;
+}
+
+std::string THand::Szoveg() const {
+    std::string szoveg;
+    for (int i = 1; i <= darab_; ++i) szoveg += Lap(i).Kod();
+    return szoveg;
+}
+
+int THand::ElsoLap() const {
+    for (int i = 1; i <= Meret; ++i) {
+        if (!Lap(i).Ures()) return i;
+    }
+    return 0;
+}
+
+}  // namespace tippkaro
