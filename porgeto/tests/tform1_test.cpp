@@ -1,0 +1,64 @@
+#include "porgeto/ablak/tform1.h"
+
+#include <gmock/gmock.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "testsupport/felvevouzenetek.h"
+
+using porgeto::TForm1;
+
+TEST(TForm1, StartTickStopShowsTheResult) {
+    teszt::FelvevoUzenetek uzenetek;
+    TForm1 ablak(uzenetek);
+    ablak.show();
+    EXPECT_EQ(ablak.windowTitle(), "Félkarú rabló");
+    EXPECT_EQ(ablak.size(), QSize(307, 256));
+    EXPECT_FALSE(ablak.stopGomb()->isEnabled());
+
+    QTest::mouseClick(ablak.startGomb(), Qt::LeftButton);
+    EXPECT_FALSE(ablak.startGomb()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ablak.jatek().pozicio() != 1; }, 5000));
+    QTest::mouseClick(ablak.stopGomb(), Qt::LeftButton);
+
+    // Initial reel 0..5 and winning symbols 0, 1, 2: slots 1-3 pay 10, 5 and 2 times the stake of 1.
+    const int hely = ablak.jatek().pozicio();
+    const char* const vart[] = {"Nyertünk:10", "Nyertünk:5", "Nyertünk:2", "Vesztettünk:1", "Vesztettünk:1",
+                                "Vesztettünk:1"};
+    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
+    EXPECT_EQ(uzenetek.uzenetek[0].szoveg, vart[hely - 1]);
+    EXPECT_EQ(uzenetek.uzenetek[0].cim, "Eredmény");
+    const int penz = ablak.jatek().penz();
+    EXPECT_EQ(ablak.penzMezo()->text(), QString::number(penz));
+    EXPECT_EQ(ablak.tetLista()->count(), penz);
+    EXPECT_EQ(ablak.tetLista()->currentText(), "1");
+    EXPECT_TRUE(ablak.startGomb()->isEnabled());
+    EXPECT_FALSE(ablak.stopGomb()->isEnabled());
+}
+
+TEST(TForm1, ListsAndSlotsForwardToTheGame) {
+    teszt::FelvevoUzenetek uzenetek;
+    TForm1 ablak(uzenetek);
+    ablak.tetLista()->setCurrentIndex(99);
+    ablak.idoLista()->setCurrentIndex(9);
+    QTest::mouseClick(ablak.kerekGomb(1), Qt::LeftButton);
+    QTest::mouseClick(ablak.nyeroGomb(1), Qt::LeftButton);
+    EXPECT_EQ(ablak.jatek().kerek(1), 1);
+    EXPECT_EQ(ablak.jatek().nyero(1), 1);
+    EXPECT_EQ(ablak.jatek().ido().kijelolt(), 9);
+
+    // Display shows 0, which no longer wins: the whole stake is lost and the game ends.
+    ablak.startGomb()->click();
+    ablak.stopGomb()->click();
+    EXPECT_THAT(uzenetek.szovegek(), testing::ElementsAre("Vesztettünk:100", "Vége a játéknak!"));
+    EXPECT_EQ(ablak.tetLista()->count(), 1);
+    EXPECT_EQ(ablak.tetLista()->itemText(0), "0");
+    EXPECT_EQ(ablak.tetLista()->currentIndex(), -1);
+    EXPECT_EQ(ablak.penzMezo()->text(), "0");
+    EXPECT_FALSE(ablak.startGomb()->isEnabled());
+    EXPECT_FALSE(ablak.stopGomb()->isEnabled());
+}
