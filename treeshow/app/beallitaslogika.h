@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/uzenetek.h"
+#include "treeshow/engine/szin.h"
+
+namespace treeshow {
+
+// The settings dialog without its widgets: five colour boxes and the timer's track bar.
+// A box lists indexes of the colour table and may have no selection.
+class BeallitasLogika {
+public:
+    enum Doboz { HatterSzin, FeketeFeliratSzin, PirosFeliratSzin, ElSzin, FeketeMagassagSzin, kDobozSzam };
+    static constexpr int kMaxPozicio = 10;
+
+    explicit BeallitasLogika(platform::UzenetAblakok& uzenetek);
+
+    const std::vector<int>& elemek(Doboz doboz) const { return dobozok_[doboz].elemek; }
+    // Position in the box's list, or none.
+    std::optional<int> kijeloles(Doboz doboz) const { return dobozok_[doboz].kijelolt; }
+    std::optional<TSzin> szin(Doboz doboz) const;
+    int pozicio() const { return pozicio_; }
+
+    // The user picks an entry: a new background rebuilds the edge and label boxes.
+    void valaszt(Doboz doboz, int index);
+    void pozicioValaszt(int pozicio);
+
+    // The main window's preset from the tree; lists are not rebuilt.
+    void beallit(const TSzinek& szinek, int pozicio);
+
+    // Each time the dialog is shown.
+    void megjelenik();
+    // False (after "Nem választott színt!") when the edge or label colour is missing.
+    bool ok();
+    void megse();
+
+    // After OK: every box has a selection.
+    TSzinek szinek() const;
+    int idokoz() const { return idokozPoziciobol(pozicio_); }
+
+    static int idokozPoziciobol(int pozicio) { return pozicio == 0 ? 1 : 100 * pozicio; }
+    static int pozicioIdokozbol(int idokoz) { return idokoz == 1 ? 0 : idokoz / 100; }
+
+private:
+    struct TDoboz {
+        std::vector<int> elemek;
+        std::optional<int> kijelolt;
+    };
+
+    void tolt(Doboz doboz, std::initializer_list<int> kiveve);
+    void kijelolSzin(Doboz doboz, std::optional<TSzin> szin);
+    void hatterhezIgazit();
+
+    platform::UzenetAblakok& uzenetek_;
+    std::array<TDoboz, kDobozSzam> dobozok_;
+    int pozicio_ = 1;
+    std::array<std::optional<TSzin>, kDobozSzam> mentettSzinek_;
+    int mentettPozicio_ = 1;
+};
+
+}  // namespace treeshow
