@@ -19,8 +19,8 @@ public:
 
     std::uint8_t Kulcs;
     std::uint8_t Szin = Fekete;
-    std::int16_t PozX = 0;  // left edge of the node's 30 x 30 square
-    std::int16_t PozY = 0;  // top edge; 0 = not placed
+    std::int16_t PozX = 0;     // left edge of the node's 30 x 30 square
+    std::int16_t PozY = 0;     // top edge; 0 = not placed
     std::int16_t Eltolas = 0;  // PozX distance from the parent
     TElem* Szulo = nullptr;
     TElem* Bal = nullptr;

@@ -64,6 +64,7 @@ public:
     void NormalRajzol(const TElem* n);
 
     void WatchSor(int sor, const std::string& nev, const TElem* n);
+    void WatchSorUrit(int sor);
     // Text of a watch value: "nil", "nil[T]" or "(key, colour, parent, left, right)".
     std::string WatchErtek(const TElem* n) const;
 

@@ -98,7 +98,7 @@ public:
     bool FolyamatosFut() const { return Fut; }
     bool FeketeMagassag() const { return FeketeMagassagBe; }
     bool Modosult() const { return ModosultJel; }
-    const std::vector<std::string>& BeszTorlLista() const { return Sor; }
+    const std::vector<std::string>& BeszTorlLista() const { return MuveletSor; }
     int BeszTorlTag() const { return SorTag; }
     const std::vector<std::string>& AdatLista() const { return Adatok; }
     const std::vector<std::string>& EredetiLista() const { return Eredeti; }
@@ -115,9 +115,9 @@ private:
 
     TVezerloKapcsolatok K;
     std::unique_ptr<TPFFa> Fa;
-    std::vector<std::string> Sor;  // BeszTorlLista
+    std::vector<std::string> MuveletSor;  // BeszTorlLista
     int SorTag = TagBeszuras;
-    std::vector<std::string> Adatok;  // AdatLista
+    std::vector<std::string> Adatok;   // AdatLista
     std::vector<std::string> Eredeti;  // EredetiLista
     std::uint8_t FoSorSzamlalo = 0;
     std::uint8_t JavitSorSzamlalo = 0;

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "treeshow/engine/allapotsor.h"
+#include "treeshow/engine/idozito.h"
+#include "treeshow/engine/kodnezet.h"
+#include "treeshow/engine/parancsallapot.h"
+#include "treeshow/engine/vaszon.h"
+#include "treeshow/engine/watchtabla.h"
+
+namespace treeshow::teszt {
+
+// Counts primitives; text extents are 7 pixels per character and 16 high.
+class SzamoloVaszon : public Vaszon {
+public:
+    int szelesseg() const override { return 721; }
+    int magassag() const override { return 648; }
+    void tollSzin(TSzin) override {}
+    void ecsetSzin(TSzin) override {}
+    void ecsetAtlatszo() override {}
+    void betuSzin(TSzin) override {}
+    void betuMeret(int) override {}
+    void ellipszis(int, int, int, int) override { ++ellipszisek; }
+    void vonal(int, int, int, int) override { ++vonalak; }
+    void szoveg(int, int, const std::string&) override { ++szovegek; }
+    TMeret szovegMeret(const std::string& s) override { return {7 * static_cast<int>(s.size()), 16}; }
+    void kitolt(int, int, int, int) override { ++kitoltesek; }
+
+    int ellipszisek = 0;
+    int vonalak = 0;
+    int szovegek = 0;
+    int kitoltesek = 0;
+};
+
+class HamisWatch : public WatchTabla {
+public:
+    void cella(int sor, int oszlop, const std::string& szoveg) override { cellak[{sor, oszlop}] = szoveg; }
+    std::string ertek(int sor, int oszlop) const {
+        const auto it = cellak.find({sor, oszlop});
+        return it == cellak.end() ? std::string() : it->second;
+    }
+    std::map<std::pair<int, int>, std::string> cellak;
+};
+
+class HamisKod : public KodNezet {
+public:
+    void listaMutat(Listazas lista) override { mutatott = lista; }
+    void sorKijelol(int n) override { kijelolt = n; }
+    void urit() override {
+        mutatott = {};
+        kijelolt = -1;
+    }
+    Listazas mutatott;
+    int kijelolt = -1;
+};
+
+class HamisIdozito : public Idozito {
+public:
+    void indit(int ms) override {
+        fut = true;
+        intervallumMs = ms;
+    }
+    void leallit() override { fut = false; }
+    void intervallum(int ms) override { intervallumMs = ms; }
+    bool fut = false;
+    int intervallumMs = 0;
+};
+
+class HamisParancsok : public ParancsAllapot {
+public:
+    void engedelyez(TParancs p, bool be) override { engedelyezett[p] = be; }
+    void jelol(TParancs p, bool be) override { jelolt[p] = be; }
+    bool be(TParancs p) const {
+        const auto it = engedelyezett.find(p);
+        return it != engedelyezett.end() && it->second;
+    }
+    std::map<TParancs, bool> engedelyezett;
+    std::map<TParancs, bool> jelolt;
+};
+
+class HamisAllapot : public AllapotSor {
+public:
+    void panel(int index, const std::string& szoveg) override { panelek[index] = szoveg; }
+    std::map<int, std::string> panelek;
+};
+
+}  // namespace treeshow::teszt
