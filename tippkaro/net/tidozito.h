@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace tippkaro {
+
+// A one-shot timer as the logic sees it; the window layer implements it, tests fire it by hand.
+class TIdozito {
+public:
+    virtual ~TIdozito() = default;
+    virtual void Indit(int ezredmasodperc, std::function<void()> lejart) = 0;
+    virtual void Leallit() = 0;
+};
+
+}  // namespace tippkaro
