@@ -1,0 +1,180 @@
+#include "viruraro_core/thalozat.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "platform/cp1250.h"
+#include "viruraro_core/sorolvaso.h"
+
+namespace viruraro {
+
+namespace {
+
+constexpr const char* PontFajl = "pontok.txt";
+constexpr const char* ElFajl = "elek.txt";
+
+std::string_view Mezo(std::string_view sor, std::size_t kezdet, std::size_t hossz) {
+    if (kezdet >= sor.size()) return {};
+    return sor.substr(kezdet, hossz);
+}
+
+// Leading spaces and a sign are allowed; nothing may follow the digits.
+std::optional<std::int32_t> EgeszSzam(std::string_view mezo) {
+    std::size_t i = 0;
+    while (i < mezo.size() && mezo[i] == ' ') ++i;
+    bool negativ = false;
+    if (i < mezo.size() && (mezo[i] == '-' || mezo[i] == '+')) negativ = mezo[i++] == '-';
+    if (i == mezo.size()) return std::nullopt;
+    std::int64_t ertek = 0;
+    for (; i < mezo.size(); ++i) {
+        if (mezo[i] < '0' || mezo[i] > '9') return std::nullopt;
+        ertek = ertek * 10 + (mezo[i] - '0');
+        if (ertek > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
+    }
+    if (negativ) ertek = -ertek;
+    if (ertek > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(ertek);
+}
+
+std::string SorHiba(const char* fajl, int sor, const std::string& szoveg) {
+    return "Hiba a(z) \"" + std::string(fajl) + "\" fájl " + std::to_string(sor) + ". sorában: " + szoveg;
+}
+
+std::optional<std::string> FajlOlvasas(const std::filesystem::path& utvonal, std::string& tartalom) {
+    std::ifstream be(utvonal, std::ios::binary);
+    if (!be) return "A(z) \"" + utvonal.filename().string() + "\" fájl nem nyitható meg.";
+    tartalom.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
+    if (be.bad()) return "A(z) \"" + utvonal.filename().string() + "\" fájl nem olvasható.";
+    return std::nullopt;
+}
+
+}  // namespace
+
+THalozat::THalozat() {
+    Urit();
+}
+
+void THalozat::Urit() {
+    pontSzam_ = 0;
+    elSzam_ = 0;
+    elsoEl_[1] = 1;
+    minX_ = minY_ = 0.0;
+    maxX_ = maxY_ = 2.0;
+    skala_ = 1.0;
+}
+
+std::optional<std::string> THalozat::HalozatBetoltes(int W, int H, const std::filesystem::path& mappa) {
+    std::string pontok, elek;
+    auto hiba = FajlOlvasas(mappa / PontFajl, pontok);
+    if (!hiba) hiba = FajlOlvasas(mappa / ElFajl, elek);
+    if (hiba) {
+        Urit();
+        return hiba;
+    }
+    return HalozatBetoltesSzovegbol(W, H, pontok, elek);
+}
+
+std::optional<std::string> THalozat::HalozatBetoltesSzovegbol(int W, int H, std::string_view pontok,
+                                                              std::string_view elek) {
+    minX_ = minY_ = 2147483647.0;
+    maxX_ = maxY_ = -2147483647.0;
+    auto hiba = PontokBetoltese(pontok);
+    if (!hiba) hiba = ElekBetoltese(elek);
+    if (hiba) {
+        // A half-read network would leave the view without a scale: show an empty map instead.
+        Urit();
+        return hiba;
+    }
+    if (maxX_ == minX_) maxX_ += 2.0;
+    if (maxY_ == minY_) maxY_ += 2.0;
+    const double vizszintes = (W - 10) / (maxX_ - minX_);
+    const double fuggoleges = (H - 10) / (maxY_ - minY_);
+    skala_ = std::min(vizszintes, fuggoleges);
+    return std::nullopt;
+}
+
+std::optional<std::string> THalozat::PontokBetoltese(std::string_view szoveg) {
+    pontSzam_ = 0;
+    TSorOlvaso olvaso(szoveg);
+    std::string_view sor;
+    int n = 0;
+    while (olvaso.Kovetkezo(sor)) {
+        if (n == MaxPont) {
+            return "A(z) \"" + std::string(PontFajl) + "\" fájlban " + std::to_string(MaxPont) +
+                   "-nél több pont van; a betöltés leáll.";
+        }
+        const auto x = EgeszSzam(Mezo(sor, 6, 10));
+        const auto y = x ? EgeszSzam(Mezo(sor, 16, 10)) : std::nullopt;
+        if (!x || !y) {
+            const auto mezo = Mezo(sor, x ? 16 : 6, 10);
+            return SorHiba(PontFajl, olvaso.SorSzam(),
+                           "\"" + platform::cp1250ToUtf8Lossy(mezo) + "\" nem érvényes egész szám.");
+        }
+        ++n;
+        pontAzon_[n].Beallit(Mezo(sor, 0, 6));
+        pontX_[n] = *x;
+        pontY_[n] = *y;
+        if (*x < minX_) minX_ = *x;
+        if (*x > maxX_) maxX_ = *x;
+        if (*y < minY_) minY_ = *y;
+        if (*y > maxY_) maxY_ = *y;
+    }
+    pontSzam_ = static_cast<std::uint16_t>(n);
+    return std::nullopt;
+}
+
+std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
+    // Out-of-order lines may leave entries unset; they must still point inside the edge table.
+    std::fill_n(elsoEl_.begin() + 1, pontSzam_ + 1, std::uint16_t{1});
+    TSorOlvaso olvaso(szoveg);
+    std::string_view sor;
+    int k = 0;
+    int elozo = 0;
+    while (olvaso.Kovetkezo(sor)) {
+        const auto kezdo = PontKeres(Mezo(sor, 0, 6));
+        const auto veg = PontKeres(Mezo(sor, 6, 6));
+        if (!kezdo.talalt || !veg.talalt) continue;
+        if (k == MaxEl) {
+            elSzam_ = 0;
+            return "A(z) \"" + std::string(ElFajl) + "\" fájlban " + std::to_string(MaxEl) +
+                   "-nél több él van; a betöltés leáll.";
+        }
+        ++k;
+        const int s = kezdo.index;
+        for (int p = elozo + 1; p <= s; ++p) elsoEl_[p] = static_cast<std::uint16_t>(k);
+        vegPont_[k] = veg.index;
+        utNev_[k].Beallit(Mezo(sor, 12, 13));
+        elozo = s;
+    }
+    for (int p = elozo + 1; p <= pontSzam_ + 1; ++p) elsoEl_[p] = static_cast<std::uint16_t>(k + 1);
+    elSzam_ = static_cast<std::uint16_t>(k);
+    return std::nullopt;
+}
+
+TKeresEredmeny THalozat::PontKeres(std::string_view azon) const {
+    azon = azon.substr(0, 6);
+    int lo = 1, hi = pontSzam_;
+    while (hi >= lo) {
+        const int kozep = (lo + hi) / 2;
+        const int c = azon.compare(pontAzon_[kozep].Nezet());
+        if (c == 0) return {true, static_cast<std::uint16_t>(kozep)};
+        if (c < 0) {
+            hi = kozep - 1;
+        } else {
+            lo = kozep + 1;
+        }
+    }
+    return {false, static_cast<std::uint16_t>(lo)};
+}
+
+int THalozat::ElKeres(int kezdo, int veg) const {
+    int talalat = 0;
+    for (int j = elsoEl_[kezdo]; j < elsoEl_[kezdo + 1]; ++j) {
+        if (vegPont_[j] == veg) talalat = j;
+    }
+    return talalat;
+}
+
+}  // namespace viruraro

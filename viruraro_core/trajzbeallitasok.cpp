@@ -1,0 +1,78 @@
+#include "viruraro_core/trajzbeallitasok.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace viruraro {
+
+namespace {
+
+constexpr std::uint32_t Piros = 0x000000FF;
+constexpr std::uint32_t Kek = 0x00FF0000;
+
+std::string FajlNev(const std::filesystem::path& fajl) {
+    return fajl.string();
+}
+
+}  // namespace
+
+TRajzBeallitasok::TRajzBeallitasok(int sorSzam) : sorok_(static_cast<std::size_t>(sorSzam)) {
+    AlapRekordokkal();
+}
+
+void TRajzBeallitasok::AlapRekordokkal() {
+    for (auto& r : sorok_) r = AlapRekord();
+}
+
+void TRajzBeallitasok::AlapBeallitas() {
+    AlapRekordokkal();
+    Sor(1).SetJelSzin(Aktualis, Piros);
+    Sor(1).SetBetuSzin(Piros);
+    if (SorSzam() >= 2) {
+        Sor(2).SetJelSzin(3 + Aktualis, Kek);
+        Sor(2).SetBetuSzin(Kek);
+    }
+}
+
+std::optional<std::string> TRajzBeallitasok::BeallitasBetoltes(const std::filesystem::path& fajl) {
+    std::ifstream be(fajl, std::ios::binary);
+    if (!be) {
+        AlapRekordokkal();
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < sorok_.size(); ++i) {
+        TRajzRekord::TBajtok bajtok;
+        be.read(reinterpret_cast<char*>(bajtok.data()), bajtok.size());
+        if (be.gcount() != static_cast<std::streamsize>(bajtok.size())) {
+            return "A(z) \"" + FajlNev(fajl) + "\" beállításfájl túl rövid: " + std::to_string(i) +
+                   " teljes rekordot tartalmaz " + std::to_string(sorok_.size()) + " helyett.";
+        }
+        sorok_[i].bajtok = bajtok;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> TRajzBeallitasok::BeallitasMentes(const std::filesystem::path& fajl) const {
+    std::ofstream ki(fajl, std::ios::binary | std::ios::trunc);
+    for (const auto& r : sorok_) {
+        if (!ki) break;
+        ki.write(reinterpret_cast<const char*>(r.bajtok.data()), r.bajtok.size());
+    }
+    if (ki) ki.close();
+    if (!ki) return "A(z) \"" + FajlNev(fajl) + "\" beállításfájl nem írható.";
+    return std::nullopt;
+}
+
+std::optional<std::string> TRajzBeallitasok::IndulasiBetoltes(const std::filesystem::path& mappa,
+                                                              const std::string& alapNev) {
+    const auto utvonal = mappa / alapNev;
+    BeallitasFajl = alapNev;
+    std::error_code hiba;
+    if (!std::filesystem::exists(utvonal, hiba)) {
+        AlapBeallitas();
+        if (auto uzenet = BeallitasMentes(utvonal)) return uzenet;
+    }
+    return BeallitasBetoltes(utvonal);
+}
+
+}  // namespace viruraro

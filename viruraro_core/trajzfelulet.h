@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "viruraro_core/trajzrekord.h"
+
+namespace viruraro {
+
+struct TKepPont {
+    int x = 0, y = 0;
+    bool operator==(const TKepPont&) const = default;
+};
+
+struct TKepSzakasz {
+    TKepPont a, b;
+};
+
+struct TSzovegMeret {
+    int szelesseg = 0, magassag = 0;
+};
+
+// The map image as the drawing logic sees it: image pixels, origin at the top left, colours as
+// Windows colour values 0x00BBGGRR. Texts are UTF-8.
+class TRajzFelulet {
+public:
+    virtual ~TRajzFelulet() = default;
+
+    virtual void Torles() = 0;  // the whole image white
+    virtual void Pixel(int x, int y, std::uint32_t szin) = 0;
+    // Right and bottom edges exclusive.
+    virtual void Teglalap(int bal, int fent, int jobb, int lent, std::uint32_t szin) = 0;
+    virtual void Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastagsag) = 0;  // solid pen
+    virtual void BetuBeallit(const TBetu& betu) = 0;
+    virtual TSzovegMeret SzovegMeret(const std::string& szoveg) = 0;
+    // Top-left corner at (x, y), on an opaque white background.
+    virtual void Szoveg(int x, int y, const std::string& szoveg) = 0;
+
+    // Many symbols or segments of one style at once, for the full redraw.
+    virtual void Pontok(std::span<const TKepPont> pontok, std::uint32_t szin, int meret);
+    virtual void Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag);
+
+    // The drawing of one event is complete and may be shown.
+    virtual void Kesz() {}
+};
+
+// Size 1 is one pixel, any other size a square of side 2 * (size div 2) around the spot.
+void PontRajzol(TRajzFelulet& felulet, int x, int y, std::uint32_t szin, int meret);
+// Draws the text centred on (x, y) in the selected font.
+void FeliratKiir(TRajzFelulet& felulet, int x, int y, const std::string& szoveg);
+// Moves a label anchor: 0 centre (also any unknown position), 1 left, 2 right, 3 down, 4 up.
+TKepPont FeliratEltolas(TKepPont p, int helyzet, int tavolsag);
+
+}  // namespace viruraro

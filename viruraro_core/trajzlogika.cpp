@@ -1,0 +1,214 @@
+#include "viruraro_core/trajzlogika.h"
+
+#include "platform/cp1250.h"
+#include "viruraro_core/legkozelebbi.h"
+#include "viruraro_core/nevek.h"
+
+namespace viruraro {
+
+namespace {
+
+constexpr const char* Cim = "Nagyítás demonstráció";
+constexpr int PontSor = 1;
+constexpr int SzakaszSor = 2;
+constexpr int ElJel = 3;  // segment pens follow the three point symbols in Jelek
+
+std::string Szoveg(std::string_view cp1250) {
+    return platform::cp1250ToUtf8Lossy(cp1250);
+}
+
+}  // namespace
+
+TRajzLogika::TRajzLogika(const TProgramKonfig& konfig, TRajzFelulet& felulet, TAllapotSor& allapot,
+                         platform::UzenetAblakok& uzenetek)
+    : konfig_(konfig),
+      felulet_(felulet),
+      allapot_(allapot),
+      uzenetek_(uzenetek),
+      halozat_(std::make_unique<THalozat>()),
+      beallitasok_(konfig.rekordSzam) {}
+
+bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
+    nezet_.W = W;
+    nezet_.H = H;
+    bool rendben = true;
+    if (auto hiba = beallitasok_.IndulasiBetoltes(mappa, konfig_.alapBeallitasFajl)) {
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, Cim, *hiba);
+        rendben = false;
+    }
+    if (auto hiba = halozat_->HalozatBetoltes(W, H, mappa)) {
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, Cim, *hiba);
+        rendben = false;
+    }
+    kepPontok_.reserve(THalozat::MaxPont + 1);
+    szakaszok_.reserve(THalozat::MaxEl);
+    Kezdokep();
+    return rendben;
+}
+
+void TRajzLogika::Kezdokep() {
+    nezet_.Kezdokep();
+    Ujrarajzol();
+}
+
+void TRajzLogika::NezetBeallit(const TNezet& nezet) {
+    nezet_ = nezet;
+    Ujrarajzol();
+}
+
+void TRajzLogika::Feliratok(int sor) {
+    const auto& r = beallitasok_.Sor(sor);
+    if (!r.AzonositoLatszik()) return;
+    felulet_.BetuBeallit(RekordbolBetu(r));
+    const THalozat& h = *halozat_;
+    for (int i = 1; i <= h.PontSzam(); ++i) {
+        const auto a = PontKepernyon(h, nezet_, i);
+        if (sor == PontSor) {
+            const auto p = FeliratEltolas(a, r.Helyzet(), r.Tavolsag());
+            FeliratKiir(felulet_, p.x, p.y, Szoveg(Levag(h.PontAzon(i))));
+            continue;
+        }
+        for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
+            const auto b = PontKepernyon(h, nezet_, h.VegPont(j));
+            const auto p = FeliratEltolas({(a.x + b.x) / 2, (a.y + b.y) / 2}, r.Helyzet(), r.Tavolsag());
+            FeliratKiir(felulet_, p.x, p.y, Szoveg(Levag(h.UtNev(j))));
+        }
+    }
+}
+
+void TRajzLogika::Ujrarajzol() {
+    KiemelesTorles();
+    felulet_.Torles();
+    Feliratok(PontSor);
+    Feliratok(SzakaszSor);
+    const THalozat& h = *halozat_;
+    kepPontok_.resize(h.PontSzam() + 1);
+    for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = PontKepernyon(h, nezet_, i);
+    const auto& pont = beallitasok_.Sor(PontSor);
+    felulet_.Pontok(std::span(kepPontok_).subspan(1), pont.JelSzin(Alap), pont.JelMeret(Alap));
+    szakaszok_.clear();
+    for (int i = 1; i <= h.PontSzam(); ++i) {
+        for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
+            szakaszok_.push_back({kepPontok_[i], kepPontok_[h.VegPont(j)]});
+        }
+    }
+    const auto& szakasz = beallitasok_.Sor(SzakaszSor);
+    felulet_.Vonalak(szakaszok_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));
+    felulet_.Kesz();
+}
+
+void TRajzLogika::KepMouseDown(bool balGomb, int x, int y) {
+    if (!balGomb) return;
+    KiemelesTorles();
+    if (uzemmod_ == "1_1") {
+        aktPont_ = LegkozelebbiPont(*halozat_, nezet_, x, y);
+        PontKiemeles(true);
+        PontInfo();
+    } else if (uzemmod_ == "1_2") {
+        std::tie(aktElKezdo_, aktElVeg_) = LegkozelebbiSzakasz(*halozat_, nezet_, x, y);
+        SzakaszKiemeles(true);
+        SzakaszInfo();
+    }
+    felulet_.Kesz();
+}
+
+const TMenuPont* TRajzLogika::MenuPontKeres(const std::string& nev) const {
+    for (const auto& menu : konfig_.menuk) {
+        for (const auto& p : menu.pontok) {
+            if (p.nev == nev) return &p;
+        }
+    }
+    for (const auto& p : konfig_.felugroMenu) {
+        if (p.nev == nev) return &p;
+    }
+    return nullptr;
+}
+
+std::optional<TParancs> TRajzLogika::MenuKattintas(const std::string& nev) {
+    const TMenuPont* pont = MenuPontKeres(nev);
+    if (!pont) return std::nullopt;
+    const std::string kulcs = NevbolKod(nev);
+    const int sor = NevbolSorOszlop(nev).sor;
+    std::string cim;
+    for (const auto& menu : konfig_.menuk) {
+        if (!menu.pontok.empty() && NevbolSorOszlop(menu.pontok.front().nev).sor == sor) {
+            cim = EsJelTorles(menu.felirat + " " + pont->felirat);
+        }
+    }
+    switch (pont->parancs) {
+        case TParancs::Kezdokep:
+            Kezdokep();
+            return std::nullopt;
+        case TParancs::Pont:
+        case TParancs::El:
+            UzemmodBeallit(kulcs, cim);
+            return std::nullopt;
+        case TParancs::Kilepes:
+        case TParancs::Beallitasok:
+        case TParancs::Nagyitas:
+            UzemmodBeallit(kulcs, cim);
+            return pont->parancs;
+        default:
+            return pont->parancs;
+    }
+}
+
+void TRajzLogika::UzemmodBeallit(const std::string& kulcs, const std::string& cim) {
+    uzemmod_ = kulcs;
+    allapot_.PanelSzoveg(0, cim);
+    allapot_.PanelSzoveg(1, "");
+}
+
+void TRajzLogika::Uzenet(const std::string& szoveg) {
+    uzenetek_.mutat(platform::UzenetTipus::Informacio, Cim, szoveg);
+}
+
+void TRajzLogika::PontKiemeles(bool aktualis) {
+    if (aktPont_ == 0) return;
+    const auto& r = beallitasok_.Sor(PontSor);
+    const int jel = aktualis ? Aktualis : Elozo;
+    const auto p = PontKepernyon(*halozat_, nezet_, aktPont_);
+    PontRajzol(felulet_, p.x, p.y, r.JelSzin(jel), r.JelMeret(jel));
+    if (aktualis) {
+        SzakaszKiemeles(false);
+    } else {
+        aktPont_ = 0;
+    }
+}
+
+void TRajzLogika::SzakaszKiemeles(bool aktualis) {
+    if (aktElKezdo_ == 0 || aktElVeg_ == 0) return;
+    const auto& r = beallitasok_.Sor(SzakaszSor);
+    const int jel = ElJel + (aktualis ? Aktualis : Elozo);
+    felulet_.Vonal(PontKepernyon(*halozat_, nezet_, aktElKezdo_), PontKepernyon(*halozat_, nezet_, aktElVeg_),
+                   r.JelSzin(jel), r.JelMeret(jel));
+    if (aktualis) {
+        PontKiemeles(false);
+    } else {
+        aktElKezdo_ = aktElVeg_ = 0;
+    }
+}
+
+void TRajzLogika::KiemelesTorles() {
+    PontKiemeles(false);
+    SzakaszKiemeles(false);
+}
+
+void TRajzLogika::PontInfo() {
+    if (aktPont_ == 0) return;
+    const THalozat& h = *halozat_;
+    allapot_.PanelSzoveg(1, "Pontazonosító:" + Szoveg(h.PontAzon(aktPont_)) +
+                                "  X:" + std::to_string(h.PontX(aktPont_)) +
+                                "  Y:" + std::to_string(h.PontY(aktPont_)) +
+                                "  Kimenő élek száma:" + std::to_string(h.KimenoElekSzama(aktPont_)));
+}
+
+void TRajzLogika::SzakaszInfo() {
+    if (aktElKezdo_ == 0 || aktElVeg_ == 0) return;
+    const THalozat& h = *halozat_;
+    const int el = h.ElKeres(aktElKezdo_, aktElVeg_);
+    allapot_.PanelSzoveg(1, "Kezdőpont:" + Szoveg(Levag(h.PontAzon(aktElKezdo_))) + "  Végpont:" +
+                                Szoveg(Levag(h.PontAzon(aktElVeg_))) + "  Út:" + Szoveg(Levag(h.UtNev(el))));
+}
+
+}  // namespace viruraro

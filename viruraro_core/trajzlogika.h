@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/uzenetek.h"
+#include "viruraro_core/tallapotsor.h"
+#include "viruraro_core/thalozat.h"
+#include "viruraro_core/tnezet.h"
+#include "viruraro_core/tprogramkonfig.h"
+#include "viruraro_core/trajzbeallitasok.h"
+#include "viruraro_core/trajzfelulet.h"
+
+namespace viruraro {
+
+// The logic of the main drawing window shared by both zoom programs: network, view, drawing
+// settings, selection and command mode. The window forwards its events here.
+class TRajzLogika {
+public:
+    TRajzLogika(const TProgramKonfig& konfig, TRajzFelulet& felulet, TAllapotSor& allapot,
+                platform::UzenetAblakok& uzenetek);
+
+    // Start-up after the drawing area is measured: settings, network, initial view. Errors are
+    // shown; the map then starts empty. Returns whether everything loaded.
+    bool Inditas(int W, int H, const std::filesystem::path& mappa);
+
+    void Kezdokep();
+    void Ujrarajzol();
+    // Stores a new view and redraws.
+    void NezetBeallit(const TNezet& nezet);
+
+    // Left press on the image: clears the selection, then picks by the command mode.
+    void KepMouseDown(bool balGomb, int x, int y);
+
+    // A menu item was chosen; shared commands run here, the rest is handed back to the program.
+    // Kilepes and Beallitasok come back after the mode is set.
+    std::optional<TParancs> MenuKattintas(const std::string& nev);
+    void UzemmodBeallit(const std::string& kulcs, const std::string& cim);
+    void Uzenet(const std::string& szoveg);
+
+    void PontKiemeles(bool aktualis);
+    void SzakaszKiemeles(bool aktualis);
+    void KiemelesTorles();
+    void PontInfo();
+    void SzakaszInfo();
+
+    const THalozat& Halozat() const { return *halozat_; }
+    const TNezet& Nezet() const { return nezet_; }
+    TRajzBeallitasok& Beallitasok() { return beallitasok_; }
+    const std::string& Uzemmod() const { return uzemmod_; }
+    int AktPont() const { return aktPont_; }
+    int AktElKezdo() const { return aktElKezdo_; }
+    int AktElVeg() const { return aktElVeg_; }
+    const TProgramKonfig& Konfig() const { return konfig_; }
+
+private:
+    void Feliratok(int sor);
+    const TMenuPont* MenuPontKeres(const std::string& nev) const;
+
+    const TProgramKonfig& konfig_;
+    TRajzFelulet& felulet_;
+    TAllapotSor& allapot_;
+    platform::UzenetAblakok& uzenetek_;
+    std::unique_ptr<THalozat> halozat_;
+    TRajzBeallitasok beallitasok_;
+    TNezet nezet_;
+    std::string uzemmod_;
+    int aktPont_ = 0;
+    int aktElKezdo_ = 0;
+    int aktElVeg_ = 0;
+    std::vector<TKepPont> kepPontok_;
+    std::vector<TKepSzakasz> szakaszok_;
+};
+
+}  // namespace viruraro
