@@ -14,7 +14,7 @@
 
 namespace treeshow::teszt {
 
-// Counts primitives; text extents are 7 pixels per character and 16 high.
+// Counts primitives and records texts; text extents are 7 pixels per character and 16 high.
 class SzamoloVaszon : public Vaszon {
 public:
     int szelesseg() const override { return 721; }
@@ -22,11 +22,14 @@ public:
     void tollSzin(TSzin) override {}
     void ecsetSzin(TSzin) override {}
     void ecsetAtlatszo() override {}
-    void betuSzin(TSzin) override {}
+    void betuSzin(TSzin szin) override { betu = szin; }
     void betuMeret(int) override {}
     void ellipszis(int, int, int, int) override { ++ellipszisek; }
     void vonal(int, int, int, int) override { ++vonalak; }
-    void szoveg(int, int, const std::string&) override { ++szovegek; }
+    void szoveg(int, int, const std::string& s) override {
+        ++szovegek;
+        feliratok.push_back({s, betu});
+    }
     TMeret szovegMeret(const std::string& s) override { return {7 * static_cast<int>(s.size()), 16}; }
     void kitolt(int, int, int, int) override { ++kitoltesek; }
 
@@ -34,6 +37,8 @@ public:
     int vonalak = 0;
     int szovegek = 0;
     int kitoltesek = 0;
+    TSzin betu;
+    std::vector<std::pair<std::string, TSzin>> feliratok;  // every text with its font colour
 };
 
 class HamisWatch : public WatchTabla {
