@@ -18,6 +18,8 @@ TQtVaszon::TQtVaszon(int szelesseg, int magassag) : Kep(szelesseg, magassag, QIm
     Kep.setDotsPerMeterX(PontPerMeter96Dpi);
     Kep.setDotsPerMeterY(PontPerMeter96Dpi);
     Kep.fill(Qt::white);
+    // Erasing redraws a text in the background colour: only unblended glyph pixels vanish that way.
+    Betutipus.setStyleStrategy(QFont::NoAntialias);
 }
 
 TQtVaszon::~TQtVaszon() = default;
