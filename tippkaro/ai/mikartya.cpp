@@ -122,8 +122,10 @@ int ProfiRak(const TMILatkep& l) {
         if (c.Ures()) continue;
         bool nyero;
         if (vanHivott) {
+            // A card of the led suit wins only over a best card of that suit: after a plain lead
+            // a trump in the trick beats it, after a trump lead the higher trump wins.
             if (c.Szin() != hivott) continue;
-            nyero = !bAdu && c.Ertek() > b.Ertek();
+            nyero = b.Szin() == hivott && c.Ertek() > b.Ertek();
         } else if (aduKell) {
             if (!l.Adu_e(c)) continue;
             nyero = !bAdu || c.Ertek() > b.Ertek();

@@ -21,6 +21,7 @@ public:
     std::vector<std::string> hibak;
     std::array<int, 5> vartPont{};
     int lejatszottLapok = 0;
+    int lejatszottLeosztasok = 0;
 
     void Jatek() {
         auto& sz = p_.Szamlalok;
@@ -82,6 +83,9 @@ private:
         if (kijatszott != kiosztott) Hiba("the cards played are not the cards dealt", 0);
         if (p_.Memoria.Darab() != k * sz.JatekosSzam) Hiba("memory does not hold the deal", 0);
         p_.Memoria.Urit();
+        int utesek = 0;
+        for (int s = 1; s <= 5; ++s) utesek += p_.Jatekosok[s].Teljesitett;
+        if (utesek != k) Hiba("tricks taken do not add up to the cards", 0);
         for (int s = 1; s <= 5; ++s) {
             TJatekos& j = jatekosok[s];
             if (!j.NemUres()) continue;
@@ -110,6 +114,7 @@ private:
             sz.SoronLevo = Kovetkezo(s);
         } while (sz.SoronLevo != sz.KezdoSzek);
         if (osszes == k) Hiba("the bids add up to the cards", sz.OsztoSzek);
+        ++lejatszottLeosztasok;
     }
 
     // The trick winner counted apart from TTalon: the highest trump, else the highest led card.
@@ -125,6 +130,31 @@ private:
                 legjobb = i;
         }
         return t.Jatekos(legjobb);
+    }
+
+    // Whether the card in slot hely would take the lead of the trick as it stands.
+    bool AtvenneAVezetest(const THand& kez, int hely) const {
+        TTalon proba = p_.Talon;
+        proba.Hozzaad(kez.Lap(hely).Kod(), 0);
+        return proba.NyeroHely(p_.Adu) == proba.Darab();
+    }
+
+    // A following pro seat takes the lead when it wants a trick and can, and ducks when it does
+    // not want one and can.
+    void ProfiCelCheck(const TMILatkep& latkep, int valasztott, int s) {
+        const int hiany = latkep.Vallalt - latkep.Teljesitett;
+        const bool akar = hiany > 0 || (hiany < 0 && MegEgyUtesJo(latkep));
+        bool vanNyero = false, vanVeszto = false;
+        for (int hely = 1; hely <= THand::Meret; ++hely) {
+            if (!SzabalyosLap(latkep.Kez, hely, p_.Talon.Lap(1).Szin(), p_.Adu.Szin(),
+                              p_.Szabalyok.AdutRakniKotelezo)) {
+                continue;
+            }
+            (AtvenneAVezetest(latkep.Kez, hely) ? vanNyero : vanVeszto) = true;
+        }
+        const bool atveszi = AtvenneAVezetest(latkep.Kez, valasztott);
+        if (akar && vanNyero && !atveszi) Hiba("pro seat wanting a trick did not take the lead", s);
+        if (!akar && vanVeszto && atveszi) Hiba("pro seat not wanting a trick took the lead", s);
     }
 
     void Kor(std::set<std::string>& kijatszott) {
@@ -146,6 +176,7 @@ private:
                                         p_.Szabalyok.AdutRakniKotelezo)) {
                 Hiba("illegal card " + j.Lapok.Lap(hely).Kod(), s);
             }
+            if (!kezdo && !kezdoSzint) ProfiCelCheck(latkep, hely, s);
             kijatszott.insert(j.Lapok.Lap(hely).Kod());
             p_.Talon.Hozzaad(j.Lapok.Lap(hely).Kod(), s);
             j.Lapok.Kivesz(hely);

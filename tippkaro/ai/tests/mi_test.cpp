@@ -228,6 +228,16 @@ TEST(ProfiRakTest, MasodikKisebbAduUtanIsAzElsoAduAMerce) {
     EXPECT_EQ(ProfiRak(latkep), 1) << "4s beats 3s but not Qs: a loser";
 }
 
+TEST(ProfiRakTest, AduHivasraANagyobbAduNyero) {
+    Helyzet h;
+    h.Talonra({"9s"});
+    auto latkep = h.Latkep({"3s", "Ks", "2c"}, "5s", 3, 3);
+    latkep.Vallalt = 1;
+    EXPECT_EQ(ProfiRak(latkep), 2);
+    latkep.Vallalt = 0;
+    EXPECT_EQ(ProfiRak(latkep), 1) << "ducks under the led trump instead of taking it with Ks";
+}
+
 TEST(ProfiRakTest, NullaHianyMellettSohaNemViszi) {
     Helyzet h;
     h.Talonra({"8d"});

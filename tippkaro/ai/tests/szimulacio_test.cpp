@@ -13,6 +13,7 @@ TEST(JatekSzimulacioTest, SokTeljesJatekSzabalyosan) {
     TPeldanyAllapot peldany(veletlen);
     int jatekok = 0;
     long long lapok = 0;
+    std::array<int, 3> leosztasok{};
     for (int kor = 0; kor < 2400; ++kor) {
         const int hossz = kor % 3;
         const int jatekosSzam = 2 + (kor / 3) % 4;
@@ -39,8 +40,10 @@ TEST(JatekSzimulacioTest, SokTeljesJatekSzabalyosan) {
                                               << szimulacio.hibak.size() - 1 << " more";
         ++jatekok;
         lapok += szimulacio.lejatszottLapok;
+        leosztasok[hossz] += szimulacio.lejatszottLeosztasok;
     }
     EXPECT_EQ(jatekok, 2400);
+    EXPECT_EQ(leosztasok, (std::array<int, 3>{800 * 5, 800 * 9, 800 * 19}));
     EXPECT_GT(lapok, 2400LL * 9 * 2);
 }
 
