@@ -1,0 +1,25 @@
+#include <QApplication>
+#include <QDir>
+
+#include "platform/widgets/qtuzenetek.h"
+#include "viruraro/tviruraroeger.h"
+#include "viruraro/viruraroconfig.h"
+#include "viruraro_core/qt/trajzform.h"
+
+// Viruraro [folder]: the map files and the settings are in the working folder, or in the folder
+// given on the command line.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList argumentumok = QApplication::arguments();
+    if (argumentumok.size() > 1 && !QDir::setCurrent(argumentumok.at(1))) {
+        platform::QtUzenetAblakok().mutat(
+            platform::UzenetTipus::Hiba, "Nagyítás demonstráció",
+            "A(z) \"" + argumentumok.at(1).toStdString() + "\" mappa nem nyitható meg.");
+        return 1;
+    }
+    viruraro::TRajzForm ablak(viruraro::ViruraroKonfig());
+    viruraro::TViruraroEger eger(ablak.Logika());
+    ablak.setEgerKezelo(&eger);
+    ablak.Inditas(".");
+    return QApplication::exec();
+}

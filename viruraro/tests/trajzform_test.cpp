@@ -1,0 +1,118 @@
+#include "viruraro_core/qt/trajzform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QTest>
+#include <QWheelEvent>
+#include <filesystem>
+#include <fstream>
+
+#include "testsupport/felvevouzenetek.h"
+#include "viruraro/tviruraroeger.h"
+#include "viruraro/viruraroconfig.h"
+#include "viruraro_core/qt/tkepwidget.h"
+
+using namespace viruraro;
+
+namespace {
+
+class RajzFormTeszt : public testing::Test {
+protected:
+    std::filesystem::path mappa = std::filesystem::path(testing::TempDir()) / "rajzform_teszt";
+    teszt::FelvevoUzenetek uzenetek;
+    TRajzForm ablak{ViruraroKonfig(), &uzenetek};
+    TViruraroEger eger{ablak.Logika()};
+
+    void SetUp() override {
+        std::filesystem::remove_all(mappa);
+        std::filesystem::create_directories(mappa);
+        // Box 0..400 x 0..300 in 410 x 310: scale 1.
+        std::ofstream(mappa / "pontok.txt") << "A              0         0\r\nB            400       300\r\n"
+                                               "C            400         0\r\n";
+        std::ofstream(mappa / "elek.txt") << "A     B     \xC1tl\xF3\r\nA     C     Als\xF3\r\n";
+        ablak.setEgerKezelo(&eger);
+        ablak.Inditas(mappa, QSize(410, 310));
+    }
+    void TearDown() override { std::filesystem::remove_all(mappa); }
+
+    QAction* Akcio(const char* nev) { return ablak.findChild<QAction*>(nev); }
+    void Kerek(int delta, QPoint hely) {
+        QWidget* nezo = ablak.findChild<QScrollArea*>()->viewport();
+        const QPoint p = ablak.KepWidget()->mapTo(nezo, hely);
+        QWheelEvent e(p, nezo->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(nezo, &e);
+    }
+};
+
+TEST_F(RajzFormTeszt, StartsWithTheNetworkDrawn) {
+    EXPECT_TRUE(uzenetek.uzenetek.empty());
+    EXPECT_EQ(ablak.windowTitle(), "Nagyítás demonstráció");
+    EXPECT_EQ(ablak.Kep().size(), QSize(410, 310));
+    EXPECT_TRUE(std::filesystem::exists(mappa / "CfgDefault"));
+    EXPECT_EQ(ablak.Kep().pixelColor(5, 305), QColor(128, 128, 128));    // point A, lower left
+    EXPECT_EQ(ablak.Kep().pixelColor(200, 305), QColor(128, 128, 128));  // on the edge A-C
+    EXPECT_EQ(ablak.Kep().pixelColor(200, 200), QColor(Qt::white));
+    EXPECT_TRUE(eger.UzenetEngedve);
+}
+
+TEST_F(RajzFormTeszt, MenusCarryNamesCaptionsAndShortcuts) {
+    const auto menuk = ablak.menuBar()->actions();
+    ASSERT_EQ(menuk.size(), 2);
+    EXPECT_EQ(menuk[0]->text(), "&Információ");
+    EXPECT_EQ(menuk[1]->text(), "&Rajzolás");
+    EXPECT_EQ(Akcio("mp1_2")->text(), "É&l");
+    EXPECT_EQ(Akcio("mp2_1")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(Akcio("mp2_2")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    ASSERT_EQ(ablak.FelugroMenu()->actions().size(), 2);
+    EXPECT_EQ(ablak.FelugroMenu()->actions()[0]->objectName(), "pm2_1");
+}
+
+TEST_F(RajzFormTeszt, ClickInPointModeShowsInfoAndHighlights) {
+    Akcio("mp1_1")->trigger();
+    EXPECT_EQ(ablak.Panel(0), "Információ Pont");
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(400, 10));
+    EXPECT_EQ(ablak.Panel(1), "Pontazonosító:B       X:400  Y:300  Kimenő élek száma:0");
+    EXPECT_EQ(ablak.Kep().pixelColor(405, 5), QColor(255, 0, 0));  // "Aktuális" point in red
+    Akcio("mp1_2")->trigger();
+    EXPECT_EQ(ablak.Panel(1), "");
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(ablak.Panel(1), "Kezdőpont:A  Végpont:C  Út:Alsó");
+    EXPECT_EQ(ablak.Kep().pixelColor(300, 305), QColor(0, 0, 255));  // "Aktuális" segment in blue
+}
+
+TEST_F(RajzFormTeszt, WheelZoomsAndDragPans) {
+    Kerek(120, QPoint(205, 155));
+    const TNezet nagyitott = ablak.Logika().Nezet();
+    EXPECT_FALSE(nagyitott.KezdoNezet());
+    QTest::mousePress(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(200, 150));
+    QMouseEvent mozgas(QEvent::MouseMove, QPointF(170, 150), QPointF(170, 150), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(ablak.KepWidget(), &mozgas);
+    EXPECT_TRUE(eger.HuzasFolyik());
+    QTest::mouseRelease(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(170, 150));
+    EXPECT_GT(ablak.Logika().Nezet().Bal, nagyitott.Bal);
+    Akcio("mp2_1")->trigger();
+    EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+}
+
+TEST(RajzFormHibak, MissingFilesGiveAMessageAndAnEmptyUsableMap) {
+    const auto mappa = std::filesystem::path(testing::TempDir()) / "rajzform_ures";
+    std::filesystem::remove_all(mappa);
+    std::filesystem::create_directories(mappa);
+    teszt::FelvevoUzenetek uzenetek;
+    TRajzForm ablak(ViruraroKonfig(), &uzenetek);
+    ablak.Inditas(mappa, QSize(200, 100));
+    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
+    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("pontok.txt"), std::string::npos);
+    EXPECT_EQ(ablak.Kep().pixelColor(5, 95), QColor(Qt::white));
+    ablak.findChild<QAction*>("mp1_1")->trigger();
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(ablak.Panel(1), "");
+    std::filesystem::remove_all(mappa);
+}
+
+}  // namespace

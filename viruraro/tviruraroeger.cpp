@@ -1,0 +1,56 @@
+#include "viruraro/tviruraroeger.h"
+
+#include <cstdlib>
+
+#include "viruraro_core/nagyitas.h"
+
+namespace viruraro {
+
+void TViruraroEger::KepMouseDown(bool balGomb, int x, int y) {
+    if (!balGomb || logika_.Nezet().KezdoNezet()) return;
+    elokeszitve_ = true;
+    huzas_ = false;
+    kezdoX_ = refX_ = x;
+    kezdoY_ = refY_ = y;
+}
+
+void TViruraroEger::KepMouseMove(bool balLenyomva, int x, int y) {
+    if (!elokeszitve_ || !balLenyomva) return;
+    if (!huzas_) {
+        if (std::abs(x - kezdoX_) < HuzasKuszob && std::abs(y - kezdoY_) < HuzasKuszob) return;
+        huzas_ = true;
+    }
+    const TNezet& n = logika_.Nezet();
+    if (HuzasTiltott(n, HuzasIrany(x, y, refX_, refY_))) return;
+    logika_.NezetBeallit(HuzasNezet(n, x, y, refX_, refY_));
+    refX_ = x;
+    refY_ = y;
+}
+
+void TViruraroEger::KepMouseUp(int, int) {
+    elokeszitve_ = huzas_ = false;
+}
+
+void TViruraroEger::Kerek(int delta, int x, int y) {
+    const auto lepes = KerekNagyitas(logika_.Nezet(), delta, x, y);
+    switch (lepes.fajta) {
+        case TKerekEredmeny::Uj:
+            logika_.NezetBeallit(lepes.nezet);
+            break;
+        case TKerekEredmeny::Kezdokep:
+            logika_.Kezdokep();
+            break;
+        case TKerekEredmeny::TulNagy:
+            // The box runs a modal loop in which more wheel events arrive.
+            if (UzenetEngedve) {
+                UzenetEngedve = false;
+                logika_.Uzenet("Túl nagy nagyítás!");
+                UzenetEngedve = true;
+            }
+            break;
+        case TKerekEredmeny::Valtozatlan:
+            break;
+    }
+}
+
+}  // namespace viruraro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "viruraro_core/tegerkezelo.h"
+#include "viruraro_core/trajzlogika.h"
+
+namespace viruraro {
+
+// Viruraro's own view changes: one zoom step per wheel event about the pointer, and panning by
+// dragging the image once the view is not the whole network.
+class TViruraroEger final : public TEgerKezelo {
+public:
+    static constexpr int HuzasKuszob = 5;  // pixels the pointer moves before a drag begins
+
+    explicit TViruraroEger(TRajzLogika& logika) : logika_(logika) {}
+
+    void KepMouseDown(bool balGomb, int x, int y) override;
+    void KepMouseMove(bool balLenyomva, int x, int y) override;
+    void KepMouseUp(int x, int y) override;
+    void Kerek(int delta, int x, int y) override;
+    void Parancs(TParancs) override {}
+    void IndulasVege() override { UzenetEngedve = true; }
+    bool HuzasFolyik() const override { return huzas_; }
+
+    // Whether "Túl nagy nagyítás!" may be shown now: never twice at a time.
+    bool UzenetEngedve = false;
+
+private:
+    TRajzLogika& logika_;
+    bool elokeszitve_ = false;
+    bool huzas_ = false;
+    int kezdoX_ = 0, kezdoY_ = 0;
+    int refX_ = 0, refY_ = 0;
+};
+
+}  // namespace viruraro

@@ -1,0 +1,23 @@
+#include "viruraro/viruraroconfig.h"
+
+namespace viruraro {
+
+const TProgramKonfig& ViruraroKonfig() {
+    static const TProgramKonfig konfig{
+        12,
+        "CfgDefault",
+        "cfg",
+        {{"&Információ",
+          {{"mp1_1", "&Pont", "", TParancs::Pont},
+           {"mp1_2", "É&l", "", TParancs::El},
+           {"mp1_3", "&Kilépés", "", TParancs::Kilepes, true}}},
+         {"&Rajzolás",
+          {{"mp2_1", "&Kezdőkép", "F5", TParancs::Kezdokep},
+           {"mp2_2", "&Beállítások...", "Ctrl+B", TParancs::Beallitasok}}}},
+        {{"pm2_1", "&Kezdőkép", "", TParancs::Kezdokep},
+         {"pm2_2", "&Beállítások...", "", TParancs::Beallitasok}},
+    };
+    return konfig;
+}
+
+}  // namespace viruraro

@@ -1,0 +1,150 @@
+#include "viruraro_core/qt/tqtrajzfelulet.h"
+
+#include <QFontMetrics>
+#include <QPen>
+#include <cmath>
+
+namespace viruraro {
+
+namespace {
+
+constexpr std::uint8_t Felkover = 1, Dolt = 2, Alahuzott = 4, Athuzott = 8;
+
+QString Q(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+QColor WindowsSzin(std::uint32_t szin) {
+    return QColor(static_cast<int>(szin & 0xFF), static_cast<int>((szin >> 8) & 0xFF),
+                  static_cast<int>((szin >> 16) & 0xFF));
+}
+
+QFont BetuQtFont(const TBetu& betu) {
+    QFont font(Q(betu.nev));
+    font.setBold(betu.stilus & Felkover);
+    font.setItalic(betu.stilus & Dolt);
+    font.setUnderline(betu.stilus & Alahuzott);
+    font.setStrikeOut(betu.stilus & Athuzott);
+    if (betu.magassag < 0) {
+        font.setPixelSize(-betu.magassag);
+    } else if (betu.magassag > 0) {
+        // Cell height: shrink the character height until ascent + descent fits.
+        font.setPixelSize(betu.magassag);
+        const int cella = QFontMetrics(font).height();
+        if (cella > betu.magassag) {
+            font.setPixelSize(std::max(1, static_cast<int>(std::lround(static_cast<double>(betu.magassag) *
+                                                                       betu.magassag / cella))));
+        }
+    }
+    return font;
+}
+
+TBetu QtFontBetu(const QFont& font, const QColor& szin, std::uint8_t karakterKeszlet) {
+    TBetu betu;
+    betu.karakterKeszlet = karakterKeszlet;
+    betu.nev = font.family().toStdString();
+    betu.szin = static_cast<std::uint32_t>(szin.red()) | static_cast<std::uint32_t>(szin.green()) << 8 |
+                static_cast<std::uint32_t>(szin.blue()) << 16;
+    betu.magassag = font.pixelSize() > 0
+                        ? -font.pixelSize()
+                        : -static_cast<std::int32_t>(std::lround(font.pointSizeF() * 96 / 72));
+    betu.stilus =
+        static_cast<std::uint8_t>((font.bold() ? Felkover : 0) | (font.italic() ? Dolt : 0) |
+                                  (font.underline() ? Alahuzott : 0) | (font.strikeOut() ? Athuzott : 0));
+    return betu;
+}
+
+TQtRajzFelulet::TQtRajzFelulet(QImage& kep, std::function<void()> frissites)
+    : kep_(kep), frissites_(std::move(frissites)) {}
+
+TQtRajzFelulet::~TQtRajzFelulet() {
+    Lezar();
+}
+
+QPainter& TQtRajzFelulet::Festo() {
+    if (!festo_) {
+        festo_ = std::make_unique<QPainter>(&kep_);
+        festo_->setRenderHint(QPainter::Antialiasing, false);
+        festo_->setBackground(Qt::white);
+        festo_->setBackgroundMode(Qt::OpaqueMode);
+        festo_->setBrush(Qt::NoBrush);
+    }
+    return *festo_;
+}
+
+void TQtRajzFelulet::Lezar() {
+    festo_.reset();
+}
+
+void TQtRajzFelulet::Kesz() {
+    Lezar();
+    if (frissites_) frissites_();
+}
+
+void TQtRajzFelulet::Toll(std::uint32_t szin, int vastagsag) {
+    QPen toll(WindowsSzin(szin));
+    toll.setStyle(Qt::SolidLine);
+    toll.setWidth(vastagsag);
+    toll.setCapStyle(vastagsag > 1 ? Qt::RoundCap : Qt::FlatCap);
+    toll.setJoinStyle(Qt::RoundJoin);
+    Festo().setPen(toll);
+}
+
+void TQtRajzFelulet::Torles() {
+    Festo().fillRect(kep_.rect(), Qt::white);
+}
+
+void TQtRajzFelulet::Pixel(int x, int y, std::uint32_t szin) {
+    Festo().fillRect(x, y, 1, 1, WindowsSzin(szin));
+}
+
+void TQtRajzFelulet::Teglalap(int bal, int fent, int jobb, int lent, std::uint32_t szin) {
+    if (jobb <= bal || lent <= fent) return;
+    Festo().fillRect(bal, fent, jobb - bal, lent - fent, WindowsSzin(szin));
+}
+
+void TQtRajzFelulet::Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastagsag) {
+    Toll(szin, vastagsag);
+    Festo().drawLine(a.x, a.y, b.x, b.y);
+}
+
+void TQtRajzFelulet::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin, int meret) {
+    if (meret != 1) {
+        TRajzFelulet::Pontok(pontok, szin, meret);
+        return;
+    }
+    pontok_.clear();
+    pontok_.reserve(pontok.size());
+    for (const auto& p : pontok) pontok_.emplace_back(p.x, p.y);
+    Festo().setPen(QPen(WindowsSzin(szin), 0));
+    Festo().drawPoints(pontok_.data(), static_cast<int>(pontok_.size()));
+}
+
+void TQtRajzFelulet::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) {
+    vonalak_.clear();
+    vonalak_.reserve(szakaszok.size());
+    for (const auto& s : szakaszok) vonalak_.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
+    Toll(szin, vastagsag);
+    Festo().drawLines(vonalak_.data(), static_cast<int>(vonalak_.size()));
+}
+
+void TQtRajzFelulet::BetuBeallit(const TBetu& betu) {
+    betu_ = BetuQtFont(betu);
+    betuSzin_ = WindowsSzin(betu.szin);
+}
+
+TSzovegMeret TQtRajzFelulet::SzovegMeret(const std::string& szoveg) {
+    const QFontMetrics m(betu_);
+    return {m.horizontalAdvance(Q(szoveg)), m.height()};
+}
+
+void TQtRajzFelulet::Szoveg(int x, int y, const std::string& szoveg) {
+    QPainter& f = Festo();
+    f.setFont(betu_);
+    f.setPen(betuSzin_);
+    f.drawText(x, y + QFontMetrics(betu_).ascent(), Q(szoveg));
+}
+
+}  // namespace viruraro

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QLine>
+#include <QPainter>
+#include <QPoint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "viruraro_core/trajzfelulet.h"
+
+namespace viruraro {
+
+// Windows colour value 0x00BBGGRR as a Qt colour.
+QColor WindowsSzin(std::uint32_t szin);
+// The font of a settings record: face, height (negative: character height, positive: cell
+// height, in pixels), style bits. The character set only travels with the record.
+QFont BetuQtFont(const TBetu& betu);
+TBetu QtFontBetu(const QFont& font, const QColor& szin, std::uint8_t karakterKeszlet);
+
+// The drawing operations over a QImage. A painter stays open while one event draws; Kesz()
+// closes it and tells the window to show the image.
+class TQtRajzFelulet final : public TRajzFelulet {
+public:
+    explicit TQtRajzFelulet(QImage& kep, std::function<void()> frissites = {});
+    ~TQtRajzFelulet() override;
+    TQtRajzFelulet(const TQtRajzFelulet&) = delete;
+    TQtRajzFelulet& operator=(const TQtRajzFelulet&) = delete;
+
+    void Torles() override;
+    void Pixel(int x, int y, std::uint32_t szin) override;
+    void Teglalap(int bal, int fent, int jobb, int lent, std::uint32_t szin) override;
+    void Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastagsag) override;
+    void BetuBeallit(const TBetu& betu) override;
+    TSzovegMeret SzovegMeret(const std::string& szoveg) override;
+    void Szoveg(int x, int y, const std::string& szoveg) override;
+    void Pontok(std::span<const TKepPont> pontok, std::uint32_t szin, int meret) override;
+    void Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) override;
+    void Kesz() override;
+
+    // Closes the painter, e.g. before the image is replaced.
+    void Lezar();
+
+private:
+    QPainter& Festo();
+    void Toll(std::uint32_t szin, int vastagsag);
+
+    QImage& kep_;
+    std::function<void()> frissites_;
+    std::unique_ptr<QPainter> festo_;
+    QFont betu_;
+    QColor betuSzin_;
+    std::vector<QLine> vonalak_;
+    std::vector<QPoint> pontok_;
+};
+
+}  // namespace viruraro

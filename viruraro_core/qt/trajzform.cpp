@@ -1,0 +1,154 @@
+#include "viruraro_core/qt/trajzform.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include "platform/widgets/qtuzenetek.h"
+#include "viruraro_core/qt/tkepwidget.h"
+
+namespace viruraro {
+
+namespace {
+
+constexpr int Panel0Szelesseg = 150;
+constexpr int AllapotSorMagassag = 20;
+
+QString Q(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+platform::UzenetAblakok& Valasztott(platform::UzenetAblakok* kivulrol,
+                                    const std::unique_ptr<platform::UzenetAblakok>& sajat) {
+    return kivulrol ? *kivulrol : *sajat;
+}
+
+}  // namespace
+
+TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzenetek, QWidget* szulo)
+    : QMainWindow(szulo),
+      konfig_(konfig),
+      sajatUzenetek_(uzenetek ? nullptr : std::make_unique<platform::QtUzenetAblakok>(this)),
+      kep_(1, 1, QImage::Format_RGB32),
+      felulet_(kep_, [this] { kepWidget_->update(); }),
+      logika_(konfig, felulet_, *this, Valasztott(uzenetek, sajatUzenetek_)) {
+    setWindowTitle(QStringLiteral("Nagyítás demonstráció"));
+    kep_.fill(Qt::white);
+    kepWidget_ = new TKepWidget(kep_);
+    gorgeto_ = new QScrollArea(this);
+    gorgeto_->setFrameShape(QFrame::NoFrame);
+    gorgeto_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    gorgeto_->setWidget(kepWidget_);
+    gorgeto_->viewport()->installEventFilter(this);
+    setCentralWidget(gorgeto_);
+
+    for (auto& p : panelek_) p = new QLabel(this);
+    panelek_[0]->setFixedWidth(Panel0Szelesseg);
+    statusBar()->addWidget(panelek_[0]);
+    statusBar()->addWidget(panelek_[1], 1);
+    statusBar()->setSizeGripEnabled(false);
+
+    felugro_ = new QMenu(this);
+    MenukLetrehozasa();
+
+    kepWidget_->lenyomas = [this](Qt::MouseButton gomb, QPoint hely) {
+        const bool bal = gomb == Qt::LeftButton;
+        logika_.KepMouseDown(bal, hely.x(), hely.y());
+        if (kezelo_) kezelo_->KepMouseDown(bal, hely.x(), hely.y());
+    };
+    kepWidget_->mozgas = [this](bool bal, QPoint hely) {
+        if (!kezelo_ || !kepWidget_->rect().contains(hely)) return;
+        kezelo_->KepMouseMove(bal, hely.x(), hely.y());
+        if (kezelo_->HuzasFolyik()) {
+            kepWidget_->setCursor(Qt::ClosedHandCursor);
+        }
+    };
+    kepWidget_->felengedes = [this](QPoint hely) {
+        if (kezelo_) kezelo_->KepMouseUp(hely.x(), hely.y());
+        kepWidget_->unsetCursor();
+    };
+    kepWidget_->felugroMenu = [this](QPoint hely) { felugro_->popup(hely); };
+}
+
+TRajzForm::~TRajzForm() {
+    felulet_.Lezar();
+}
+
+void TRajzForm::MenukLetrehozasa() {
+    const auto pont = [this](QMenu* menu, const TMenuPont& p) {
+        if (p.elvalasztoElotte) menu->addSeparator();
+        QAction* a = menu->addAction(Q(p.felirat));
+        a->setObjectName(Q(p.nev));
+        if (!p.gyorsbillentyu.empty()) a->setShortcut(QKeySequence(Q(p.gyorsbillentyu)));
+        connect(a, &QAction::triggered, this, [this, nev = p.nev] { mpAltClick(nev); });
+    };
+    for (const auto& fo : konfig_.menuk) {
+        QMenu* menu = menuBar()->addMenu(Q(fo.felirat));
+        for (const auto& p : fo.pontok) pont(menu, p);
+    }
+    for (const auto& p : konfig_.felugroMenu) pont(felugro_, p);
+}
+
+void TRajzForm::mpAltClick(const std::string& nev) {
+    const auto parancs = logika_.MenuKattintas(nev);
+    if (!parancs) return;
+    switch (*parancs) {
+        case TParancs::Kilepes:
+            close();
+            break;
+        case TParancs::Beallitasok:
+            if (beallitasokDialogus) beallitasokDialogus();
+            logika_.UzemmodBeallit("", "");
+            break;
+        default:
+            if (kezelo_) kezelo_->Parancs(*parancs);
+    }
+}
+
+QSize TRajzForm::RajzTeruletMeres() const {
+    // The client area of the maximized window below its menu and above a 20-pixel status bar.
+    const QScreen* kepernyo = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect terulet = kepernyo->availableGeometry();
+    const int cimsor = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int menu = menuBar()->sizeHint().height();
+    const int allapot = std::max(AllapotSorMagassag, statusBar()->sizeHint().height());
+    return {std::max(20, terulet.width() - 1), std::max(20, terulet.height() - cimsor - menu - allapot)};
+}
+
+void TRajzForm::Inditas(const std::filesystem::path& mappa, std::optional<QSize> rajzTerulet) {
+    const QSize meret = rajzTerulet ? *rajzTerulet : RajzTeruletMeres();
+    felulet_.Lezar();
+    kep_ = QImage(meret, QImage::Format_RGB32);
+    kep_.fill(Qt::white);
+    kepWidget_->setFixedSize(meret);
+    logika_.Inditas(meret.width(), meret.height(), mappa);
+    showMaximized();
+    if (kezelo_) kezelo_->IndulasVege();
+}
+
+bool TRajzForm::eventFilter(QObject* objektum, QEvent* esemeny) {
+    if (objektum == gorgeto_->viewport() && esemeny->type() == QEvent::Wheel) {
+        // The wheel zooms; it never scrolls the image.
+        const auto* kerek = static_cast<QWheelEvent*>(esemeny);
+        const QPoint hely = kepWidget_->mapFrom(gorgeto_->viewport(), kerek->position().toPoint());
+        if (kezelo_) kezelo_->Kerek(kerek->angleDelta().y(), hely.x(), hely.y());
+        return true;
+    }
+    return QMainWindow::eventFilter(objektum, esemeny);
+}
+
+void TRajzForm::PanelSzoveg(int panel, const std::string& szoveg) {
+    panelek_[panel]->setText(Q(szoveg));
+}
+
+QString TRajzForm::Panel(int i) const {
+    return panelek_[i]->text();
+}
+
+}  // namespace viruraro

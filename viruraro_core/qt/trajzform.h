@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/uzenetek.h"
+#include "viruraro_core/qt/tqtrajzfelulet.h"
+#include "viruraro_core/tallapotsor.h"
+#include "viruraro_core/tegerkezelo.h"
+#include "viruraro_core/trajzlogika.h"
+
+class QLabel;
+class QMenu;
+class QScrollArea;
+
+namespace viruraro {
+
+class TKepWidget;
+
+// The main drawing window of the zoom programs: menus from the program's configuration, the map
+// image in a scrolling area, a two-panel status bar. Everything it does goes to TRajzLogika and
+// to the program's TEgerKezelo.
+class TRajzForm final : public QMainWindow, private TAllapotSor {
+    Q_OBJECT
+public:
+    // uzenetek: the message boxes to use (the window's own when null).
+    TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzenetek = nullptr,
+              QWidget* szulo = nullptr);
+    ~TRajzForm() override;
+
+    void setEgerKezelo(TEgerKezelo* kezelo) { kezelo_ = kezelo; }
+    // Runs when the settings command is chosen; the mode is emptied afterwards.
+    std::function<void()> beallitasokDialogus;
+
+    // Start-up: drawing area (measured when not given), settings, network, initial view, maximize.
+    void Inditas(const std::filesystem::path& mappa, std::optional<QSize> rajzTerulet = std::nullopt);
+
+    TRajzLogika& Logika() { return logika_; }
+    const QImage& Kep() const { return kep_; }
+    TKepWidget* KepWidget() const { return kepWidget_; }
+    QMenu* FelugroMenu() const { return felugro_; }
+    QString Panel(int i) const;
+
+    void mpAltClick(const std::string& nev);
+
+protected:
+    bool eventFilter(QObject* objektum, QEvent* esemeny) override;
+
+private:
+    void PanelSzoveg(int panel, const std::string& szoveg) override;
+    void MenukLetrehozasa();
+    QSize RajzTeruletMeres() const;
+
+    const TProgramKonfig& konfig_;
+    std::unique_ptr<platform::UzenetAblakok> sajatUzenetek_;
+    QImage kep_;
+    TQtRajzFelulet felulet_;
+    TRajzLogika logika_;
+    TEgerKezelo* kezelo_ = nullptr;
+    QScrollArea* gorgeto_;
+    TKepWidget* kepWidget_ = nullptr;
+    QMenu* felugro_;
+    QLabel* panelek_[2];
+};
+
+}  // namespace viruraro
