@@ -1,6 +1,5 @@
 #include "treeshow/engine/qt/tqtvaszon.h"
 
-#include <QFontMetrics>
 #include <QPen>
 #include <QRect>
 
@@ -26,6 +25,7 @@ TQtVaszon::~TQtVaszon() = default;
 
 const QImage& TQtVaszon::kep() {
     Painter.reset();
+    BetuValtozott = true;
     return Kep;
 }
 
@@ -33,6 +33,7 @@ QPainter& TQtVaszon::Festo() {
     if (!Painter) {
         Painter = std::make_unique<QPainter>(&Kep);
         Painter->setRenderHint(QPainter::Antialiasing, false);
+        BetuValtozott = true;
     }
     return *Painter;
 }
@@ -55,7 +56,16 @@ void TQtVaszon::betuSzin(TSzin szin) {
 }
 
 void TQtVaszon::betuMeret(int pont) {
+    if (Betutipus.pointSize() == pont) return;
     Betutipus.setPointSize(pont);
+    BetuValtozott = true;
+}
+
+const QFontMetrics& TQtVaszon::Metrika() {
+    const int pont = Betutipus.pointSize();
+    auto it = Metrikak.find(pont);
+    if (it == Metrikak.end()) it = Metrikak.emplace(pont, QFontMetrics(Betutipus, &Kep)).first;
+    return it->second;
 }
 
 void TQtVaszon::ellipszis(int x1, int y1, int x2, int y2) {
@@ -75,19 +85,32 @@ void TQtVaszon::vonal(int x1, int y1, int x2, int y2) {
 void TQtVaszon::szoveg(int x, int y, const std::string& szoveg) {
     if (szoveg.empty()) return;
     QPainter& p = Festo();
-    const QString s = QString::fromStdString(szoveg);
-    p.setFont(Betutipus);
-    const QFontMetrics m(Betutipus, &Kep);
-    const QRect cella(x, y, m.horizontalAdvance(s), m.height());
-    if (!EcsetAtlatszo) p.fillRect(cella, Ecset);
+    if (BetuValtozott) {
+        p.setFont(Betutipus);
+        BetuValtozott = false;
+    }
+    TSzovegKep& kep = Szoveg(szoveg);
+    if (!EcsetAtlatszo) p.fillRect(x, y, kep.szelesseg, Metrika().height(), Ecset);
     p.setPen(QPen(Betu, 1));
-    p.drawText(cella, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
+    p.drawStaticText(x, y, kep.szoveg);
 }
 
 TMeret TQtVaszon::szovegMeret(const std::string& szoveg) {
     if (szoveg.empty()) return {};
-    const QFontMetrics m(Betutipus, &Kep);
-    return {m.horizontalAdvance(QString::fromStdString(szoveg)), m.height()};
+    return {Szoveg(szoveg).szelesseg, Metrika().height()};
+}
+
+TQtVaszon::TSzovegKep& TQtVaszon::Szoveg(const std::string& szoveg) {
+    const auto kulcs = std::make_pair(Betutipus.pointSize(), szoveg);
+    auto it = Szovegek.find(kulcs);
+    if (it == Szovegek.end()) {
+        const QString s = QString::fromStdString(szoveg);
+        QStaticText st(s);
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), Betutipus);
+        it = Szovegek.emplace(kulcs, TSzovegKep{st, Metrika().horizontalAdvance(s)}).first;
+    }
+    return it->second;
 }
 
 void TQtVaszon::kitolt(int x1, int y1, int x2, int y2) {

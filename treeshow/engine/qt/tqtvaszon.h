@@ -2,9 +2,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "treeshow/engine/vaszon.h"
 
@@ -35,6 +40,13 @@ public:
 
 private:
     QPainter& Festo();
+    const QFontMetrics& Metrika();
+    struct TSzovegKep {
+        QStaticText szoveg;
+        int szelesseg;
+    };
+    // Keys and captions repeat all the time: their layout is made once per point size.
+    TSzovegKep& Szoveg(const std::string& szoveg);
 
     QImage Kep;
     std::unique_ptr<QPainter> Painter;
@@ -43,6 +55,9 @@ private:
     bool EcsetAtlatszo = false;
     QColor Betu{Qt::black};
     QFont Betutipus;
+    bool BetuValtozott = true;
+    std::map<int, QFontMetrics> Metrikak;  // by point size
+    std::map<std::pair<int, std::string>, TSzovegKep> Szovegek;
 };
 
 }  // namespace treeshow

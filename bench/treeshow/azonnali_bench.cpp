@@ -1,0 +1,79 @@
+// A whole document on the QImage surface with "Azonnali kirajzolás": 30 insertions, then the same
+// 30 keys deleted. It should stay well under one frame (16 ms).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "treeshow/engine/qt/tqtvaszon.h"
+#include "treeshow/engine/tpffavezerlo.h"
+
+namespace {
+
+using namespace treeshow;
+
+struct UresWatch : WatchTabla {
+    void cella(int, int, const std::string&) override {}
+};
+struct UresKod : KodNezet {
+    void listaMutat(Listazas) override {}
+    void sorKijelol(int) override {}
+    void urit() override {}
+};
+struct UresIdozito : Idozito {
+    void indit(int) override {}
+    void leallit() override {}
+    void intervallum(int) override {}
+};
+struct UresParancsok : ParancsAllapot {
+    void engedelyez(TParancs, bool) override {}
+    void jelol(TParancs, bool) override {}
+};
+struct UresAllapot : AllapotSor {
+    void panel(int, const std::string&) override {}
+};
+
+void HarmincBeHarmincKi(benchmark::State& state) {
+    TQtVaszon kep;
+    UresWatch watch;
+    UresKod kod;
+    UresIdozito idozito;
+    UresParancsok parancsok;
+    UresAllapot allapot;
+    TPFFaVezerlo vezerlo({kep, watch, kod, idozito, parancsok, allapot});
+    vezerlo.Kezdes();
+    if (state.range(0) != 0) vezerlo.FeketeMagassagClick();
+
+    std::mt19937 gen(7);
+    std::vector<int> szamok(100);
+    for (int i = 0; i < 100; ++i) szamok[static_cast<std::size_t>(i)] = i;
+    std::shuffle(szamok.begin(), szamok.end(), gen);
+    std::vector<std::string> kulcsok;
+    for (int i = 0; i < 30; ++i) kulcsok.push_back(std::to_string(szamok[static_cast<std::size_t>(i)]));
+    std::vector<std::string> torlendo = kulcsok;
+    std::shuffle(torlendo.begin(), torlendo.end(), gen);
+
+    for (auto _ : state) {
+        vezerlo.UjDokumentum(kulcsok);
+        vezerlo.GyorsRajzClick();
+        vezerlo.Torles(torlendo);
+        vezerlo.GyorsRajzClick();
+        benchmark::DoNotOptimize(kep.kep().constBits());
+    }
+}
+BENCHMARK(HarmincBeHarmincKi)->Arg(0)->Arg(1)->ArgName("feketeMagassag")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
