@@ -3,11 +3,18 @@
 namespace tippkaro {
 
 void THand::Hozzaad(std::string_view kod) {
+    if (darab_ == Meret) return;
     ++darab_;
     lapok_[darab_ - 1].Beallit(kod);
 }
 
+const TLap& THand::Lap(int hely) const {
+    static const TLap ures;
+    return (hely >= 1 && hely <= Meret) ? lapok_[hely - 1] : ures;
+}
+
 void THand::Kivesz(int hely) {
+    if (Lap(hely).Ures()) return;
     lapok_[hely - 1].Urit();
     --darab_;
 }

@@ -3,6 +3,7 @@
 namespace tippkaro {
 
 void TMILapMemoria::Hozzaad(std::string_view kod) {
+    if (darab_ == Meret) return;
     ++darab_;
     lapok_[darab_ - 1].Beallit(kod);
 }

@@ -13,6 +13,7 @@ public:
     // Five seats, ten tricks.
     static constexpr int Meret = 50;
 
+    // A full memory takes nothing more.
     void Hozzaad(std::string_view kod);
     void Urit();
 

@@ -31,6 +31,7 @@ void TPakli::Kever() {
 }
 
 std::string TPakli::Huz() {
+    if (kovetkezo_ > Meret) return {};
     return lapok_[kovetkezo_++ - 1].Kod();
 }
 

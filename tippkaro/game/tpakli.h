@@ -20,7 +20,7 @@ public:
     // Riffle, 26 random swaps, random cut; the draws come in exactly this order.
     void Kever();
     int Maradek() const { return Meret + 1 - kovetkezo_; }
-    // Never called on a used-up deck: a deal takes at most 51 cards.
+    // A deal takes at most 51 cards; a used-up deck gives an empty code.
     std::string Huz();
 
     const TLap& Lap(int i) const { return lapok_[i - 1]; }

@@ -3,6 +3,7 @@
 namespace tippkaro {
 
 void TTalon::Hozzaad(std::string_view kod, int szek) {
+    if (darab_ == Meret) return;
     ++darab_;
     lapok_[darab_ - 1].Beallit(kod);
     jatekosok_[darab_ - 1] = szek;

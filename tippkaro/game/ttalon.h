@@ -12,6 +12,7 @@ class TTalon {
 public:
     static constexpr int Meret = 5;
 
+    // A full trick takes nothing more.
     void Hozzaad(std::string_view kod, int szek);
     void Urit();
 

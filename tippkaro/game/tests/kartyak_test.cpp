@@ -143,6 +143,35 @@ TEST(THandTest, KiveszLyukatHagyEsSzovegAFrissKezet) {
     EXPECT_TRUE(kez.Lap(2).Ures());
 }
 
+TEST(KartyaTarolokTest, KapacitasonTulEsUresHelyenNemIrnakKi) {
+    THand kez;
+    for (int i = 0; i < 12; ++i) kez.Hozzaad("2c");
+    EXPECT_EQ(kez.Darab(), 10);
+    kez.Kivesz(11);
+    kez.Kivesz(0);
+    kez.Kivesz(4);
+    kez.Kivesz(4);
+    EXPECT_EQ(kez.Darab(), 9);
+    EXPECT_TRUE(kez.Lap(11).Ures());
+    EXPECT_TRUE(kez.Lap(-1).Ures());
+
+    TTalon talon;
+    for (int szek = 1; szek <= 6; ++szek) talon.Hozzaad("Ah", szek);
+    EXPECT_EQ(talon.Darab(), 5);
+    EXPECT_EQ(talon.Jatekos(5), 5);
+
+    TMILapMemoria memoria;
+    for (int i = 0; i < 51; ++i) memoria.Hozzaad("Kd");
+    EXPECT_EQ(memoria.Darab(), 50);
+
+    teszt::SorozatVeletlen veletlen;
+    TPakli pakli(veletlen);
+    pakli.Rendez();
+    for (int i = 0; i < 52; ++i) pakli.Huz();
+    EXPECT_EQ(pakli.Huz(), "");
+    EXPECT_EQ(pakli.Maradek(), 0);
+}
+
 TEST(TTalonTest, NyertesAzAdutEsAHivottSzint) {
     struct Eset {
         const char* nev;
