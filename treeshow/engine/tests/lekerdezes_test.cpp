@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "treeshow/engine/listazasok.h"
 #include "treeshow/engine/tests/hamisak.h"
 #include "treeshow/engine/tpffa.h"
 
@@ -140,6 +141,33 @@ TEST_F(FaKornyezet, ForgatasUtanAzElrendezesSzabalyos) {
     EXPECT_EQ(K(25)->PozY, 210);
     EXPECT_EQ(K(35)->PozX, 517);
     EXPECT_EQ(K(25)->Szulo, K(20));
+}
+
+}  // namespace
+}  // namespace treeshow::teszt
+
+namespace treeshow::teszt {
+namespace {
+
+// The listings are the program's own texts, unevenly indented mirror branches and all.
+TEST(Listazasok, SorszamokEsAKenyesSorok) {
+    EXPECT_EQ(PFFabaBeszurKod.size(), 19U);
+    EXPECT_EQ(PFFabaBeszurJavitKod.size(), 29U);
+    EXPECT_EQ(PFFabolTorolKod.size(), 19U);
+    EXPECT_EQ(PFFabolTorolJavitKod.size(), 43U);
+    EXPECT_EQ(BalraForgatKod.size(), 14U);
+    EXPECT_EQ(JobbraForgatKod.size(), 14U);
+    for (Listazas l : {Listazas(PFFabaBeszurKod), Listazas(PFFabaBeszurJavitKod), Listazas(PFFabolTorolKod),
+                       Listazas(PFFabolTorolJavitKod), Listazas(BalraForgatKod), Listazas(JobbraForgatKod)})
+        EXPECT_EQ(l.back(), "");
+    EXPECT_EQ(PFFabaBeszurJavitKod[0], "PF-FÁBA-BESZÚR-JAVÍT (T,z)");
+    EXPECT_EQ(PFFabaBeszurJavitKod[11], "                                        BALRA-FORGAT(T,z)");
+    EXPECT_EQ(PFFabaBeszurJavitKod[23], "                                                JOBBRA-FORGAT(T,z)");
+    EXPECT_EQ(PFFabolTorolKod[16], "     then PFFabolTörölJavít(T,x)");
+    EXPECT_EQ(PFFabolTorolJavitKod[12], "                              else if szin[jobb[w]]==fekete");
+    EXPECT_EQ(PFFabolTorolJavitKod[31], "                              else if szin[bal[w]]==fekete");
+    EXPECT_EQ(PFFabolTorolJavitKod[14], "                                                szín[w]=piros");
+    EXPECT_EQ(PFFabolTorolJavitKod[33], "                                        szín[w]=piros");
 }
 
 }  // namespace

@@ -61,6 +61,18 @@ TEST(QtVaszon, EgyetlenKulcsGyokerkoreAKijeloltNegyzetben) {
     EXPECT_EQ(SzinesPontok(k.kep.kep(), Szurke, 0, 0, 721, 69), 721 * 69);
 }
 
+TEST(QtVaszon, UjCsucsFeliratAzElsoLepesutan) {
+    QtKornyezet k;
+    k.vezerlo.UjDokumentum({"42"});
+    k.vezerlo.LeptetClick();
+    const QImage& kep = k.kep.kep();
+    // White caption text from (10, 40), then the blue circle of the key beside it, 30 pixels high.
+    EXPECT_GT(SzinesPontok(kep, QColor(Qt::white), 10, 40, 80, 60), 20);
+    EXPECT_GT(SzinesPontok(kep, QColor(Qt::blue), 40, 34, 140, 64), 300);
+    EXPECT_EQ(SzinesPontok(kep, QColor(Qt::blue), 0, 0, 721, 33), 0);
+    EXPECT_EQ(SzinesPontok(kep, QColor(Qt::blue), 0, 65, 721, 648), 0);
+}
+
 TEST(QtVaszon, TizHuszHarmincElei) {
     QtKornyezet k;
     k.vezerlo.UjDokumentum({"10", "20", "30"});
