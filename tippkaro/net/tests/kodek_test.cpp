@@ -5,6 +5,7 @@
 
 #include "tippkaro/net/jelszokivonat.h"
 #include "tippkaro/net/kulcsszavak.h"
+#include "tippkaro/net/szabalyokuzenet.h"
 #include "tippkaro/net/tuzenet.h"
 #include "tippkaro/net/tuzenetvago.h"
 
@@ -118,6 +119,30 @@ TEST(JelszoKivonatTest, Md5KisbetusHexEsUresJelszo) {
     EXPECT_EQ(JelszoKivonat("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(JelszoKivonat("jelszó"), "8690fb265e135a0025657c072681d33f");  // of the Windows-1250 bytes
     EXPECT_EQ(ProtokollVerzio, "3");
+}
+
+TEST(SzabalyokUzenetTest, OdaVisszaEsHibasMezok) {
+    JatekSzabalyok sz;
+    sz.JatekHossz = 2;
+    sz.NyiltLapok = false;
+    sz.UtesPontMindenkinek = true;
+    sz.BuntetoPont = -10;
+    sz.PluszPont = 0;
+    const std::string bajtok = SzabalyokUzenet(sz);
+    EXPECT_EQ(bajtok,
+              "SZABALYOK\x1e"s + "2\x1e" + "0\x1e" + "1\x1e" + "2\x1e" + "0\x1e" + "-10\x1e" + "1\x03");
+    EXPECT_EQ(SzabalyokBontasa(*UzenetBont(bajtok)), sz);
+
+    const auto igaznakIrt = SzabalyokBontasa(TUzenet{"SZABALYOK", {"1", "True", "1", "2", "5", "-2", "yes"}});
+    ASSERT_TRUE(igaznakIrt);
+    EXPECT_FALSE(igaznakIrt->NyiltLapok);
+    EXPECT_TRUE(igaznakIrt->AdutRakniKotelezo);
+    EXPECT_FALSE(igaznakIrt->UtesPontMindenkinek);
+    EXPECT_EQ(igaznakIrt->JatekHossz, 1);
+
+    EXPECT_FALSE(SzabalyokBontasa(TUzenet{"SZABALYOK", {"1", "1", "1", "2", "x", "-2", "0"}}));
+    EXPECT_FALSE(SzabalyokBontasa(TUzenet{"SZABALYOK", {"3", "1", "1", "2", "5", "-2", "0"}}));
+    EXPECT_FALSE(SzabalyokBontasa(TUzenet{"SZABALYOK", {"0", "1", "1", "2", "5"}}));
 }
 
 TEST(TUzenetVagoTest, TobbUzenetEgyOlvasasbanEsDarabolvaErkezo) {
