@@ -22,6 +22,8 @@ public:
     std::array<int, 5> vartPont{};
     int lejatszottLapok = 0;
     int lejatszottLeosztasok = 0;
+    std::vector<int> osztok;        // the dealer of every deal
+    std::vector<int> pakliMaradek;  // cards left in the deck after every deal's trump card
 
     void Jatek() {
         auto& sz = p_.Szamlalok;
@@ -73,6 +75,8 @@ private:
             szek = Kovetkezo(szek);
         }
         p_.Adu.Beallit(p_.Pakli.Huz());
+        osztok.push_back(sz.OsztoSzek);
+        pakliMaradek.push_back(p_.Pakli.Maradek());
         kiosztott.insert(p_.Adu.Kod());
         if (static_cast<int>(kiosztott.size()) != k * sz.JatekosSzam + 1) Hiba("a card dealt twice", 0);
 

@@ -47,6 +47,39 @@ TEST(JatekSzimulacioTest, SokTeljesJatekSzabalyosan) {
     EXPECT_GT(lapok, 2400LL * 9 * 2);
 }
 
+TEST(JatekSzimulacioTest, OsztoSorrendEsMaradekPakli) {
+    struct Eset {
+        std::vector<int> szekek;
+        int hossz;
+        std::vector<int> osztok;
+    };
+    const Eset esetek[] = {
+        {{1, 2, 3}, 0, {1, 2, 3, 1, 2}},
+        {{1, 3, 5}, 0, {1, 3, 5, 1, 3}},
+        {{2, 4}, 1, {2, 4, 2, 4, 2, 4, 2, 4, 2}},
+    };
+    for (const auto& eset : esetek) {
+        TRendszerVeletlen veletlen(3);
+        TPeldanyAllapot peldany(veletlen);
+        for (int szek : eset.szekek) peldany.Jatekosok.TipusBeallit(szek, SzekTipus::GepiProfi, "");
+        peldany.Szabalyok.JatekHossz = eset.hossz;
+        teszt::JatekSzimulacio szimulacio(peldany);
+        szimulacio.Jatek();
+        EXPECT_TRUE(szimulacio.hibak.empty());
+        EXPECT_EQ(szimulacio.osztok, eset.osztok);
+    }
+    // Five players in deal 10 of a long game: 50 cards dealt, the trump, one card left.
+    TRendszerVeletlen veletlen(4);
+    TPeldanyAllapot peldany(veletlen);
+    for (int szek = 1; szek <= 5; ++szek) peldany.Jatekosok.TipusBeallit(szek, SzekTipus::GepiKezdo, "");
+    peldany.Szabalyok.JatekHossz = 2;
+    teszt::JatekSzimulacio szimulacio(peldany);
+    szimulacio.Jatek();
+    ASSERT_EQ(szimulacio.pakliMaradek.size(), 19u);
+    EXPECT_EQ(szimulacio.pakliMaradek[9], 1);
+    EXPECT_EQ(szimulacio.pakliMaradek[0], 46);
+}
+
 // The same game twice from the same seed: the decisions depend on nothing but the state.
 TEST(JatekSzimulacioTest, AzonosMagbolAzonosJatek) {
     std::array<std::array<int, 5>, 2> eredmenyek{};
