@@ -76,6 +76,7 @@ int KezdoHiv(const TMILatkep& l, TVeletlenForras& veletlen) {
 }
 
 int KezdoRak(const TMILatkep& l, TVeletlenForras& veletlen) {
+    if (l.Talon.Darab() == 0) return KezdoHiv(l, veletlen);
     if (l.Kez.Darab() == 1) return EgyetlenLap(l);
     const int hivott = l.Talon.Lap(1).Szin();
     THelyek helyek;
@@ -110,6 +111,7 @@ int ProfiHiv(const TMILatkep& l) {
 }
 
 int ProfiRak(const TMILatkep& l) {
+    if (l.Talon.Darab() == 0) return ProfiHiv(l);
     if (l.Kez.Darab() == 1) return EgyetlenLap(l);
     const int hivott = l.Talon.Lap(1).Szin();
     const TLap& b = l.Talon.Lap(l.Talon.NyeroHely(l.Adu));

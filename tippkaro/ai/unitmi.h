@@ -12,7 +12,7 @@ int ProfiTipp(const TMILatkep& latkep, int tiltott);
 // The seat leads the trick.
 int KezdoHiv(const TMILatkep& latkep, TVeletlenForras& veletlen);
 int ProfiHiv(const TMILatkep& latkep);
-// The trick has at least one card.
+// The trick has at least one card; on an empty trick they lead instead.
 int KezdoRak(const TMILatkep& latkep, TVeletlenForras& veletlen);
 int ProfiRak(const TMILatkep& latkep);
 

@@ -9,6 +9,11 @@ void TTalon::Hozzaad(std::string_view kod, int szek) {
     jatekosok_[darab_ - 1] = szek;
 }
 
+const TLap& TTalon::Lap(int hely) const {
+    static const TLap ures;
+    return (hely >= 1 && hely <= Meret) ? lapok_[hely - 1] : ures;
+}
+
 void TTalon::Urit() {
     for (auto& lap : lapok_) lap.Urit();
     jatekosok_.fill(0);

@@ -21,8 +21,9 @@ public:
     // The place (1 ... Darab) of the card that currently wins the trick, 0 for an empty trick.
     int NyeroHely(const TLap& adu) const;
 
-    const TLap& Lap(int hely) const { return lapok_[hely - 1]; }
-    int Jatekos(int hely) const { return jatekosok_[hely - 1]; }
+    // An empty card and seat 0 for a place outside 1-5.
+    const TLap& Lap(int hely) const;
+    int Jatekos(int hely) const { return (hely >= 1 && hely <= Meret) ? jatekosok_[hely - 1] : 0; }
     int Darab() const { return darab_; }
 
 private:

@@ -169,6 +169,14 @@ TEST(KartyaValasztasTest, EgyetlenLapAzElsoTeliHely) {
     EXPECT_TRUE(veletlen.kerdesek.empty());
 }
 
+TEST(KartyaValasztasTest, UresKorbeRakasHivaskentDont) {
+    Helyzet h;
+    teszt::SorozatVeletlen veletlen({1});
+    const auto latkep = h.Latkep({"2c", "Ad"}, "5s", 2, 2);
+    EXPECT_EQ(ProfiRak(latkep), ProfiHiv(latkep));
+    EXPECT_EQ(KezdoRak(latkep, veletlen), 2);
+}
+
 TEST(VeszelyTest, LatottLapokLevonasa) {
     Helyzet h;
     h.memoria.Hozzaad("Ks");
