@@ -20,7 +20,7 @@ endfunction()
 # kp_add_library(name [STATIC] SOURCES ... ) is add_library + defaults; link with target_link_libraries.
 function(kp_add_library name)
   add_library(${name} STATIC ${ARGN})
-  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/..")
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   kp_target_defaults(${name})
 endfunction()
 
