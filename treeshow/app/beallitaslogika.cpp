@@ -46,7 +46,9 @@ void BeallitasLogika::valaszt(Doboz doboz, int index) {
     if (doboz == HatterSzin) hatterhezIgazit();
 }
 
-void BeallitasLogika::pozicioValaszt(int pozicio) { pozicio_ = std::clamp(pozicio, 0, kMaxPozicio); }
+void BeallitasLogika::pozicioValaszt(int pozicio) {
+    pozicio_ = std::clamp(pozicio, 0, kMaxPozicio);
+}
 
 void BeallitasLogika::beallit(const TSzinek& szinek, int pozicio) {
     kijelolSzin(HatterSzin, szinek.HatterSzin);

@@ -8,7 +8,9 @@ DokumentumLogika::DokumentumLogika(TPFFaVezerlo& vezerlo, platform::UzenetAblako
                                    DokumentumParbeszedek& parbeszedek)
     : vezerlo_(vezerlo), uzenetek_(uzenetek), parbeszedek_(parbeszedek) {}
 
-void DokumentumLogika::Kezdes() { fajlNevBeallit(kNevtelen); }
+void DokumentumLogika::Kezdes() {
+    fajlNevBeallit(kNevtelen);
+}
 
 std::string DokumentumLogika::Cim() const {
     return "Piros-fekete fákat bemutató program - [" + fajlNev_ + "]";
@@ -22,16 +24,21 @@ void DokumentumLogika::MegnyitasClick() {
     if (mentesKerdes()) Betoltes();
 }
 
-bool DokumentumLogika::Bezarhato() { return mentesKerdes(); }
+bool DokumentumLogika::Bezarhato() {
+    return mentesKerdes();
+}
 
 bool DokumentumLogika::mentesKerdes() {
     if (!vezerlo_.Modosult()) return true;
     const auto valasz = uzenetek_.kerdez("Megerősítés", "A (" + fajlNev_ + ") módosult!\nKívánja menteni?",
                                          platform::KerdesGombok::IgenNemMegse);
     switch (valasz) {
-        case platform::Valasz::Igen: return MentesClick() == Mentes::Mentve;
-        case platform::Valasz::Nem: return true;
-        case platform::Valasz::Megse: break;
+        case platform::Valasz::Igen:
+            return MentesClick() == Mentes::Mentve;
+        case platform::Valasz::Nem:
+            return true;
+        case platform::Valasz::Megse:
+            break;
     }
     return false;
 }
@@ -59,7 +66,8 @@ void DokumentumLogika::Betoltes() {
             // The pending queue goes too: its deletions must never run against the new empty tree.
             vezerlo_.UjDokumentum({});
             return;
-        case SavBetoltes::Eredmeny::Rendben: break;
+        case SavBetoltes::Eredmeny::Rendben:
+            break;
     }
     fajlNevBeallit(*utvonal);
     vezerlo_.UjDokumentum(betoltes.kulcsok);

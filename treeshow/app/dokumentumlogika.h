@@ -30,7 +30,8 @@ public:
 
     enum class Mentes { Mentve, Megszakitva, Hiba };
 
-    DokumentumLogika(TPFFaVezerlo& vezerlo, platform::UzenetAblakok& uzenetek, DokumentumParbeszedek& parbeszedek);
+    DokumentumLogika(TPFFaVezerlo& vezerlo, platform::UzenetAblakok& uzenetek,
+                     DokumentumParbeszedek& parbeszedek);
 
     // Window creation: unnamed document and its title.
     void Kezdes();

@@ -11,17 +11,26 @@ void KulcsListaLogika::beallit(Mod mod, const std::vector<std::string>& adatList
     faKulcsai_ = static_cast<int>(adatLista.size());
     toroltAdat_.clear();
     switch (mod) {
-        case Mod::Beszuras: lista_.clear(); break;
-        case Mod::Torles: lista_ = adatLista; break;
-        case Mod::Modositas: lista_ = sor; break;
+        case Mod::Beszuras:
+            lista_.clear();
+            break;
+        case Mod::Torles:
+            lista_ = adatLista;
+            break;
+        case Mod::Modositas:
+            lista_ = sor;
+            break;
     }
 }
 
 KulcsListaLogika::Megjelenes KulcsListaLogika::megjelenes(Mod mod) {
     switch (mod) {
-        case Mod::Torles: return {"Elemek törlése", 22, "P-F fa pontjai", "Törölt pontok", false};
-        case Mod::Modositas: return {"Elemek módosítása", 23, "P-F fa csúcsai", "Új elem:", true};
-        case Mod::Beszuras: break;
+        case Mod::Torles:
+            return {"Elemek törlése", 22, "P-F fa pontjai", "Törölt pontok", false};
+        case Mod::Modositas:
+            return {"Elemek módosítása", 23, "P-F fa csúcsai", "Új elem:", true};
+        case Mod::Beszuras:
+            break;
     }
     return {"Új elem beszúrása", 21, "P-F fa új pontjai", "Új elem:", true};
 }

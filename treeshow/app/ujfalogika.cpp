@@ -13,7 +13,9 @@ namespace treeshow {
 UjFaLogika::UjFaLogika(platform::UzenetAblakok& uzenetek, Veletlen veletlen)
     : uzenetek_(uzenetek), veletlen_(std::move(veletlen)) {}
 
-void UjFaLogika::megjelenik() { ujFaValaszt(); }
+void UjFaLogika::megjelenik() {
+    ujFaValaszt();
+}
 
 void UjFaLogika::ujFaValaszt() {
     veletlenMod_ = false;
@@ -25,8 +27,8 @@ void UjFaLogika::generalas() {
     lista_.clear();
     Veletlen veletlen = veletlen_;
     if (!veletlen) {
-        auto motor = std::make_shared<std::mt19937>(
-            static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+        auto motor = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(
+            std::chrono::system_clock::now().time_since_epoch().count()));
         veletlen = [motor](int felso) { return std::uniform_int_distribution<int>(0, felso - 1)(*motor); };
     }
     const int db = 10 + veletlen(20);
@@ -48,7 +50,9 @@ bool UjFaLogika::hozzaad(const std::string& szoveg) {
     return true;
 }
 
-void UjFaLogika::torol(const std::vector<int>& kijeloltek) { kijeloltetKivesz(lista_, kijeloltek); }
+void UjFaLogika::torol(const std::vector<int>& kijeloltek) {
+    kijeloltetKivesz(lista_, kijeloltek);
+}
 
 bool UjFaLogika::ok() {
     if (lista_.empty()) {

@@ -104,8 +104,7 @@ TEST_F(DokumentumTeszt, KerdesreMegseMindentErintetlenulHagy) {
     parbeszedek.ujFaValasz = Kulcsok{"1"};
     logika.UjClick();
     logika.MegnyitasClick();
-    EXPECT_EQ(uzenetek.kerdesek,
-              (std::vector<std::string>(2, "A (Névtelen) módosult!\nKívánja menteni?")));
+    EXPECT_EQ(uzenetek.kerdesek, (std::vector<std::string>(2, "A (Névtelen) módosult!\nKívánja menteni?")));
     EXPECT_EQ(parbeszedek.ujFaHivas, 0);
     EXPECT_EQ(parbeszedek.mentesHivas, 0);
     EXPECT_EQ(vezerlo().FaMutato(), fa);

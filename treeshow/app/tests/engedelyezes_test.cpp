@@ -17,9 +17,13 @@ struct Sor {
     bool lepes, leallitas, ujra, beszurTorol, modositas, feketeMagassag;
 };
 
-void PrintTo(const Sor& sor, std::ostream* ki) { *ki << sor.allapot; }
+void PrintTo(const Sor& sor, std::ostream* ki) {
+    *ki << sor.allapot;
+}
 
-void vegigFut(TPFFaVezerlo& v) { v.GyorsRajzClick(); }
+void vegigFut(TPFFaVezerlo& v) {
+    v.GyorsRajzClick();
+}
 
 class EngedelyezesTabla : public testing::TestWithParam<Sor> {};
 
@@ -43,67 +47,69 @@ TEST_P(EngedelyezesTabla, Vezerlok) {
 
 INSTANTIATE_TEST_SUITE_P(
     Allapotok, EngedelyezesTabla,
-    testing::Values(
-        Sor{"ProgramIndulas", [](TPFFaVezerlo&) {}, false, false, false, false, false, true},
-        Sor{"UjDokumentum", [](TPFFaVezerlo& v) { v.UjDokumentum({"10", "20"}); },
-            true, false, false, false, true, true},
-        Sor{"UresDokumentum", [](TPFFaVezerlo& v) { v.UjDokumentum({}); },
-            false, false, false, false, false, true},
-        Sor{"ElsoLepesUtan",
-            [](TPFFaVezerlo& v) {
-                v.UjDokumentum({"10", "20"});
-                v.LeptetClick();
-            },
-            true, false, true, false, false, false},
-        Sor{"FolyamatosFutas",
-            [](TPFFaVezerlo& v) {
-                v.UjDokumentum({"10", "20"});
-                v.FaRajzolas();
-                v.LeptetClick();
-            },
-            false, true, true, false, false, false},
-        Sor{"FolyamatosFutasLeallitva",
-            [](TPFFaVezerlo& v) {
-                v.UjDokumentum({"10", "20"});
-                v.FaRajzolas();
-                v.LeptetClick();
-                v.FaRajzolas();
-            },
-            true, false, true, false, false, false},
-        Sor{"FutasVege",
-            [](TPFFaVezerlo& v) {
-                v.UjDokumentum({"10", "20"});
-                vegigFut(v);
-            },
-            false, false, true, true, false, true},
-        Sor{"FolyamatosFutasVege",
-            [](TPFFaVezerlo& v) {
-                v.UjDokumentum({"10"});
-                v.FaRajzolas();
-                while (v.FolyamatosFut()) v.LeptetClick();
-            },
-            false, false, true, true, false, true},
-        Sor{"BeszurasOkUtan",
-            [](TPFFaVezerlo& v) {
-                v.UjDokumentum({"10"});
-                vegigFut(v);
-                v.Beszuras({"5"});
-            },
-            true, false, true, true, false, true},
-        Sor{"TorlesOkUtan",
-            [](TPFFaVezerlo& v) {
-                v.UjDokumentum({"10", "20"});
-                vegigFut(v);
-                v.Torles({"10"});
-            },
-            true, false, true, true, false, true},
-        Sor{"Ujrarajzolas",
-            [](TPFFaVezerlo& v) {
-                v.UjDokumentum({"10"});
-                vegigFut(v);
-                v.UjraClick();
-            },
-            true, false, false, false, true, true}),
+    testing::Values(Sor{"ProgramIndulas", [](TPFFaVezerlo&) {}, false, false, false, false, false, true},
+                    Sor{"UjDokumentum",
+                        [](TPFFaVezerlo& v) {
+                            v.UjDokumentum({"10", "20"});
+                        },
+                        true, false, false, false, true, true},
+                    Sor{"UresDokumentum", [](TPFFaVezerlo& v) { v.UjDokumentum({}); }, false, false, false,
+                        false, false, true},
+                    Sor{"ElsoLepesUtan",
+                        [](TPFFaVezerlo& v) {
+                            v.UjDokumentum({"10", "20"});
+                            v.LeptetClick();
+                        },
+                        true, false, true, false, false, false},
+                    Sor{"FolyamatosFutas",
+                        [](TPFFaVezerlo& v) {
+                            v.UjDokumentum({"10", "20"});
+                            v.FaRajzolas();
+                            v.LeptetClick();
+                        },
+                        false, true, true, false, false, false},
+                    Sor{"FolyamatosFutasLeallitva",
+                        [](TPFFaVezerlo& v) {
+                            v.UjDokumentum({"10", "20"});
+                            v.FaRajzolas();
+                            v.LeptetClick();
+                            v.FaRajzolas();
+                        },
+                        true, false, true, false, false, false},
+                    Sor{"FutasVege",
+                        [](TPFFaVezerlo& v) {
+                            v.UjDokumentum({"10", "20"});
+                            vegigFut(v);
+                        },
+                        false, false, true, true, false, true},
+                    Sor{"FolyamatosFutasVege",
+                        [](TPFFaVezerlo& v) {
+                            v.UjDokumentum({"10"});
+                            v.FaRajzolas();
+                            while (v.FolyamatosFut()) v.LeptetClick();
+                        },
+                        false, false, true, true, false, true},
+                    Sor{"BeszurasOkUtan",
+                        [](TPFFaVezerlo& v) {
+                            v.UjDokumentum({"10"});
+                            vegigFut(v);
+                            v.Beszuras({"5"});
+                        },
+                        true, false, true, true, false, true},
+                    Sor{"TorlesOkUtan",
+                        [](TPFFaVezerlo& v) {
+                            v.UjDokumentum({"10", "20"});
+                            vegigFut(v);
+                            v.Torles({"10"});
+                        },
+                        true, false, true, true, false, true},
+                    Sor{"Ujrarajzolas",
+                        [](TPFFaVezerlo& v) {
+                            v.UjDokumentum({"10"});
+                            vegigFut(v);
+                            v.UjraClick();
+                        },
+                        true, false, false, false, true, true}),
     [](const testing::TestParamInfo<Sor>& eset) { return std::string(eset.param.allapot); });
 
 TEST(ParancsTabla, FigyeloMindenValtozastLat) {

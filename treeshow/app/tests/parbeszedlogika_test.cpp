@@ -30,7 +30,8 @@ TEST(KulcsSzoveg, LimitUzenetPontosSzovege) {
 
 TEST(KulcsSzoveg, ErvenyesKulcsok) {
     for (const char* jo : {"0", "7", "07", "99"}) EXPECT_TRUE(ervenyesKulcsSzoveg(jo)) << jo;
-    for (const char* rossz : {"", "100", "3a", "-1", " 5", "+5"}) EXPECT_FALSE(ervenyesKulcsSzoveg(rossz)) << rossz;
+    for (const char* rossz : {"", "100", "3a", "-1", " 5", "+5"})
+        EXPECT_FALSE(ervenyesKulcsSzoveg(rossz)) << rossz;
 }
 
 TEST(UjFaLogika, VeletlenGeneralas10Es29KozottiKulonbozoKulcsot) {

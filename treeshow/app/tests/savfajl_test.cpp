@@ -24,7 +24,9 @@ struct OlvasasEset {
     Kulcsok kulcsok;
 };
 
-void PrintTo(const OlvasasEset& eset, std::ostream* ki) { *ki << eset.nev; }
+void PrintTo(const OlvasasEset& eset, std::ostream* ki) {
+    *ki << eset.nev;
+}
 
 std::string sorok(int db) {
     std::string s;
@@ -49,23 +51,34 @@ TEST_P(SavOlvasasTeszt, ErtelmeziATartalmat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Esetek, SavOlvasasTeszt,
-    testing::Values(
-        OlvasasEset{"CrLf", "10\r\n20\r\n30\r\n5\r\n", true, {"10", "20", "30", "5"}},
-        OlvasasEset{"CsakLf", "10\n20\n07\n", true, {"10", "20", "07"}},
-        OlvasasEset{"VegenNincsSortores", "10\r\n20", true, {"10", "20"}},
-        OlvasasEset{"Ures", "", true, {}},
-        OlvasasEset{"HarmincEgySor", sorok(31), true, szamok(30)},
-        OlvasasEset{"HarmincadikUtanHibasSor", sorok(30) + "xyz\r\n", true, szamok(30)},
-        OlvasasEset{"Szaz", "10\r\n100\r\n20\r\n", false, {}},
-        OlvasasEset{"BetusKulcs", "10\r\n7a\r\n", false, {}},
-        OlvasasEset{"UresSorKozben", "10\r\n\r\n20\r\n", false, {}},
-        OlvasasEset{"UresSorAVegen", "10\r\n20\r\n\r\n", false, {}},
-        OlvasasEset{"SzokozosSor", "10\r\n 5\r\n", false, {}},
-        OlvasasEset{"MaganyosCrElmarad", "1\r2\r\n3\r\n", true, {"12", "3"}},
-        OlvasasEset{"MaganyosCrAKulcsVegen", "4\r\n5\r", true, {"4", "5"}},
-        OlvasasEset{"CtrlZLezarja", std::string("10\r\n20\r\n\x1A" "abc\r\n"), true, {"10", "20"}},
-        OlvasasEset{"CtrlZSorKozben", std::string("10\r\n2\x1A" "x"), true, {"10", "2"}},
-        OlvasasEset{"CtrlZAzElejen", std::string("\x1A" "10\r\n"), true, {}}),
+    testing::Values(OlvasasEset{"CrLf", "10\r\n20\r\n30\r\n5\r\n", true, {"10", "20", "30", "5"}},
+                    OlvasasEset{"CsakLf", "10\n20\n07\n", true, {"10", "20", "07"}},
+                    OlvasasEset{"VegenNincsSortores", "10\r\n20", true, {"10", "20"}},
+                    OlvasasEset{"Ures", "", true, {}},
+                    OlvasasEset{"HarmincEgySor", sorok(31), true, szamok(30)},
+                    OlvasasEset{"HarmincadikUtanHibasSor", sorok(30) + "xyz\r\n", true, szamok(30)},
+                    OlvasasEset{"Szaz", "10\r\n100\r\n20\r\n", false, {}},
+                    OlvasasEset{"BetusKulcs", "10\r\n7a\r\n", false, {}},
+                    OlvasasEset{"UresSorKozben", "10\r\n\r\n20\r\n", false, {}},
+                    OlvasasEset{"UresSorAVegen", "10\r\n20\r\n\r\n", false, {}},
+                    OlvasasEset{"SzokozosSor", "10\r\n 5\r\n", false, {}},
+                    OlvasasEset{"MaganyosCrElmarad", "1\r2\r\n3\r\n", true, {"12", "3"}},
+                    OlvasasEset{"MaganyosCrAKulcsVegen", "4\r\n5\r", true, {"4", "5"}},
+                    OlvasasEset{"CtrlZLezarja",
+                                std::string("10\r\n20\r\n\x1A"
+                                            "abc\r\n"),
+                                true,
+                                {"10", "20"}},
+                    OlvasasEset{"CtrlZSorKozben",
+                                std::string("10\r\n2\x1A"
+                                            "x"),
+                                true,
+                                {"10", "2"}},
+                    OlvasasEset{"CtrlZAzElejen",
+                                std::string("\x1A"
+                                            "10\r\n"),
+                                true,
+                                {}}),
     [](const testing::TestParamInfo<OlvasasEset>& eset) { return std::string(eset.param.nev); });
 
 TEST(SavOlvaso, ApronkentOlvasvaUgyanaz) {
@@ -150,7 +163,8 @@ TEST_F(SavFajlTeszt, MappaNemOlvashatoFajlkent) {
 TEST_F(SavFajlTeszt, SikertelenMentesNemRontjaElARegiFajlt) {
     ASSERT_EQ(savMent(ut("fa.sav"), {"10", "20"}), std::nullopt);
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
-    std::filesystem::permissions(mappa_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(mappa_,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const auto hiba = savMent(ut("fa.sav"), {"1", "2", "3"});
     ASSERT_TRUE(hiba.has_value());
     EXPECT_NE(hiba->find(ut("fa.sav")), std::string::npos);

@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "platform/widgets/qtuzenetek.h"
+#include "treeshow/app/widgets/tpffaform.h"
+
+int main(int argc, char** argv) {
+    QApplication alkalmazas(argc, argv);
+    platform::QtUzenetAblakok uzenetek;
+    treeshow::TPFFaForm ablak(uzenetek);
+    uzenetek.setSzulo(&ablak);
+    ablak.showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,201 @@
+#include "treeshow/app/widgets/tpffaform.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "testsupport/felvevouzenetek.h"
+#include "treeshow/app/widgets/tbeszurastorlesform.h"
+#include "treeshow/app/widgets/tkulcslista.h"
+#include "treeshow/app/widgets/tsugo.h"
+#include "treeshow/app/widgets/tujpffaform.h"
+
+namespace treeshow {
+namespace {
+
+struct HamisFajlok final : FajlValaszto {
+    explicit HamisFajlok(std::string ut) : utvonal(std::move(ut)) {}
+    std::optional<std::string> megnyitando(QWidget*) override { return utvonal; }
+    std::optional<std::string> mentendo(QWidget*) override { return utvonal; }
+    std::string utvonal;
+};
+
+// In-order "key colour" list of the tree, e.g. "5R 10B 30B".
+std::string bejaras(const TPFFa& fa, const TElem* n) {
+    if (n == nullptr || n == fa.NilT) return "";
+    const std::string bal = bejaras(fa, n->Bal);
+    const std::string jobb = bejaras(fa, n->Jobb);
+    std::string sajat = std::to_string(n->Kulcs) + (n->Szin == Piros ? "R" : "B");
+    return (bal.empty() ? "" : bal + " ") + sajat + (jobb.empty() ? "" : " " + jobb);
+}
+
+// Types the keys into a key dialog's edit, each followed by Enter, then clicks its Ok.
+void beir(QLineEdit* bevitel, QPushButton* ok, const std::vector<QString>& kulcsok) {
+    for (const QString& k : kulcsok) {
+        QTest::keyClicks(bevitel, k);
+        QTest::keyClick(bevitel, Qt::Key_Return);
+    }
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// Step by step until the run ends; returns the number of steps.
+int leptetVegig(TPFFaForm& ablak) {
+    int lepesek = 0;
+    while (ablak.Leptetes->isEnabled() && lepesek < 1000) {
+        ablak.Leptetes->trigger();
+        ++lepesek;
+    }
+    return lepesek;
+}
+
+class TPFFaFormTeszt : public testing::Test {
+protected:
+    void SetUp() override {
+        mappa_ = std::filesystem::temp_directory_path() / ("tpffaform_teszt_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(mappa_);
+    }
+    void TearDown() override { std::filesystem::remove_all(mappa_); }
+    std::string ut(const std::string& nev) const { return (mappa_ / nev).string(); }
+
+    std::filesystem::path mappa_;
+    ::teszt::FelvevoUzenetek uzenetek;
+};
+
+TEST_F(TPFFaFormTeszt, IndulaskorCsakAHasznosParancsokEnabled) {
+    TPFFaForm ablak(uzenetek, std::make_unique<HamisFajlok>(ut("fa.sav")), TREESHOW_SUGO_MAPPA);
+    EXPECT_TRUE(uzenetek.uzenetek.empty());
+    EXPECT_EQ(ablak.windowTitle(), QStringLiteral("Piros-fekete fákat bemutató program - [Névtelen]"));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(ablak.panelSzoveg(i).isEmpty()) << i;
+    for (QAction* be : {ablak.Uj, ablak.Megnyitas, ablak.Mentes, ablak.MentesMaskent, ablak.Beallitasok,
+                        ablak.mnuFeketemagassag, ablak.Tartalom, ablak.Nevjegy}) {
+        EXPECT_TRUE(be->isEnabled()) << be->text().toStdString();
+    }
+    for (QAction* ki :
+         {ablak.Leptetes, ablak.Inditas, ablak.GyorsRajz, ablak.Leallitas, ablak.Ujra, ablak.Beszuras,
+          ablak.Torles, ablak.Modositas, ablak.Beszuras1, ablak.Torles1, ablak.Modositas1}) {
+        EXPECT_FALSE(ki->isEnabled()) << ki->text().toStdString();
+    }
+    EXPECT_EQ(ablak.WatchAblak->item(0, 0)->text(), QStringLiteral("Változó"));
+    EXPECT_EQ(ablak.WatchAblak->item(0, 1)->text(), QStringLiteral("Érték (Kulcs,Szín,Szülő,Bal,Jobb)"));
+}
+
+TEST_F(TPFFaFormTeszt, HianyzoSugoUzenetEsASugoNemNyilikMeg) {
+    TPFFaForm ablak(uzenetek, std::make_unique<HamisFajlok>(ut("fa.sav")),
+                    QString::fromStdString(ut("nincs")));
+    EXPECT_EQ(uzenetek.szovegek(), (std::vector<std::string>{"Nincs meg a súgó fájl (Help.hlp)!"}));
+    ablak.Tartalom->trigger();
+    ablak.sugo().tema(11);
+    EXPECT_FALSE(ablak.sugo().ablak()->isVisible());
+}
+
+TEST_F(TPFFaFormTeszt, SugoKornyezetekAFokuszaltAblakSzerint) {
+    TPFFaForm ablak(uzenetek, std::make_unique<HamisFajlok>(ut("fa.sav")), TREESHOW_SUGO_MAPPA);
+    EXPECT_EQ(TSugo::kornyezetKeres(&ablak), 31);
+    EXPECT_EQ(TSugo::kornyezetKeres(ablak.UjPFFaForm->Bevitel), 11);
+    ablak.BeszurasTorlesForm->beallit(KulcsListaLogika::Mod::Torles, {"1"}, {});
+    EXPECT_EQ(TSugo::kornyezetKeres(ablak.BeszurasTorlesForm->Lista), 22);
+    ablak.sugo().tema(12);
+    EXPECT_EQ(ablak.sugo().ablak()->aktualisOldal(), QStringLiteral("tema12.html"));
+    ablak.sugo().ablak()->close();
+}
+
+// New tree from a typed list, built at once; two keys inserted step by step, one deleted, saved,
+// reopened and replayed: the same keys, the same status bar.
+TEST_F(TPFFaFormTeszt, EpitesBeszurasTorlesMentesVisszatoltes) {
+    TPFFaForm ablak(uzenetek, std::make_unique<HamisFajlok>(ut("fa.sav")), TREESHOW_SUGO_MAPPA);
+
+    QTimer::singleShot(0, &ablak, [&] {
+        beir(ablak.UjPFFaForm->Bevitel, ablak.UjPFFaForm->Ok, {"10", "20", "30"});
+    });
+    ablak.Uj->trigger();
+    ASSERT_EQ(ablak.vezerlo().BeszTorlLista(), (std::vector<std::string>{"10", "20", "30"}));
+    EXPECT_TRUE(ablak.Leptetes->isEnabled());
+    EXPECT_TRUE(ablak.Modositas->isEnabled());
+    EXPECT_FALSE(ablak.Beszuras->isEnabled());
+
+    ablak.GyorsRajz->trigger();
+    EXPECT_FALSE(ablak.Leptetes->isEnabled());
+    EXPECT_TRUE(ablak.Beszuras->isEnabled());
+    EXPECT_EQ(ablak.panelSzoveg(0), QStringLiteral("Csomópontok száma: 3"));
+
+    QTimer::singleShot(0, &ablak, [&] {
+        beir(ablak.BeszurasTorlesForm->Bevitel, ablak.BeszurasTorlesForm->Ok, {"5", "25"});
+    });
+    ablak.Beszuras->trigger();
+    EXPECT_EQ(ablak.panelSzoveg(4), QStringLiteral("Módosult"));
+    // Mid-insertion: the insertion listing with the line to execute next highlighted.
+    for (int i = 0; i < 3; ++i) ablak.Leptetes->trigger();
+    EXPECT_EQ(ablak.PszeudoKod->item(0, 0)->text(), QStringLiteral("PF-FÁBA-BESZÚR(T,z)"));
+    ASSERT_EQ(ablak.PszeudoKod->selectedItems().size(), 1);
+    EXPECT_EQ(ablak.PszeudoKod->selectedItems()[0]->row(), 3);
+    EXPECT_EQ(ablak.WatchAblak->item(1, 0)->text(), QStringLiteral("Gyökér"));
+    EXPECT_EQ(ablak.WatchAblak->item(1, 1)->text(), QStringLiteral("(20, Fekete, nil[T], 10, 30)"));
+    EXPECT_FALSE(ablak.Beszuras->isEnabled());
+    EXPECT_FALSE(ablak.mnuFeketemagassag->isEnabled());
+    EXPECT_GT(leptetVegig(ablak), 10);
+    EXPECT_EQ(ablak.panelSzoveg(0), QStringLiteral("Csomópontok száma: 5"));
+
+    QTimer::singleShot(0, &ablak, [&] {
+        TBeszurasTorlesForm& d = *ablak.BeszurasTorlesForm;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Elemek törlése"));
+        d.Lista->item(1)->setSelected(true);
+        QTest::mouseClick(d.Balra, Qt::LeftButton);
+        ASSERT_EQ(d.ToroltAdat->count(), 1);
+        EXPECT_EQ(d.ToroltAdat->item(0)->text(), QStringLiteral("20"));
+        QTest::mouseClick(d.Ok, Qt::LeftButton);
+    });
+    ablak.Torles->trigger();
+    leptetVegig(ablak);
+    const std::string vegsoFa = bejaras(*ablak.vezerlo().FaMutato(), ablak.vezerlo().FaMutato()->Gyoker);
+    EXPECT_EQ(vegsoFa, "5R 10B 25B 30B");
+    std::vector<QString> panelek;
+    for (int i = 0; i < 4; ++i) panelek.push_back(ablak.panelSzoveg(i));
+    EXPECT_EQ(panelek[0], QStringLiteral("Csomópontok száma: 4"));
+
+    ablak.MentesGomb->trigger();
+    EXPECT_TRUE(uzenetek.uzenetek.empty());
+    std::ifstream be(ut("fa.sav"), std::ios::binary);
+    std::stringstream tartalom;
+    tartalom << be.rdbuf();
+    EXPECT_EQ(tartalom.str(), "10\r\n30\r\n5\r\n25\r\n");
+    EXPECT_EQ(ablak.windowTitle(), QStringLiteral("Piros-fekete fákat bemutató program - [%1]")
+                                       .arg(QString::fromStdString(ut("fa.sav"))));
+    EXPECT_TRUE(ablak.panelSzoveg(4).isEmpty());
+
+    ablak.Megnyitas->trigger();
+    EXPECT_TRUE(uzenetek.kerdesek.empty()) << "a saved document is dropped without a question";
+    EXPECT_TRUE(ablak.panelSzoveg(0).isEmpty());
+    EXPECT_TRUE(ablak.Leptetes->isEnabled());
+    ablak.GyorsRajz->trigger();
+    const std::string ujraFa = bejaras(*ablak.vezerlo().FaMutato(), ablak.vezerlo().FaMutato()->Gyoker);
+    // The file keeps only the insertion order: same keys, possibly another shape.
+    EXPECT_EQ(ujraFa, "5B 10B 25R 30B");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ablak.panelSzoveg(i), panelek[static_cast<std::size_t>(i)]) << i;
+    EXPECT_TRUE(ablak.panelSzoveg(4).isEmpty());
+}
+
+TEST_F(TPFFaFormTeszt, BezarasMegseNyitvaTartja) {
+    TPFFaForm ablak(uzenetek, std::make_unique<HamisFajlok>(ut("fa.sav")), TREESHOW_SUGO_MAPPA);
+    ablak.show();
+    ablak.vezerlo().UjDokumentum({"1"});
+    ablak.vezerlo().GyorsRajzClick();
+    ablak.vezerlo().Beszuras({"2"});
+    uzenetek.valaszok = {platform::Valasz::Megse, platform::Valasz::Nem};
+    EXPECT_FALSE(ablak.close());
+    EXPECT_TRUE(ablak.isVisible());
+    EXPECT_TRUE(ablak.close());
+    EXPECT_EQ(uzenetek.kerdesek.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(ut("fa.sav")));
+}
+
+}  // namespace
+}  // namespace treeshow

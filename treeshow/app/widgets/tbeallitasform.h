@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "treeshow/app/beallitaslogika.h"
+
+class QComboBox;
+class QSlider;
+
+namespace treeshow {
+
+// "Beállítások": the five colours of the tree and the speed of the continuous run.
+class TBeallitasForm final : public QDialog {
+    Q_OBJECT
+public:
+    TBeallitasForm(platform::UzenetAblakok& uzenetek, QWidget* szulo);
+
+    // Shows the dialog modally; true when closed with OK.
+    bool kerdez();
+    // The main window's preset from the current tree.
+    void beallit(const TSzinek& szinek, int pozicio);
+
+    BeallitasLogika& logika() { return logika_; }
+    QComboBox* doboz(BeallitasLogika::Doboz d) const { return dobozok_[d]; }
+
+    QComboBox* HatterSzin;
+    QComboBox* FeketeFeliratSzin;
+    QComboBox* PirosFeliratSzin;
+    QComboBox* ElSzin;
+    QComboBox* FeketeMagassagSzin;
+    QSlider* IdoBeallit;
+
+    void OkClick();
+    void MegseClick();
+
+protected:
+    void reject() override;
+
+private:
+    void dobozTolt(BeallitasLogika::Doboz d);
+    void frissit();
+
+    BeallitasLogika logika_;
+    std::array<QComboBox*, BeallitasLogika::kDobozSzam> dobozok_;
+};
+
+}  // namespace treeshow
