@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <limits>
+#include <vector>
 
 #include "platform/cp1250.h"
 #include "viruraro_core/sorolvaso.h"
@@ -45,8 +45,13 @@ std::string SorHiba(const char* fajl, int sor, const std::string& szoveg) {
 std::optional<std::string> FajlOlvasas(const std::filesystem::path& utvonal, std::string& tartalom) {
     std::ifstream be(utvonal, std::ios::binary);
     if (!be) return "A(z) \"" + utvonal.filename().string() + "\" fájl nem nyitható meg.";
-    tartalom.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
-    if (be.bad()) return "A(z) \"" + utvonal.filename().string() + "\" fájl nem olvasható.";
+    be.seekg(0, std::ios::end);
+    const auto meret = static_cast<std::streamoff>(be.tellg());
+    be.seekg(0, std::ios::beg);
+    tartalom.resize(meret > 0 ? static_cast<std::size_t>(meret) : 0);
+    be.read(tartalom.data(), static_cast<std::streamsize>(tartalom.size()));
+    if (meret < 0 || be.gcount() != static_cast<std::streamsize>(tartalom.size()))
+        return "A(z) \"" + utvonal.filename().string() + "\" fájl nem olvasható.";
     return std::nullopt;
 }
 
@@ -109,11 +114,13 @@ std::optional<std::string> THalozat::PontokBetoltese(std::string_view szoveg) {
         const auto y = x ? EgeszSzam(Mezo(sor, 16, 10)) : std::nullopt;
         if (!x || !y) {
             const auto mezo = Mezo(sor, x ? 16 : 6, 10);
-            return SorHiba(PontFajl, olvaso.SorSzam(),
-                           "\"" + platform::cp1250ToUtf8Lossy(mezo) + "\" nem érvényes egész szám.");
+            std::string uzenet = "\"";
+            uzenet.append(platform::cp1250ToUtf8Lossy(mezo)).append("\" nem érvényes egész szám.");
+            return SorHiba(PontFajl, olvaso.SorSzam(), uzenet);
         }
         ++n;
         pontAzon_[n].Beallit(Mezo(sor, 0, 6));
+        pontKulcs_[n] = AzonKulcs(pontAzon_[n].Nezet());
         pontX_[n] = *x;
         pontY_[n] = *y;
         if (*x < minX_) minX_ = *x;
@@ -132,9 +139,23 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
     std::string_view sor;
     int k = 0;
     int elozo = 0;
+    // Every point is looked up several times; a direct-mapped cache of the answers keeps the
+    // results exactly those of the search.
+    struct TTalalat {
+        std::uint64_t kulcs = 0;
+        TKeresEredmeny eredmeny;
+        bool ervenyes = false;
+    };
+    std::vector<TTalalat> gyorsito(std::size_t{1} << 14);
+    const auto keres = [&](std::string_view azon) {
+        const std::uint64_t kulcs = AzonKulcs(azon);
+        TTalalat& t = gyorsito[(kulcs * 0x9E3779B97F4A7C15ull) >> 50];
+        if (!t.ervenyes || t.kulcs != kulcs) t = {kulcs, KulcsKeres(kulcs), true};
+        return t.eredmeny;
+    };
     while (olvaso.Kovetkezo(sor)) {
-        const auto kezdo = PontKeres(Mezo(sor, 0, 6));
-        const auto veg = PontKeres(Mezo(sor, 6, 6));
+        const auto kezdo = keres(Mezo(sor, 0, 6));
+        const auto veg = keres(Mezo(sor, 6, 6));
         if (!kezdo.talalt || !veg.talalt) continue;
         if (k == MaxEl) {
             elSzam_ = 0;
@@ -153,18 +174,29 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
     return std::nullopt;
 }
 
-TKeresEredmeny THalozat::PontKeres(std::string_view azon) const {
+std::uint64_t THalozat::AzonKulcs(std::string_view azon) {
     azon = azon.substr(0, 6);
+    std::uint64_t kulcs = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        kulcs = kulcs << 8 | (i < azon.size() ? static_cast<unsigned char>(azon[i]) : 0u);
+    }
+    return kulcs << 8 | azon.size();
+}
+
+TKeresEredmeny THalozat::PontKeres(std::string_view azon) const {
+    return KulcsKeres(AzonKulcs(azon));
+}
+
+TKeresEredmeny THalozat::KulcsKeres(std::uint64_t kulcs) const {
     int lo = 1, hi = pontSzam_;
     while (hi >= lo) {
         const int kozep = (lo + hi) / 2;
-        const int c = azon.compare(pontAzon_[kozep].Nezet());
-        if (c == 0) return {true, static_cast<std::uint16_t>(kozep)};
-        if (c < 0) {
-            hi = kozep - 1;
-        } else {
-            lo = kozep + 1;
-        }
+        const std::uint64_t k = pontKulcs_[kozep];
+        if (kulcs == k) return {true, static_cast<std::uint16_t>(kozep)};
+        // Written without branches on the order: the searched keys are unpredictable.
+        const bool kisebb = kulcs < k;
+        hi = kisebb ? kozep - 1 : hi;
+        lo = kisebb ? lo : kozep + 1;
     }
     return {false, static_cast<std::uint16_t>(lo)};
 }

@@ -57,11 +57,16 @@ public:
     double Skala() const { return skala_; }
 
 private:
+    // The identifier as a number in the same order as its bytes (a prefix sorts first), so the
+    // search compares one integer per step.
+    static std::uint64_t AzonKulcs(std::string_view azon);
+    TKeresEredmeny KulcsKeres(std::uint64_t kulcs) const;
     std::optional<std::string> PontokBetoltese(std::string_view szoveg);
     std::optional<std::string> ElekBetoltese(std::string_view szoveg);
 
     std::uint16_t pontSzam_ = 0;
     std::array<TAzon, MaxPont + 1> pontAzon_;
+    std::array<std::uint64_t, MaxPont + 1> pontKulcs_{};
     std::array<std::int32_t, MaxPont + 1> pontX_{};
     std::array<std::int32_t, MaxPont + 1> pontY_{};
     std::array<std::uint16_t, MaxPont + 2> elsoEl_{};

@@ -86,7 +86,8 @@ void TQtRajzFelulet::Kesz() {
 void TQtRajzFelulet::Toll(std::uint32_t szin, int vastagsag) {
     QPen toll(WindowsSzin(szin));
     toll.setStyle(Qt::SolidLine);
-    toll.setWidth(vastagsag);
+    // Width 1 as a cosmetic pen: the same pixels, drawn on the raster engine's fast path.
+    toll.setWidth(vastagsag > 1 ? vastagsag : 0);
     toll.setCapStyle(vastagsag > 1 ? Qt::RoundCap : Qt::FlatCap);
     toll.setJoinStyle(Qt::RoundJoin);
     Festo().setPen(toll);
