@@ -45,17 +45,23 @@ void SavOlvaso::bajt(char c) {
     }
     // Every CR is dropped: before LF it is part of the line end, alone it is noise.
     if (c == kCR) return;
+    // Nothing after a third character or a non-digit can mend the line: stop at once, so that
+    // an endless stream without line breaks (a device file) is not read for ever.
     if (sor_.size() >= 2 || !InpEllenorzes(std::string_view(&c, 1))) {
-        sorHibas_ = true;
-    } else {
-        sor_.push_back(c);
+        elutasit();
+        return;
     }
+    sor_.push_back(c);
+}
+
+void SavOlvaso::elutasit() {
+    kulcsok_.clear();
+    allapot_ = Allapot::Hibas;
 }
 
 void SavOlvaso::sorVege() {
-    if (sorHibas_ || !ervenyesKulcsSzoveg(sor_)) {
-        kulcsok_.clear();
-        allapot_ = Allapot::Hibas;
+    if (!ervenyesKulcsSzoveg(sor_)) {
+        elutasit();
         return;
     }
     kulcsok_.push_back(sor_);

@@ -28,12 +28,12 @@ public:
 private:
     void bajt(char c);
     void sorVege();
+    void elutasit();
 
     Allapot allapot_ = Allapot::Olvas;
     std::vector<std::string> kulcsok_;
     std::string sor_;
     bool sorElkezdve_ = false;
-    bool sorHibas_ = false;
 };
 
 // The file content for the given keys, each line ended by CR LF.

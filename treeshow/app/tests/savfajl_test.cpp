@@ -199,6 +199,11 @@ TEST_F(SavFajlTeszt, CsakOlvashatoFajltNemIrFelul) {
     EXPECT_EQ(tartalma(ut("fa.sav")), "10\r\n");
 }
 
+TEST_F(SavFajlTeszt, VegtelenEszkozfajlNemAkasztjaMeg) {
+    const SavBetoltes betoltes = savBetolt("/dev/zero");
+    EXPECT_EQ(betoltes.eredmeny, SavBetoltes::Eredmeny::HibasSor);
+}
+
 TEST_F(SavFajlTeszt, NemLetezoMappabaNemMent) {
     const auto hiba = savMent(ut("nincs/fa.sav"), {"1"});
     ASSERT_TRUE(hiba.has_value());

@@ -84,6 +84,10 @@ TEST_F(TPFFaFormTeszt, IndulaskorCsakAHasznosParancsokEnabled) {
           ablak.Torles, ablak.Modositas, ablak.Beszuras1, ablak.Torles1, ablak.Modositas1}) {
         EXPECT_FALSE(ki->isEnabled()) << ki->text().toStdString();
     }
+    ablak.mnuFeketemagassag->trigger();
+    EXPECT_TRUE(ablak.mnuFeketemagassag->isChecked());
+    ablak.mnuFeketemagassag->trigger();
+    EXPECT_FALSE(ablak.mnuFeketemagassag->isChecked());
     EXPECT_EQ(ablak.WatchAblak->item(0, 0)->text(), QStringLiteral("Változó"));
     EXPECT_EQ(ablak.WatchAblak->item(0, 1)->text(), QStringLiteral("Érték (Kulcs,Szín,Szülő,Bal,Jobb)"));
 }
@@ -103,8 +107,12 @@ TEST_F(TPFFaFormTeszt, SugoKornyezetekAFokuszaltAblakSzerint) {
     EXPECT_EQ(TSugo::kornyezetKeres(ablak.UjPFFaForm->Bevitel), 11);
     ablak.BeszurasTorlesForm->beallit(KulcsListaLogika::Mod::Torles, {"1"}, {});
     EXPECT_EQ(TSugo::kornyezetKeres(ablak.BeszurasTorlesForm->Lista), 22);
-    ablak.sugo().tema(12);
-    EXPECT_EQ(ablak.sugo().ablak()->aktualisOldal(), QStringLiteral("tema12.html"));
+    QTest::keyClick(ablak.UjPFFaForm->Bevitel, Qt::Key_F1);
+    EXPECT_EQ(ablak.sugo().ablak()->aktualisOldal(), QStringLiteral("tema11.html"));
+    QTest::keyClick(&ablak, Qt::Key_F1);
+    EXPECT_EQ(ablak.sugo().ablak()->aktualisOldal(), QStringLiteral("tema31.html"));
+    ablak.Tartalom->trigger();
+    EXPECT_EQ(ablak.sugo().ablak()->aktualisOldal(), QStringLiteral("index.html"));
     ablak.sugo().ablak()->close();
 }
 
