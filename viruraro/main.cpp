@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     }
     viruraro::TRajzForm ablak(viruraro::ViruraroKonfig());
     viruraro::TViruraroEger eger(ablak.Logika());
-    ablak.setEgerKezelo(&eger);
+    ablak.setProgramKezelo(&eger);
     ablak.Inditas(".");
     return QApplication::exec();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "viruraro_core/tegerkezelo.h"
+#include "viruraro_core/tprogramkezelo.h"
 #include "viruraro_core/trajzlogika.h"
 
 namespace viruraro {
 
 // Viruraro's own view changes: one zoom step per wheel event about the pointer, and panning by
 // dragging the image once the view is not the whole network.
-class TViruraroEger final : public TEgerKezelo {
+class TViruraroEger final : public TProgramKezelo {
 public:
     static constexpr int HuzasKuszob = 5;  // pixels the pointer moves before a drag begins
 
@@ -19,6 +19,7 @@ public:
     void Kerek(int delta, int x, int y) override;
     void Parancs(TParancs) override {}
     void IndulasVege() override { UzenetEngedve = true; }
+    void AblakAtmeretezve(int, int) override {}
     bool HuzasFolyik() const override { return huzas_; }
 
     // Whether "Túl nagy nagyítás!" may be shown now: never twice at a time.

@@ -37,6 +37,10 @@ public:
     // Top-left corner at (x, y), on an opaque white background.
     virtual void Szoveg(int x, int y, const std::string& szoveg) = 0;
 
+    // Inverts the pixels of the one-pixel outline of the rectangle (corners inclusive); the
+    // inside is left alone, so drawing the same frame again erases it.
+    virtual void InverzKeret(int bal, int fent, int jobb, int lent) = 0;
+
     // Many symbols or segments of one style at once, for the full redraw.
     virtual void Pontok(std::span<const TKepPont> pontok, std::uint32_t szin, int meret);
     virtual void Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag);

@@ -78,6 +78,7 @@ void TRajzLogika::Feliratok(int sor) {
 
 void TRajzLogika::Ujrarajzol() {
     KiemelesTorles();
+    if (ujrarajzolaskor) ujrarajzolaskor();
     felulet_.Torles();
     Feliratok(PontSor);
     Feliratok(SzakaszSor);
@@ -138,7 +139,7 @@ std::optional<TParancs> TRajzLogika::MenuKattintas(const std::string& nev) {
     switch (pont->parancs) {
         case TParancs::Kezdokep:
             Kezdokep();
-            return std::nullopt;
+            return pont->parancs;
         case TParancs::Pont:
         case TParancs::El:
             UzemmodBeallit(kulcs, cim);
@@ -157,6 +158,7 @@ void TRajzLogika::UzemmodBeallit(const std::string& kulcs, const std::string& ci
     uzemmod_ = kulcs;
     allapot_.PanelSzoveg(0, cim);
     allapot_.PanelSzoveg(1, "");
+    if (uzemmodValtozaskor) uzemmodValtozaskor(kulcs);
 }
 
 void TRajzLogika::Uzenet(const std::string& szoveg) {

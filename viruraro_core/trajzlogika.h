@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,7 +37,8 @@ public:
     void KepMouseDown(bool balGomb, int x, int y);
 
     // A menu item was chosen; shared commands run here, the rest is handed back to the program.
-    // Kilepes and Beallitasok come back after the mode is set.
+    // Kilepes, Beallitasok and Nagyitas come back after the mode is set, Kezdokep after the
+    // initial view is drawn.
     std::optional<TParancs> MenuKattintas(const std::string& nev);
     void UzemmodBeallit(const std::string& kulcs, const std::string& cim);
     void Uzenet(const std::string& szoveg);
@@ -55,6 +57,11 @@ public:
     int AktElKezdo() const { return aktElKezdo_; }
     int AktElVeg() const { return aktElVeg_; }
     const TProgramKonfig& Konfig() const { return konfig_; }
+
+    // A program's own state that follows the shared one: called at the start of every full
+    // redraw (after the selection is cleared), and after every command mode change.
+    std::function<void()> ujrarajzolaskor;
+    std::function<void(const std::string& kulcs)> uzemmodValtozaskor;
 
 private:
     void Feliratok(int sor);

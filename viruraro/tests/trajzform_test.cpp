@@ -33,7 +33,7 @@ protected:
         std::ofstream(mappa / "pontok.txt") << "A              0         0\r\nB            400       300\r\n"
                                                "C            400         0\r\n";
         std::ofstream(mappa / "elek.txt") << "A     B     \xC1tl\xF3\r\nA     C     Als\xF3\r\n";
-        ablak.setEgerKezelo(&eger);
+        ablak.setProgramKezelo(&eger);
         ablak.Inditas(mappa, QSize(410, 310));
     }
     void TearDown() override { std::filesystem::remove_all(mappa); }
@@ -69,6 +69,9 @@ TEST_F(RajzFormTeszt, MenusCarryNamesCaptionsAndShortcuts) {
     EXPECT_EQ(Akcio("mp2_2")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
     ASSERT_EQ(ablak.FelugroMenu()->actions().size(), 2);
     EXPECT_EQ(ablak.FelugroMenu()->actions()[0]->objectName(), "pm2_1");
+    ablak.MenuEngedelyez("mp2_1", false);  // main menu only: the pop-up twin stays
+    EXPECT_FALSE(Akcio("mp2_1")->isEnabled());
+    EXPECT_TRUE(ablak.FelugroMenu()->actions()[0]->isEnabled());
 }
 
 TEST_F(RajzFormTeszt, ClickInPointModeShowsInfoAndHighlights) {

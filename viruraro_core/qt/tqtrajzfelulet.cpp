@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 namespace viruraro {
@@ -129,6 +130,22 @@ void TQtRajzFelulet::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32
     for (const auto& s : szakaszok) vonalak_.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
     Toll(szin, vastagsag);
     Festo().drawLines(vonalak_.data(), static_cast<int>(vonalak_.size()));
+}
+
+void TQtRajzFelulet::InverzKeret(int bal, int fent, int jobb, int lent) {
+    QPainter& f = Festo();
+    f.save();
+    f.setCompositionMode(QPainter::RasterOp_NotDestination);
+    const QRect r(QPoint(std::min(bal, jobb), std::min(fent, lent)),
+                  QPoint(std::max(bal, jobb), std::max(fent, lent)));
+    // Four strips without shared corners, so no pixel is inverted twice.
+    f.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+    if (r.height() > 1) f.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
+    if (r.height() > 2) {
+        f.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), Qt::black);
+        if (r.width() > 1) f.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), Qt::black);
+    }
+    f.restore();
 }
 
 void TQtRajzFelulet::BetuBeallit(const TBetu& betu) {

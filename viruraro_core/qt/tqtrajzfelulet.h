@@ -33,6 +33,7 @@ public:
     void Pixel(int x, int y, std::uint32_t szin) override;
     void Teglalap(int bal, int fent, int jobb, int lent, std::uint32_t szin) override;
     void Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastagsag) override;
+    void InverzKeret(int bal, int fent, int jobb, int lent) override;
     void BetuBeallit(const TBetu& betu) override;
     TSzovegMeret SzovegMeret(const std::string& szoveg) override;
     void Szoveg(int x, int y, const std::string& szoveg) override;

@@ -111,10 +111,11 @@ void TRajzForm::mpAltClick(const std::string& nev) {
     }
 }
 
-QSize TRajzForm::RajzTeruletMeres() const {
+QSize TRajzForm::RajzTeruletMeres() {
     // The client area of the maximized window below its menu and above a 20-pixel status bar.
     const QScreen* kepernyo = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect terulet = kepernyo->availableGeometry();
+    teljesMeret_ = terulet.size();
     const int cimsor = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const int menu = menuBar()->sizeHint().height();
     const int allapot = std::max(AllapotSorMagassag, statusBar()->sizeHint().height());
@@ -122,7 +123,8 @@ QSize TRajzForm::RajzTeruletMeres() const {
 }
 
 void TRajzForm::Inditas(const std::filesystem::path& mappa, std::optional<QSize> rajzTerulet) {
-    const QSize meret = rajzTerulet ? *rajzTerulet : RajzTeruletMeres();
+    const QSize mert = RajzTeruletMeres();
+    const QSize meret = rajzTerulet ? *rajzTerulet : mert;
     felulet_.Lezar();
     kep_ = QImage(meret, QImage::Format_RGB32);
     kep_.fill(Qt::white);
@@ -141,6 +143,20 @@ bool TRajzForm::eventFilter(QObject* objektum, QEvent* esemeny) {
         return true;
     }
     return QMainWindow::eventFilter(objektum, esemeny);
+}
+
+void TRajzForm::resizeEvent(QResizeEvent* esemeny) {
+    QMainWindow::resizeEvent(esemeny);
+    if (kezelo_) kezelo_->AblakAtmeretezve(frameGeometry().width(), frameGeometry().height());
+}
+
+void TRajzForm::MenuEngedelyez(const std::string& nev, bool engedelyezett) {
+    for (QAction* fo : menuBar()->actions()) {
+        if (!fo->menu()) continue;
+        for (QAction* a : fo->menu()->actions()) {
+            if (a->objectName() == Q(nev)) a->setEnabled(engedelyezett);
+        }
+    }
 }
 
 void TRajzForm::PanelSzoveg(int panel, const std::string& szoveg) {

@@ -10,7 +10,7 @@
 #include "platform/uzenetek.h"
 #include "viruraro_core/qt/tqtrajzfelulet.h"
 #include "viruraro_core/tallapotsor.h"
-#include "viruraro_core/tegerkezelo.h"
+#include "viruraro_core/tprogramkezelo.h"
 #include "viruraro_core/trajzlogika.h"
 
 class QLabel;
@@ -23,7 +23,7 @@ class TKepWidget;
 
 // The main drawing window of the zoom programs: menus from the program's configuration, the map
 // image in a scrolling area, a two-panel status bar. Everything it does goes to TRajzLogika and
-// to the program's TEgerKezelo.
+// to the program's TProgramKezelo.
 class TRajzForm final : public QMainWindow, private TAllapotSor {
     Q_OBJECT
 public:
@@ -32,7 +32,7 @@ public:
               QWidget* szulo = nullptr);
     ~TRajzForm() override;
 
-    void setEgerKezelo(TEgerKezelo* kezelo) { kezelo_ = kezelo; }
+    void setProgramKezelo(TProgramKezelo* kezelo) { kezelo_ = kezelo; }
     // Runs when the settings command is chosen; the mode is emptied afterwards.
     std::function<void()> beallitasokDialogus;
 
@@ -44,27 +44,33 @@ public:
     TKepWidget* KepWidget() const { return kepWidget_; }
     QMenu* FelugroMenu() const { return felugro_; }
     QString Panel(int i) const;
+    // Outer size of the maximized window, found when the drawing area is measured.
+    QSize TeljesMeret() const { return teljesMeret_; }
+    // Enables or disables a main-menu item (its shortcut with it).
+    void MenuEngedelyez(const std::string& nev, bool engedelyezett);
 
     void mpAltClick(const std::string& nev);
 
 protected:
     bool eventFilter(QObject* objektum, QEvent* esemeny) override;
+    void resizeEvent(QResizeEvent* esemeny) override;
 
 private:
     void PanelSzoveg(int panel, const std::string& szoveg) override;
     void MenukLetrehozasa();
-    QSize RajzTeruletMeres() const;
+    QSize RajzTeruletMeres();
 
     const TProgramKonfig& konfig_;
     std::unique_ptr<platform::UzenetAblakok> sajatUzenetek_;
     QImage kep_;
     TQtRajzFelulet felulet_;
     TRajzLogika logika_;
-    TEgerKezelo* kezelo_ = nullptr;
+    TProgramKezelo* kezelo_ = nullptr;
     QScrollArea* gorgeto_;
     TKepWidget* kepWidget_ = nullptr;
     QMenu* felugro_;
     QLabel* panelek_[2];
+    QSize teljesMeret_;
 };
 
 }  // namespace viruraro

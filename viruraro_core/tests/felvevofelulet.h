@@ -24,6 +24,10 @@ public:
                           std::to_string(b.x) + " " + std::to_string(b.y) + " " + std::to_string(szin) + " " +
                           std::to_string(vastagsag));
     }
+    void InverzKeret(int bal, int fent, int jobb, int lent) override {
+        hivasok.push_back("InverzKeret " + std::to_string(bal) + " " + std::to_string(fent) + " " +
+                          std::to_string(jobb) + " " + std::to_string(lent));
+    }
     void BetuBeallit(const TBetu& betu) override { hivasok.push_back("Betu " + std::to_string(betu.szin)); }
     // Every character 6 wide, 10 high.
     TSzovegMeret SzovegMeret(const std::string& szoveg) override {

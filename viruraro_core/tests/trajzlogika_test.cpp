@@ -132,7 +132,7 @@ TEST_F(RajzLogikaTeszt, EdgePickClearsPointAndShowsTrimmedNames) {
     Halozattal();
     logika.MenuKattintas("mp1_1");
     logika.KepMouseDown(true, 8, 500);
-    logika.MenuKattintas("pm2_1");  // pop-up twin of "Kezdőkép": redraw, mode stays
+    EXPECT_EQ(logika.MenuKattintas("pm2_1"), TParancs::Kezdokep);  // pop-up twin: redraw, mode stays
     EXPECT_EQ(logika.AktPont(), 0);
     EXPECT_EQ(logika.Uzemmod(), "1_1");
     logika.MenuKattintas("mp1_2");
@@ -155,6 +155,9 @@ TEST_F(RajzLogikaTeszt, EdgePickClearsPointAndShowsTrimmedNames) {
 
 TEST_F(RajzLogikaTeszt, MenuCommandsHandBackWhatTheProgramDoes) {
     Halozattal();
+    std::vector<std::string> esemenyek;
+    logika.ujrarajzolaskor = [&] { esemenyek.push_back("rajz"); };
+    logika.uzemmodValtozaskor = [&](const std::string& kulcs) { esemenyek.push_back("mod " + kulcs); };
     EXPECT_EQ(logika.MenuKattintas("mp2_2"), TParancs::Beallitasok);
     EXPECT_EQ(allapot.panelek[0], "Rajzolás Beállítások...");
     EXPECT_EQ(logika.MenuKattintas("pm2_2"), TParancs::Beallitasok);
@@ -164,6 +167,8 @@ TEST_F(RajzLogikaTeszt, MenuCommandsHandBackWhatTheProgramDoes) {
     EXPECT_FALSE(logika.MenuKattintas("mp9_9"));
     logika.UzemmodBeallit("", "");
     EXPECT_EQ(allapot.panelek[0], "");
+    EXPECT_EQ(logika.MenuKattintas("mp2_1"), TParancs::Kezdokep);
+    EXPECT_EQ(esemenyek, (std::vector<std::string>{"mod 2_2", "mod 2_2", "mod 1_3", "mod ", "rajz"}));
 }
 
 TEST_F(RajzLogikaTeszt, BadEdgeFileStillGivesAUsableEmptyMap) {

@@ -1,0 +1,103 @@
+#include "viruraro_core/qt/tqtrajzfelulet.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+using namespace viruraro;
+
+namespace {
+
+constexpr std::uint32_t Piros = 0x000000FF;
+
+class QtFeluletTeszt : public testing::Test {
+protected:
+    QImage kep{40, 30, QImage::Format_RGB32};
+    int frissitesek = 0;
+    TQtRajzFelulet felulet{kep, [this] { ++frissitesek; }};
+
+    void SetUp() override {
+        felulet.Torles();
+        felulet.Kesz();
+    }
+    QColor Szin(int x, int y) const { return kep.pixelColor(x, y); }
+};
+
+TEST_F(QtFeluletTeszt, PointSymbolsFollowTheirPixelRule) {
+    PontRajzol(felulet, 10, 10, Piros, 1);
+    PontRajzol(felulet, 25, 15, 0x00FF0000, 5);  // h = 2: x 23..26, y 13..16
+    felulet.Kesz();
+    EXPECT_EQ(frissitesek, 2);
+    EXPECT_EQ(Szin(10, 10), QColor(255, 0, 0));
+    EXPECT_EQ(Szin(11, 10), QColor(Qt::white));
+    for (int x = 21; x <= 28; ++x) {
+        for (int y = 11; y <= 18; ++y) {
+            const bool bent = x >= 23 && x <= 26 && y >= 13 && y <= 16;
+            EXPECT_EQ(Szin(x, y), bent ? QColor(0, 0, 255) : QColor(Qt::white)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(QtFeluletTeszt, SolidLinesInBatchesAndAlone) {
+    const TKepSzakasz szakaszok[] = {{{2, 2}, {20, 2}}, {{2, 5}, {2, 25}}};
+    felulet.Vonalak(szakaszok, 0x00808080, 1);
+    felulet.Vonal({5, 20}, {30, 20}, Piros, 3);
+    felulet.Kesz();
+    EXPECT_EQ(Szin(10, 2), QColor(128, 128, 128));
+    EXPECT_EQ(Szin(10, 3), QColor(Qt::white));
+    EXPECT_EQ(Szin(2, 15), QColor(128, 128, 128));
+    for (int y = 19; y <= 21; ++y) EXPECT_EQ(Szin(15, y), QColor(255, 0, 0)) << y;
+    EXPECT_EQ(Szin(15, 23), QColor(Qt::white));
+}
+
+TEST_F(QtFeluletTeszt, InvertedFrameErasesItself) {
+    PontRajzol(felulet, 10, 10, Piros, 9);  // something under the frame
+    felulet.Kesz();
+    const QImage elotte = kep.copy();
+    felulet.InverzKeret(6, 6, 20, 15);
+    felulet.Kesz();
+    EXPECT_EQ(Szin(20, 15), QColor(Qt::black));  // white corner inverted once
+    EXPECT_EQ(Szin(20, 6), QColor(Qt::black));
+    EXPECT_EQ(Szin(16, 15), QColor(Qt::black));
+    EXPECT_EQ(Szin(6, 6), QColor(0, 255, 255));  // red corner, the square reaches 6..13
+    EXPECT_EQ(Szin(6, 10), QColor(0, 255, 255));
+    EXPECT_EQ(Szin(10, 10), QColor(255, 0, 0));  // the inside is untouched
+    EXPECT_EQ(Szin(21, 10), QColor(Qt::white));
+    felulet.InverzKeret(20, 15, 6, 6);  // the same frame from the other corner
+    felulet.Kesz();
+    EXPECT_EQ(kep, elotte);
+}
+
+TEST_F(QtFeluletTeszt, LabelsOnWhiteInTheRecordFont) {
+    felulet.Teglalap(0, 0, 40, 30, 0);  // black ground
+    felulet.BetuBeallit({1, "DejaVu Sans", Piros, -12, 1});
+    const auto meret = felulet.SzovegMeret("Ő");
+    EXPECT_GT(meret.szelesseg, 0);
+    EXPECT_GT(meret.magassag, 0);
+    felulet.Szoveg(2, 2, "Ő");
+    felulet.Kesz();
+    bool piros = false;
+    for (int x = 2; x < 2 + meret.szelesseg; ++x) {
+        for (int y = 2; y < 2 + meret.magassag; ++y) piros = piros || Szin(x, y) == QColor(255, 0, 0);
+    }
+    EXPECT_TRUE(piros);
+    EXPECT_EQ(Szin(2, 2 + meret.magassag - 1), QColor(Qt::white));  // opaque background
+    EXPECT_EQ(Szin(2 + meret.szelesseg + 1, 2), QColor(Qt::black));
+}
+
+TEST(QtBetu, HeightSignStyleAndColour) {
+    const QFont karakter = BetuQtFont({1, "DejaVu Sans", 0, -13, 0b1111});
+    EXPECT_EQ(karakter.pixelSize(), 13);
+    EXPECT_TRUE(karakter.bold());
+    EXPECT_TRUE(karakter.italic());
+    EXPECT_TRUE(karakter.underline());
+    EXPECT_TRUE(karakter.strikeOut());
+    const QFont cella = BetuQtFont({1, "DejaVu Sans", 0, 20, 0});
+    EXPECT_LE(QFontMetrics(cella).height(), 21);
+    EXPECT_LT(cella.pixelSize(), 20);
+    EXPECT_EQ(WindowsSzin(0x00332211), QColor(0x11, 0x22, 0x33));
+    const TBetu vissza = QtFontBetu(karakter, QColor(0x11, 0x22, 0x33), 238);
+    EXPECT_EQ(vissza, (TBetu{238, karakter.family().toStdString(), 0x00332211, -13, 0b1111}));
+}
+
+}  // namespace
