@@ -35,14 +35,8 @@ double Esely(const TMILatkep& l, int hely, bool rakas, int n, int m) {
 int Veszely(const TMILatkep& l, int hely, bool rakas) {
     const TLap& c = l.Kez.Lap(hely);
     const bool adu = l.Adu_e(c);
-    const int aduErtek = l.Adu.Ertek();
     const int referencia = rakas ? l.Talon.Lap(1).Szin() : c.Szin();
-    int d;
-    if (adu) {
-        d = 12 - c.Ertek() - (c.Ertek() < aduErtek ? 1 : 0);
-    } else {
-        d = 24 - c.Ertek();
-    }
+    int d = adu ? l.AduVeszely(c.Ertek()) : 24 - c.Ertek();
     const auto latott = [&](const TLap& x) {
         if (adu) {
             if (l.Adu_e(x) && x.Ertek() > c.Ertek()) --d;

@@ -8,20 +8,14 @@ int TiltasElkerulese(int tipp, int tiltott) {
     return tipp == 0 ? 1 : tipp - 1;
 }
 
-// Unseen trumps above a trump of rank r: the turned-up trump is out of play.
-int AduVeszely(int ertek, int aduErtek) {
-    return 12 - ertek - (ertek < aduErtek ? 1 : 0);
-}
-
 // Case M: several cards; a card counts when at most half of the unseen cards beat it.
 int TobbLaposTipp(const TMILatkep& l) {
     const double n = l.PakliMaradek + l.Lapok * (l.JatekosSzam - 1);
-    const int aduErtek = l.Adu.Ertek();
     int tipp = 0;
     for (int hely = 1; hely <= l.Lapok; ++hely) {
         const TLap& lap = l.Kez.Lap(hely);
         if (lap.Ures()) continue;
-        const int d = l.Adu_e(lap) ? AduVeszely(lap.Ertek(), aduErtek) : 37 - lap.Ertek();
+        const int d = l.Adu_e(lap) ? l.AduVeszely(lap.Ertek()) : 37 - lap.Ertek();
         if ((n - d) / n >= 0.5) ++tipp;
     }
     return tipp;
@@ -32,10 +26,9 @@ double EgylaposEsely(const TMILatkep& l) {
     const double u = l.PakliMaradek + l.JatekosSzam - 1;
     const TLap& lap = l.Kez.Lap(1);
     const int aduSzin = l.AduSzin();
-    const int aduErtek = l.Adu.Ertek();
     const bool adu = l.Adu_e(lap);
     if (l.Kezdo) {
-        const int d = adu ? AduVeszely(lap.Ertek(), aduErtek) : 24 - lap.Ertek();
+        const int d = adu ? l.AduVeszely(lap.Ertek()) : 24 - lap.Ertek();
         return (u - d) / u;
     }
     double e = 0;
@@ -45,7 +38,7 @@ double EgylaposEsely(const TMILatkep& l) {
         const double suly = (13 - foglalt) / u;
         w += suly;
         if (szin == aduSzin) {
-            if (adu) e += suly * (u - AduVeszely(lap.Ertek(), aduErtek)) / u;
+            if (adu) e += suly * (u - l.AduVeszely(lap.Ertek())) / u;
         } else if (lap.Szin() == szin) {
             e += suly * (u - (24 - lap.Ertek())) / u;
         }
@@ -57,7 +50,6 @@ double EgylaposEsely(const TMILatkep& l) {
 double NyiltEgylaposEsely(const TMILatkep& l) {
     const double u = l.PakliMaradek + 1;
     const int aduSzin = l.AduSzin();
-    const int aduErtek = l.Adu.Ertek();
     int t = 0;
     std::array<int, 4> birtokosok{};
     std::array<int, 4> legmagasabb{-1, -1, -1, -1};
@@ -71,7 +63,7 @@ double NyiltEgylaposEsely(const TMILatkep& l) {
     }
     const auto aduErtekE = [&](double suly, int h) {
         if (h < 0) return suly;
-        return suly * (12 - h - (aduErtek > h ? 1 : 0)) / u;
+        return suly * l.AduVeszely(h) / u;
     };
     double e = 0;
     double w = 0;

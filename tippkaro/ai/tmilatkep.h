@@ -34,6 +34,8 @@ struct TMILatkep {
 
     int AduSzin() const { return Adu.Szin(); }
     bool Adu_e(const TLap& lap) const { return lap.Szin() == AduSzin(); }
+    // Unseen trumps above a trump of rank ertek: the turned-up trump is out of play.
+    int AduVeszely(int ertek) const { return 12 - ertek - (ertek < Adu.Ertek() ? 1 : 0); }
     bool NyiltEgylapos() const { return Lapok == 1 && Szabalyok.NyiltLapok; }
 };
 
