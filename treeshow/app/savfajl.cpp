@@ -113,7 +113,10 @@ std::optional<std::string> savMent(const std::string& utvonal, const std::vector
     }
     const std::filesystem::path cel(utvonal);
     const std::filesystem::path mappa = cel.has_parent_path() ? cel.parent_path() : ".";
-    std::string ideiglenes = (mappa / ("." + cel.filename().string() + ".XXXXXX")).string();
+    std::string rejtettNev = ".";
+    rejtettNev += cel.filename().string();
+    rejtettNev += ".XXXXXX";
+    std::string ideiglenes = (mappa / rejtettNev).string();
     const int fd = ::mkostemp(ideiglenes.data(), O_CLOEXEC);
     if (fd < 0) return irasiHiba(utvonal, errno);
 

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "testsupport/felvevouzenetek.h"
+#include "treeshow/app/widgets/tbeallitasform.h"
 #include "treeshow/app/widgets/tbeszurastorlesform.h"
 #include "treeshow/app/widgets/tkulcslista.h"
 #include "treeshow/app/widgets/tsugo.h"
@@ -105,6 +106,7 @@ TEST_F(TPFFaFormTeszt, SugoKornyezetekAFokuszaltAblakSzerint) {
     TPFFaForm ablak(uzenetek, std::make_unique<HamisFajlok>(ut("fa.sav")), TREESHOW_SUGO_MAPPA);
     EXPECT_EQ(TSugo::kornyezetKeres(&ablak), 31);
     EXPECT_EQ(TSugo::kornyezetKeres(ablak.UjPFFaForm->Bevitel), 11);
+    EXPECT_EQ(TSugo::kornyezetKeres(ablak.BeallitasForm->ElSzin), 24);
     ablak.BeszurasTorlesForm->beallit(KulcsListaLogika::Mod::Torles, {"1"}, {});
     EXPECT_EQ(TSugo::kornyezetKeres(ablak.BeszurasTorlesForm->Lista), 22);
     QTest::keyClick(ablak.UjPFFaForm->Bevitel, Qt::Key_F1);

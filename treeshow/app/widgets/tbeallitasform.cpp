@@ -36,7 +36,8 @@ TBeallitasForm::TBeallitasForm(platform::UzenetAblakok& uzenetek, QWidget* szulo
       logika_(uzenetek),
       dobozok_{HatterSzin, FeketeFeliratSzin, PirosFeliratSzin, ElSzin, FeketeMagassagSzin} {
     setWindowTitle(QStringLiteral("Beállítások"));
-    TSugo::kornyezet(this, 23);
+    // The settings topic, like the menu command (23 is the topic of "Elemek módosítása").
+    TSugo::kornyezet(this, 24);
     setFixedSize(238, 266);
     IdoBeallit->setRange(0, BeallitasLogika::kMaxPozicio);
     IdoBeallit->setTickInterval(1);

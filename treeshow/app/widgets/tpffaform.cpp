@@ -197,7 +197,7 @@ void TPFFaForm::menukEpitese() {
     Beszuras1 = parancs(QStringLiteral("Fába beszúrás"), -1, 21, &TPFFaForm::BeszurasClick);
     Torles1 = parancs(QStringLiteral("Fából törlés"), -1, 22, &TPFFaForm::TorlesClick);
     Modositas1 = parancs(QStringLiteral("Elemek módosítása"), -1, 0, &TPFFaForm::ModositasClick);
-    Beallitasok1 = parancs(QStringLiteral("Beállítások"), -1, 23, &TPFFaForm::BeallitasokClick);
+    Beallitasok1 = parancs(QStringLiteral("Beállítások"), -1, 24, &TPFFaForm::BeallitasokClick);
     PopupMenu = new QMenu(this);
     PopupMenu->addActions({Beszuras1, Torles1, Modositas1, Beallitasok1});
 
