@@ -46,7 +46,9 @@ inline int Ellenoriz(const TPFFa& fa, const TElem* n, std::vector<int>& kulcsok)
 inline void Invariansok(const TPFFa& fa, const std::vector<std::string>& adatok) {
     EXPECT_EQ(fa.NilT->Szin, Fekete);
     EXPECT_EQ(fa.Gyoker->Szin, Fekete);
-    if (fa.Gyoker != fa.NilT) EXPECT_EQ(fa.Gyoker->Szulo, fa.NilT);
+    if (fa.Gyoker != fa.NilT) {
+        EXPECT_EQ(fa.Gyoker->Szulo, fa.NilT);
+    }
     std::vector<int> kulcsok;
     Ellenoriz(fa, fa.Gyoker, kulcsok);
     EXPECT_TRUE(std::is_sorted(kulcsok.begin(), kulcsok.end()));

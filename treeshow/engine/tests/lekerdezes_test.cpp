@@ -82,6 +82,26 @@ TEST_F(FaKornyezet, FeketeMagassagCimkek) {
     EXPECT_EQ(K(35)->FeketeMagassag, 1);
 }
 
+// A node not placed yet (PozY 0) is never drawn, highlighted or erased, edge included.
+TEST_F(FaKornyezet, NemElhelyezettCsucsotSemmiSemRajzol) {
+    Epit({20});
+    const int elotte = kep.ellipszisek + kep.vonalak + kep.szovegek;
+    TElem uj(7);
+    uj.Szulo = fa.Gyoker;
+    uj.PozX = 100;
+    for (const TElem* n : {static_cast<const TElem*>(&uj), static_cast<const TElem*>(fa.NilT)}) {
+        n->Rajzol(kep, szinek::Feher);
+        n->Kiemel(kep, szinek::Kek, szinek::Feher);
+        n->KorTorol(kep, fa.HatterSzin);
+        n->ElRajzol(kep, fa.ElSzin);
+        n->ElTorol(kep, fa.HatterSzin);
+    }
+    EXPECT_EQ(kep.ellipszisek + kep.vonalak + kep.szovegek, elotte);
+    uj.PozY = 140;
+    uj.ElRajzol(kep, fa.ElSzin);
+    EXPECT_EQ(kep.vonalak + kep.ellipszisek + kep.szovegek, elotte + 1);
+}
+
 struct ForgatasEset {
     const char* nev;
     int forgatott;

@@ -140,3 +140,76 @@ TEST(Torles, HianyzoKulcsEgyLepesbenLezarulAFaValtozatlan) {
 
 }  // namespace
 }  // namespace treeshow::teszt
+
+namespace treeshow::teszt {
+namespace {
+
+struct WatchPillanat {
+    int lepes;                       // LeptetClick count after the delete dialog
+    std::string kijelolt;            // listing and highlighted row after that step
+    std::vector<std::string> sorok;  // name and value of rows 2, 3 and 4
+};
+
+// Delete 10 from 10, 20, 30, 40: the deletion's rows x, y, z, the fix-up's w and x with row 4
+// cleared, the rotation's x and y, and the spliced-out node still shown by y at the end.
+TEST(Torles, WatchSorokATorlesJavitasEsForgatasLepeseiben) {
+    VezerloKornyezet k;
+    k.vezerlo.UjDokumentum({"10", "20", "30", "40"});
+    k.vezerlo.GyorsRajzClick();
+    k.vezerlo.Torles({"10"});
+    const std::string tiz = "(10, Fekete, 20, nil[T], nil[T])";
+    const std::string harminc = "(30, Fekete, 20, nil[T], 40)";
+    const std::string ujGyoker = "(30, Fekete, nil[T], 20, 40)";
+    const std::vector<WatchPillanat> pillanatok{
+        // Line 0 leaves x and y as the last insertion's fix-up left them.
+        {1, "T:1", {"x", "nil[T]", "y", tiz, "z", tiz}},
+        {6, "T:8", {"x", "nil[T]", "y", tiz, "z", tiz}},
+        // Line 16 is the deletion's own line: its rows stay until the fix-up's first step.
+        {12, "TJ:1", {"x", "nil[T]", "y", tiz, "z", tiz}},
+        {13, "TJ:2", {"w", "nil", "x", "nil[T]", "", ""}},
+        {15, "TJ:4", {"w", harminc, "x", "nil[T]", "", ""}},
+        // The call line shows the rotation's listing but still the fix-up's rows.
+        {22, "BF:1", {"w", harminc, "x", "nil[T]", "", ""}},
+        {23, "BF:2", {"x", "(20, Fekete, nil[T], nil[T], 30)", "y", harminc, "", ""}},
+        {30, "TJ:21", {"x", "(20, Fekete, 30, nil[T], nil[T])", "y", ujGyoker, "", ""}},
+        {31, "TJ:1", {"w", ujGyoker, "x", ujGyoker, "", ""}},
+        {33, "T:17", {"w", ujGyoker, "x", ujGyoker, "", ""}},
+        {34, "T:0", {"x", ujGyoker, "y", tiz, "z", "nil[T]"}},
+    };
+    int lepes = 0;
+    for (const WatchPillanat& p : pillanatok) {
+        SCOPED_TRACE("step " + std::to_string(p.lepes));
+        std::string kijelolt;
+        while (lepes < p.lepes) {
+            kijelolt = k.Lep();
+            ++lepes;
+        }
+        EXPECT_EQ(kijelolt, p.kijelolt);
+        for (int sor = 2; sor <= 4; ++sor) {
+            const auto i = static_cast<std::size_t>(2 * (sor - 2));
+            EXPECT_EQ(k.watch.ertek(sor, 0), p.sorok[i]);
+            EXPECT_EQ(k.watch.ertek(sor, 1), p.sorok[i + 1]);
+        }
+        EXPECT_EQ(k.watch.ertek(1, 0), "Gyökér");
+    }
+    EXPECT_TRUE(k.vezerlo.BeszTorlLista().empty());
+}
+
+TEST(Torles, UresFabolTorlesEgyLepesbenLezarulNemOmlikOssze) {
+    VezerloKornyezet k;
+    k.vezerlo.UjDokumentum({"10"});
+    k.vezerlo.GyorsRajzClick();
+    k.vezerlo.Torles({"10"});
+    k.vezerlo.GyorsRajzClick();
+    ASSERT_EQ(k.Fa().Gyoker, k.Fa().NilT);
+    k.vezerlo.Torles({"10", "0"});
+    k.vezerlo.GyorsRajzClick();
+    EXPECT_TRUE(k.vezerlo.BeszTorlLista().empty());
+    EXPECT_EQ(k.Fa().Gyoker, k.Fa().NilT);
+    EXPECT_EQ(k.allapot.panelek[0], "Csomópontok száma: 0");
+    EXPECT_EQ(k.allapot.panelek[2], "Minimális kulcs: 0");
+    EXPECT_TRUE(k.parancsok.be(TParancs::Beszuras));
+}
+
+}  // namespace
+}  // namespace treeshow::teszt
