@@ -8,9 +8,17 @@ namespace treeshow {
 namespace {
 
 std::optional<std::string> valaszt(QWidget* szulo, QFileDialog::AcceptMode mod) {
-    QFileDialog dialogus(szulo, QString(), QDir::currentPath(), QStringLiteral("*.sav (*.sav)"));
+    const bool mentes = mod == QFileDialog::AcceptSave;
+    QFileDialog dialogus(szulo, mentes ? QStringLiteral("Mentés másként") : QStringLiteral("Megnyitás"),
+                         QDir::currentPath(), QStringLiteral("*.sav (*.sav)"));
     dialogus.setAcceptMode(mod);
-    if (mod == QFileDialog::AcceptSave) {
+    dialogus.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
+    dialogus.setLabelText(QFileDialog::FileName, QStringLiteral("Fájlnév:"));
+    dialogus.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
+    dialogus.setLabelText(QFileDialog::Accept,
+                          mentes ? QStringLiteral("Mentés") : QStringLiteral("Megnyitás"));
+    dialogus.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
+    if (mentes) {
         dialogus.setDefaultSuffix(QStringLiteral("sav"));
     } else {
         dialogus.setFileMode(QFileDialog::ExistingFile);

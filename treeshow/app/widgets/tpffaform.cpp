@@ -305,12 +305,11 @@ void TPFFaForm::MentesMaskentClick() {
     dokumentum_->MentesMaskentClick();
 }
 
-void TPFFaForm::kulcsLista(int mod) {
-    const auto m = static_cast<KulcsListaLogika::Mod>(mod);
-    const auto eredmeny = BeszurasTorlesForm->kerdez(m, vezerlo_->AdatLista(), vezerlo_->BeszTorlLista());
+void TPFFaForm::kulcsLista(KulcsListaLogika::Mod mod) {
+    const auto eredmeny = BeszurasTorlesForm->kerdez(mod, vezerlo_->AdatLista(), vezerlo_->BeszTorlLista());
     if (!eredmeny || eredmeny->empty()) return;
     tovabbit([&] {
-        switch (m) {
+        switch (mod) {
             case KulcsListaLogika::Mod::Beszuras:
                 vezerlo_->Beszuras(*eredmeny);
                 break;
@@ -325,15 +324,15 @@ void TPFFaForm::kulcsLista(int mod) {
 }
 
 void TPFFaForm::BeszurasClick() {
-    kulcsLista(static_cast<int>(KulcsListaLogika::Mod::Beszuras));
+    kulcsLista(KulcsListaLogika::Mod::Beszuras);
 }
 
 void TPFFaForm::TorlesClick() {
-    kulcsLista(static_cast<int>(KulcsListaLogika::Mod::Torles));
+    kulcsLista(KulcsListaLogika::Mod::Torles);
 }
 
 void TPFFaForm::ModositasClick() {
-    kulcsLista(static_cast<int>(KulcsListaLogika::Mod::Modositas));
+    kulcsLista(KulcsListaLogika::Mod::Modositas);
 }
 
 void TPFFaForm::BeallitasokClick() {

@@ -7,6 +7,7 @@
 
 #include "platform/uzenetek.h"
 #include "treeshow/app/dokumentumlogika.h"
+#include "treeshow/app/kulcslistalogika.h"
 #include "treeshow/app/parancstabla.h"
 #include "treeshow/app/widgets/fajlvalaszto.h"
 #include "treeshow/engine/tpffavezerlo.h"
@@ -111,7 +112,7 @@ private:
     void eszkoztarEpitese();
     void panelekEpitese();
     void parancsValtozott(TParancs parancs);
-    void kulcsLista(int mod);
+    void kulcsLista(KulcsListaLogika::Mod mod);
     // Runs a driver command and shows what it drew.
     template <typename F>
     void tovabbit(F&& muvelet);
