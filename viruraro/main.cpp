@@ -3,7 +3,7 @@
 
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro/tviruraroeger.h"
-#include "viruraro/viruraroconfig.h"
+#include "viruraro/virurarokonfig.h"
 #include "viruraro_core/qt/trajzform.h"
 
 // Viruraro [folder]: the map files and the settings are in the working folder, or in the folder

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/cp1250.h"
-#include "viruraro_core/sorolvaso.h"
+#include "viruraro_core/tsorolvaso.h"
 
 namespace viruraro {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "viruraro_core/fixszoveg.h"
+#include "viruraro_core/tfixszoveg.h"
 
 namespace viruraro {
 

@@ -16,7 +16,7 @@
 
 #include "platform/uzenetek.h"
 #include "viruraro/tviruraroeger.h"
-#include "viruraro/viruraroconfig.h"
+#include "viruraro/virurarokonfig.h"
 #include "viruraro_core/legkozelebbi.h"
 #include "viruraro_core/qt/tqtrajzfelulet.h"
 #include "viruraro_core/trajzlogika.h"

@@ -12,7 +12,7 @@
 
 #include "testsupport/felvevouzenetek.h"
 #include "viruraro/tviruraroeger.h"
-#include "viruraro/viruraroconfig.h"
+#include "viruraro/virurarokonfig.h"
 #include "viruraro_core/qt/tkepwidget.h"
 
 using namespace viruraro;

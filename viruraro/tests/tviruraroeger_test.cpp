@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "testsupport/felvevouzenetek.h"
-#include "viruraro/viruraroconfig.h"
+#include "viruraro/virurarokonfig.h"
 #include "viruraro_core/tests/felvevofelulet.h"
 
 using namespace viruraro;

@@ -1,4 +1,4 @@
-#include "viruraro/viruraroconfig.h"
+#include "viruraro/virurarokonfig.h"
 
 namespace viruraro {
 

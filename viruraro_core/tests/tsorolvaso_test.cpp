@@ -1,4 +1,4 @@
-#include "viruraro_core/sorolvaso.h"
+#include "viruraro_core/tsorolvaso.h"
 
 #include <gtest/gtest.h>
 
