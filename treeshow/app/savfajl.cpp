@@ -111,7 +111,11 @@ std::optional<std::string> savMent(const std::string& utvonal, const std::vector
     if (::access(utvonal.c_str(), F_OK) == 0 && ::access(utvonal.c_str(), W_OK) != 0) {
         return irasiHiba(utvonal, errno);
     }
-    const std::filesystem::path cel(utvonal);
+    // A link is followed, so that the file it points to is replaced and the link stays.
+    std::error_code hibakod;
+    const std::filesystem::path cel = std::filesystem::is_symlink(utvonal, hibakod)
+                                          ? std::filesystem::weakly_canonical(utvonal, hibakod)
+                                          : std::filesystem::path(utvonal);
     const std::filesystem::path mappa = cel.has_parent_path() ? cel.parent_path() : ".";
     std::string rejtettNev = ".";
     rejtettNev += cel.filename().string();
@@ -121,11 +125,12 @@ std::optional<std::string> savMent(const std::string& utvonal, const std::vector
     if (fd < 0) return irasiHiba(utvonal, errno);
 
     int hiba = 0;
-    if (!mindetIr(fd, savTartalom(kulcsok)) || ::fchmod(fd, ujFajlMod(utvonal)) != 0 || ::fsync(fd) != 0) {
+    if (!mindetIr(fd, savTartalom(kulcsok)) || ::fchmod(fd, ujFajlMod(cel.string())) != 0 ||
+        ::fsync(fd) != 0) {
         hiba = errno;
     }
     if (::close(fd) != 0 && hiba == 0) hiba = errno;
-    if (hiba == 0 && ::rename(ideiglenes.c_str(), utvonal.c_str()) != 0) hiba = errno;
+    if (hiba == 0 && ::rename(ideiglenes.c_str(), cel.c_str()) != 0) hiba = errno;
     if (hiba != 0) {
         ::unlink(ideiglenes.c_str());
         return irasiHiba(utvonal, hiba);

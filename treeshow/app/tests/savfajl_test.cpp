@@ -140,6 +140,14 @@ TEST_F(SavFajlTeszt, FelulirasMegtartjaAJogokat) {
     EXPECT_EQ(adatok.st_mode & 07777, 0640u);
 }
 
+TEST_F(SavFajlTeszt, LinkenAtACelfajltIrjaFelul) {
+    ASSERT_EQ(savMent(ut("valodi.sav"), {"1"}), std::nullopt);
+    std::filesystem::create_symlink("valodi.sav", mappa_ / "link.sav");
+    ASSERT_EQ(savMent(ut("link.sav"), {"2"}), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(mappa_ / "link.sav"));
+    EXPECT_EQ(tartalma(ut("valodi.sav")), "2\r\n");
+}
+
 TEST_F(SavFajlTeszt, HibasSorEgeszFajltElutasitja) {
     std::ofstream(ut("rossz.sav"), std::ios::binary) << "10\r\n20\r\n7a\r\n";
     const SavBetoltes betoltes = savBetolt(ut("rossz.sav"));
