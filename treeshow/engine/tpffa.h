@@ -79,9 +79,15 @@ private:
     TElem* UjElem(std::uint8_t kulcs);
     void Felszabadit(TElem* n);
     bool Valodi(const TElem* n) const { return n != nullptr && n != NilT; }
+    static bool PirosE(const TElem* n) { return n != nullptr && n->Szin == Piros; }
+    // The root's place: centred on the surface, one level below the top.
+    void GyokerHelyre(TElem* n) const;
     void Fest(TElem* n, std::uint8_t szin);
     void KekKiemel(const TElem* n);
     void ForgatWatch();
+
+    // Vertical distance between two levels of the tree.
+    static constexpr int SzintKoz = 70;
 
     // Owns the sentinel and every node created, spliced-out ones included.
     std::vector<std::unique_ptr<TElem>> Elemek;

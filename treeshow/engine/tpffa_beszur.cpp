@@ -57,18 +57,14 @@ void TPFFa::BeszurLepes(std::uint8_t& sor) {
         case 9:
             sor = Y == NilT ? 10 : 11;
             break;
-        case 10: {
-            const int w = Kep->szelesseg() / 2;
-            Z->PozX = static_cast<std::int16_t>(w - TElem::Meret / 2);
-            Z->PozY = 70;
-            Z->Eltolas = Z->PozX;
+        case 10:
+            GyokerHelyre(Z);
             Gyoker = Z;
             sor = 14;
             break;
-        }
         case 11:
             Z->Eltolas = static_cast<std::int16_t>(Z->Szulo->Eltolas / 2);
-            Z->PozY = static_cast<std::int16_t>(Z->Szulo->PozY + 70);
+            Z->PozY = static_cast<std::int16_t>(Z->Szulo->PozY + SzintKoz);
             sor = Z->Kulcs < Y->Kulcs ? 12 : 13;
             break;
         case 12:
@@ -111,10 +107,9 @@ void TPFFa::BeszurLepes(std::uint8_t& sor) {
 }
 
 void TPFFa::BeszurJavitLepes(std::uint8_t& sor) {
-    const auto piros = [](const TElem* n) { return n != nullptr && n->Szin == Piros; };
     switch (sor) {
         case 1:
-            sor = piros(Z->Szulo) ? 2 : 27;
+            sor = PirosE(Z->Szulo) ? 2 : 27;
             break;
         case 2:
             sor = Z->Szulo == Z->Szulo->Szulo->Bal ? 3 : 15;
@@ -126,7 +121,7 @@ void TPFFa::BeszurJavitLepes(std::uint8_t& sor) {
             break;
         case 4:
         case 16:
-            sor = piros(Y) ? sor + 1 : sor + 5;
+            sor = PirosE(Y) ? sor + 1 : sor + 5;
             break;
         case 5:
         case 17:

@@ -5,18 +5,18 @@
 
 namespace treeshow {
 
-namespace {
-constexpr int SzintKoz = 70;
+void TPFFa::GyokerHelyre(TElem* n) const {
+    const int w = Kep->szelesseg() / 2;
+    n->PozX = static_cast<std::int16_t>(w - TElem::Meret / 2);
+    n->Eltolas = n->PozX;
+    n->PozY = SzintKoz;
 }
 
 void TPFFa::Elrendez(TElem* n) {
     if (!Valodi(n)) return;
     TElem* p = n->Szulo;
     if (!Valodi(p)) {
-        const int w = Kep->szelesseg() / 2;
-        n->PozX = static_cast<std::int16_t>(w - TElem::Meret / 2);
-        n->Eltolas = n->PozX;
-        n->PozY = SzintKoz;
+        GyokerHelyre(n);
     } else {
         n->Eltolas = static_cast<std::int16_t>(p->Eltolas / 2);
         n->PozY = static_cast<std::int16_t>(p->PozY + SzintKoz);

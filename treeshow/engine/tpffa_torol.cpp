@@ -12,10 +12,6 @@ const std::string KovetkezoCimke = "Fában következő:";
 constexpr int CimkeX = 10;
 constexpr int TorlendoY = 40;
 constexpr int KovetkezoY = 70;
-
-bool PirosE(const TElem* n) {
-    return n != nullptr && n->Szin == Piros;
-}
 }  // namespace
 
 void TPFFa::TorolLepes(std::uint8_t& sor) {
