@@ -117,8 +117,9 @@ std::optional<std::string> savMent(const std::string& utvonal, const std::vector
                                           ? std::filesystem::weakly_canonical(utvonal, hibakod)
                                           : std::filesystem::path(utvonal);
     const std::filesystem::path mappa = cel.has_parent_path() ? cel.parent_path() : ".";
+    // A shortened name, so that the temporary name stays within the limit when the target's does.
     std::string rejtettNev = ".";
-    rejtettNev += cel.filename().string();
+    rejtettNev += cel.filename().string().substr(0, 32);
     rejtettNev += ".XXXXXX";
     std::string ideiglenes = (mappa / rejtettNev).string();
     const int fd = ::mkostemp(ideiglenes.data(), O_CLOEXEC);

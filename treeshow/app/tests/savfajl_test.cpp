@@ -168,16 +168,24 @@ TEST_F(SavFajlTeszt, MappaNemOlvashatoFajlkent) {
     EXPECT_NE(betoltes.hiba.find("mappáé"), std::string::npos);
 }
 
+// The temporary file cannot be created (no file descriptor is left): the old file stays intact.
 TEST_F(SavFajlTeszt, SikertelenMentesNemRontjaElARegiFajlt) {
     ASSERT_EQ(savMent(ut("fa.sav"), {"10", "20"}), std::nullopt);
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
-    std::filesystem::permissions(mappa_,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // Every descriptor below the lowest free one is taken, so a limit there leaves none.
+    const int szabad = ::dup(0);
+    ASSERT_GE(szabad, 0);
+    ::close(szabad);
+    rlimit regi{};
+    ::getrlimit(RLIMIT_NOFILE, &regi);
+    rlimit szuk = regi;
+    szuk.rlim_cur = static_cast<rlim_t>(szabad);
+    ::setrlimit(RLIMIT_NOFILE, &szuk);
     const auto hiba = savMent(ut("fa.sav"), {"1", "2", "3"});
+    ::setrlimit(RLIMIT_NOFILE, &regi);
     ASSERT_TRUE(hiba.has_value());
     EXPECT_NE(hiba->find(ut("fa.sav")), std::string::npos);
-    EXPECT_NE(hiba->find("jogosultság"), std::string::npos);
     EXPECT_EQ(tartalma(ut("fa.sav")), "10\r\n20\r\n");
+    EXPECT_EQ(fajlokSzama(), 1u);
 }
 
 // Writing stops half-way (the file size limit stands in for a full disk): the old file stays intact.
@@ -205,6 +213,26 @@ TEST_F(SavFajlTeszt, CsakOlvashatoFajltNemIrFelul) {
     ::chmod(ut("fa.sav").c_str(), 0444);
     ASSERT_TRUE(savMent(ut("fa.sav"), {"1"}).has_value());
     EXPECT_EQ(tartalma(ut("fa.sav")), "10\r\n");
+}
+
+// The written temporary file cannot take the target's place (a folder stands there): it is
+// removed and the folder keeps its content.
+TEST_F(SavFajlTeszt, MappaHelyereNemMent) {
+    std::filesystem::create_directory(mappa_ / "fa.sav");
+    std::ofstream(ut("fa.sav/bent.txt")) << "x";
+    const auto hiba = savMent(ut("fa.sav"), {"1"});
+    ASSERT_TRUE(hiba.has_value());
+    EXPECT_NE(hiba->find(ut("fa.sav")), std::string::npos);
+    EXPECT_NE(hiba->find("mappáé"), std::string::npos);
+    EXPECT_EQ(tartalma(ut("fa.sav/bent.txt")), "x");
+    EXPECT_EQ(fajlokSzama(), 1u) << "no temporary file may stay behind";
+}
+
+TEST_F(SavFajlTeszt, HosszuNevuFajltIsMent) {
+    const std::string nev = std::string(246, 'a') + ".sav";
+    ASSERT_EQ(savMent(ut(nev), {"1"}), std::nullopt);
+    EXPECT_EQ(tartalma(ut(nev)), "1\r\n");
+    EXPECT_EQ(fajlokSzama(), 1u);
 }
 
 TEST_F(SavFajlTeszt, VegtelenEszkozfajlNemAkasztjaMeg) {
