@@ -11,6 +11,7 @@ struct TorlesEset {
     std::string torolt;
     std::string lepesek;
     std::vector<std::string> statusz;
+    std::vector<std::string> elotte = {};  // deleted first, to shape the tree
 };
 
 class TorlesPelda : public testing::TestWithParam<TorlesEset> {};
@@ -20,6 +21,10 @@ TEST_P(TorlesPelda, KijeloltSorokEsStatusz) {
     VezerloKornyezet k;
     k.vezerlo.UjDokumentum(e.fa);
     k.vezerlo.GyorsRajzClick();
+    if (!e.elotte.empty()) {
+        k.vezerlo.Torles(e.elotte);
+        k.vezerlo.GyorsRajzClick();
+    }
     k.vezerlo.Torles({e.torolt});
     EXPECT_EQ(k.Muvelet(), e.lepesek);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(k.allapot.panelek[i], e.statusz[static_cast<std::size_t>(i)]);
@@ -62,7 +67,46 @@ INSTANTIATE_TEST_SUITE_P(
             "40",
             "T 1 2 4 6 7 8 10 12 13 15 16 | TJ 1 2 22 23 28 31 36 37 38 39 | JF 1 2 3 5 6 7 11 12 | TJ 40 1 "
             "41 | T 17 0",
-            {"Csomópontok száma: 3", "Fekete magasság: 2", "Minimális kulcs: 10", "Maximális kulcs: 30"}}),
+            {"Csomópontok száma: 3", "Fekete magasság: 2", "Minimális kulcs: 10", "Maximális kulcs: 30"}},
+        // Every other branch of the fix-up: a red sibling on either side, a black sibling with a
+        // red near child on either side, and a black sibling with black children.
+        TorlesEset{
+            "PirosTestverBalOldalt",
+            {"20", "10", "40", "30", "50", "60"},
+            "10",
+            "T 1 2 4 6 7 8 10 11 13 15 16 | TJ 1 2 3 4 5 6 7 | BF 1 2 3 4 5 6 7 11 12 | TJ 8 9 10 11 1 41 | "
+            "T 17 0",
+            {"Csomópontok száma: 5", "Fekete magasság: 2", "Minimális kulcs: 20", "Maximális kulcs: 60"}},
+        TorlesEset{
+            "PirosTestverJobbOldalt",
+            {"80", "90", "60", "70", "50", "40"},
+            "90",
+            "T 1 2 4 6 7 8 10 12 13 15 16 | TJ 1 2 22 23 24 25 26 | JF 1 2 3 4 5 6 7 11 12 | TJ 27 28 29 30 "
+            "1 "
+            "41 | T 17 0",
+            {"Csomópontok száma: 5", "Fekete magasság: 2", "Minimális kulcs: 40", "Maximális kulcs: 80"}},
+        TorlesEset{
+            "KozeliPirosUnokaBalOldalt",
+            {"20", "10", "40", "30"},
+            "10",
+            "T 1 2 4 6 7 8 10 11 13 15 16 | TJ 1 2 3 4 9 12 13 14 15 | JF 1 2 3 5 6 8 9 11 12 | TJ 16 17 18 "
+            "19 20 | BF 1 2 3 5 6 7 11 12 | TJ 21 1 41 | T 17 0",
+            {"Csomópontok száma: 3", "Fekete magasság: 2", "Minimális kulcs: 20", "Maximális kulcs: 40"}},
+        TorlesEset{
+            "KozeliPirosUnokaJobbOldalt",
+            {"80", "90", "60", "70"},
+            "90",
+            "T 1 2 4 6 7 8 10 12 13 15 16 | TJ 1 2 22 23 28 31 32 33 34 | BF 1 2 3 5 6 8 9 11 12 | TJ 35 36 "
+            "37 "
+            "38 39 | JF 1 2 3 5 6 7 11 12 | TJ 40 1 41 | T 17 0",
+            {"Csomópontok száma: 3", "Fekete magasság: 2", "Minimális kulcs: 60", "Maximális kulcs: 80"}},
+        TorlesEset{
+            "FeketeTestverFeketeGyerekekkel",
+            {"10", "20", "30", "40"},
+            "10",
+            "T 1 2 4 6 7 8 10 11 13 15 16 | TJ 1 2 3 4 9 10 11 1 41 | T 17 0",
+            {"Csomópontok száma: 2", "Fekete magasság: 1", "Minimális kulcs: 20", "Maximális kulcs: 30"},
+            {"40"}}),
     [](const testing::TestParamInfo<TorlesEset>& i) { return std::string(i.param.nev); });
 
 TEST(Torles, EredmenyHelyeiEsAzOrszemSzuloje) {
