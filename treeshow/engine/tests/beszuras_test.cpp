@@ -39,7 +39,36 @@ INSTANTIATE_TEST_SUITE_P(
             {"B 1 2 3 8 9 10 14 15 16 17 | BJ 1 27 | B 0",
              "B 1 2 3 4 5 7 3 8 9 11 13 14 15 16 17 | BJ 1 27 | B 0",
              "B 1 2 3 4 5 7 3 4 5 6 3 8 9 11 12 14 15 16 17 | BJ 1 2 15 16 21 22 23 | JF 1 2 3 5 6 8 9 11 "
-             "12 | BJ 24 25 26 | BF 1 2 3 5 6 7 11 12 | BJ 1 27 | B 0"}}),
+             "12 | BJ 24 25 26 | BF 1 2 3 5 6 7 11 12 | BJ 1 27 | B 0"}},
+        // The left-hand branches of the fix-up: the mirrors of the two above, and a red uncle on
+        // either side.
+        BeszurasEset{
+            "HarmincHuszTiz",
+            {"30", "20", "10"},
+            {"B 1 2 3 8 9 10 14 15 16 17 | BJ 1 27 | B 0",
+             "B 1 2 3 4 5 6 3 8 9 11 12 14 15 16 17 | BJ 1 27 | B 0",
+             "B 1 2 3 4 5 6 3 4 5 6 3 8 9 11 12 14 15 16 17 | BJ 1 2 3 4 9 12 13 14 | JF 1 2 3 5 6 7 "
+             "11 12 | BJ 1 27 | B 0"}},
+        BeszurasEset{
+            "HarmincTizHusz",
+            {"30", "10", "20"},
+            {"B 1 2 3 8 9 10 14 15 16 17 | BJ 1 27 | B 0",
+             "B 1 2 3 4 5 6 3 8 9 11 12 14 15 16 17 | BJ 1 27 | B 0",
+             "B 1 2 3 4 5 6 3 4 5 7 3 8 9 11 13 14 15 16 17 | BJ 1 2 3 4 9 10 11 | BF 1 2 3 5 6 8 9 11 "
+             "12 | BJ 12 13 14 | JF 1 2 3 5 6 7 11 12 | BJ 1 27 | B 0"}},
+        BeszurasEset{"PirosNagybacsiBalOldalt",
+                     {"20", "10", "30", "5"},
+                     {"B 1 2 3 8 9 10 14 15 16 17 | BJ 1 27 | B 0",
+                      "B 1 2 3 4 5 6 3 8 9 11 12 14 15 16 17 | BJ 1 27 | B 0",
+                      "B 1 2 3 4 5 7 3 8 9 11 13 14 15 16 17 | BJ 1 27 | B 0",
+                      "B 1 2 3 4 5 6 3 4 5 6 3 8 9 11 12 14 15 16 17 | BJ 1 2 3 4 5 6 7 8 1 27 | B 0"}},
+        BeszurasEset{
+            "PirosNagybacsiJobbOldalt",
+            {"20", "10", "30", "40"},
+            {"B 1 2 3 8 9 10 14 15 16 17 | BJ 1 27 | B 0",
+             "B 1 2 3 4 5 6 3 8 9 11 12 14 15 16 17 | BJ 1 27 | B 0",
+             "B 1 2 3 4 5 7 3 8 9 11 13 14 15 16 17 | BJ 1 27 | B 0",
+             "B 1 2 3 4 5 7 3 4 5 7 3 8 9 11 13 14 15 16 17 | BJ 1 2 15 16 17 18 19 20 1 27 | B 0"}}),
     [](const testing::TestParamInfo<BeszurasEset>& i) { return std::string(i.param.nev); });
 
 struct Hely {
@@ -58,7 +87,10 @@ void HelyekEgyeznek(const TPFFa& fa, const std::vector<Hely>& helyek) {
 }
 
 TEST(Beszuras, VegsoHelyekEsSzinek) {
-    for (const auto& kulcsok : {std::vector<std::string>{"10", "20", "30"}, {"10", "30", "20"}}) {
+    for (const auto& kulcsok : {std::vector<std::string>{"10", "20", "30"},
+                                {"10", "30", "20"},
+                                {"30", "20", "10"},
+                                {"30", "10", "20"}}) {
         VezerloKornyezet k;
         k.vezerlo.UjDokumentum(kulcsok);
         k.vezerlo.GyorsRajzClick();
