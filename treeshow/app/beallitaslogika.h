@@ -39,10 +39,6 @@ public:
 
     // After OK: every box has a selection.
     TSzinek szinek() const;
-    int idokoz() const { return idokozPoziciobol(pozicio_); }
-
-    static int idokozPoziciobol(int pozicio) { return pozicio == 0 ? 1 : 100 * pozicio; }
-    static int pozicioIdokozbol(int idokoz) { return idokoz == 1 ? 0 : idokoz / 100; }
 
 private:
     struct TDoboz {

@@ -51,7 +51,7 @@ TEST(TBeallitasForm, HatterValasztasUtanHianyzoElSzinreFigyelmeztet) {
     ASSERT_TRUE(ablak.kerdez());
     EXPECT_EQ(uzenetek.szovegek(), (std::vector<std::string>{"Nem választott színt!"}));
     EXPECT_EQ(ablak.logika().szinek().ElSzin, (TSzin{0, 0, 255}));
-    EXPECT_EQ(ablak.logika().idokoz(), 400);
+    EXPECT_EQ(ablak.logika().pozicio(), 4);
 }
 
 TEST(TBeallitasForm, MegseVisszaallitja) {

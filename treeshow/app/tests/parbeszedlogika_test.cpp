@@ -250,15 +250,6 @@ TEST(BeallitasLogika, ProgramBeallitasaNemEpitiUjraAListakat) {
     EXPECT_EQ(nev(l, B::ElSzin), "Kék");
     EXPECT_EQ(index(l, B::ElSzin, "Szürke"), -1);
     EXPECT_EQ(l.pozicio(), 3);
-    EXPECT_EQ(l.idokoz(), 300);
-}
-
-TEST(BeallitasLogika, IdokozEsPozicio) {
-    EXPECT_EQ(BeallitasLogika::idokozPoziciobol(0), 1);
-    EXPECT_EQ(BeallitasLogika::idokozPoziciobol(1), 100);
-    EXPECT_EQ(BeallitasLogika::idokozPoziciobol(10), 1000);
-    EXPECT_EQ(BeallitasLogika::pozicioIdokozbol(1), 0);
-    EXPECT_EQ(BeallitasLogika::pozicioIdokozbol(500), 5);
 }
 
 }  // namespace

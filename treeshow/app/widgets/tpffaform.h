@@ -41,9 +41,7 @@ public:
     ~TPFFaForm() override;
 
     TPFFaVezerlo& vezerlo() { return *vezerlo_; }
-    DokumentumLogika& dokumentum() { return *dokumentum_; }
     const ParancsTabla& parancsok() const { return parancsok_; }
-    TQtVaszon& vaszon() { return *vaszon_; }
     TSugo& sugo() { return *sugo_; }
     QString panelSzoveg(int index) const;
 
