@@ -179,6 +179,16 @@ TEST_F(DokumentumTeszt, MentesNevtelenulNevetKerNevvelNem) {
     EXPECT_FALSE(vezerlo().Modosult());
 }
 
+// Nothing was written: the mark stays, so that closing still asks.
+TEST_F(DokumentumTeszt, MegszakitottMentesMegtartjaAJelet) {
+    modositottDokumentum();
+    EXPECT_EQ(logika.MentesClick(), DokumentumLogika::Mentes::Megszakitva);
+    EXPECT_EQ(parbeszedek.mentesHivas, 1);
+    EXPECT_TRUE(vezerlo().Modosult());
+    EXPECT_EQ(f.allapot.panelek[4], "Módosult");
+    EXPECT_EQ(logika.FajlNev(), "Névtelen");
+}
+
 TEST_F(DokumentumTeszt, SikertelenMentesUzenetetAdEsMegtartjaAJelet) {
     modositottDokumentum();
     parbeszedek.mentValasz = ut("nincs/fa.sav");

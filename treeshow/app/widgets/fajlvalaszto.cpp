@@ -18,11 +18,10 @@ std::optional<std::string> valaszt(QWidget* szulo, QFileDialog::AcceptMode mod) 
     dialogus.setLabelText(QFileDialog::Accept,
                           mentes ? QStringLiteral("Mentés") : QStringLiteral("Megnyitás"));
     dialogus.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
-    if (mentes) {
-        dialogus.setDefaultSuffix(QStringLiteral("sav"));
-    } else {
-        dialogus.setFileMode(QFileDialog::ExistingFile);
-    }
+    // The dialog's own questions and warnings would be English: an existing file is overwritten
+    // and a missing one is reported by the loader, in Hungarian.
+    dialogus.setOption(QFileDialog::DontConfirmOverwrite);
+    if (mentes) dialogus.setDefaultSuffix(QStringLiteral("sav"));
     if (dialogus.exec() != QDialog::Accepted || dialogus.selectedFiles().isEmpty()) return std::nullopt;
     return dialogus.selectedFiles().constFirst().toStdString();
 }
