@@ -87,6 +87,15 @@ TEST_F(RajzFormTeszt, ClickInPointModeShowsInfoAndHighlights) {
     EXPECT_EQ(ablak.Kep().pixelColor(300, 305), QColor(0, 0, 255));  // "Aktuális" segment in blue
 }
 
+TEST_F(RajzFormTeszt, SettingsCommandShowsItsTitleWhileTheDialogRuns) {
+    QString kozben;
+    ablak.beallitasokDialogus = [&] { kozben = ablak.Panel(0); };
+    Akcio("mp2_2")->trigger();
+    EXPECT_EQ(kozben, "Rajzolás Beállítások...");
+    EXPECT_EQ(ablak.Panel(0), "");
+    EXPECT_EQ(ablak.Logika().Uzemmod(), "");
+}
+
 TEST_F(RajzFormTeszt, WheelZoomsAndDragPans) {
     Kerek(120, QPoint(205, 155));
     const TNezet nagyitott = ablak.Logika().Nezet();
