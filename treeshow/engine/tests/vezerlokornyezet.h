@@ -12,8 +12,9 @@ namespace treeshow::teszt {
 
 // A driver wired to fakes; lepesek() records "listing:row" after each step, listings as
 // B (insert), BJ (insert fix-up), T (delete), TJ (delete fix-up), BF (left), JF (right rotation).
-struct VezerloKornyezet {
-    SzamoloVaszon kep;
+template <class V>
+struct VezerloKornyezetVaszonnal {
+    V kep;
     HamisWatch watch;
     HamisKod kod;
     HamisIdozito idozito;
@@ -21,7 +22,7 @@ struct VezerloKornyezet {
     HamisAllapot allapot;
     TPFFaVezerlo vezerlo{{kep, watch, kod, idozito, parancsok, allapot}};
 
-    VezerloKornyezet() { vezerlo.Kezdes(); }
+    VezerloKornyezetVaszonnal() { vezerlo.Kezdes(); }
 
     std::string ListaNev() const {
         const auto* d = kod.mutatott.data();
@@ -59,5 +60,7 @@ struct VezerloKornyezet {
 
     const TPFFa& Fa() const { return *vezerlo.FaMutato(); }
 };
+
+using VezerloKornyezet = VezerloKornyezetVaszonnal<SzamoloVaszon>;
 
 }  // namespace treeshow::teszt
