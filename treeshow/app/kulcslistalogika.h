@@ -28,7 +28,6 @@ public:
     void beallit(Mod mod, const std::vector<std::string>& adatLista, const std::vector<std::string>& sor);
 
     static Megjelenes megjelenes(Mod mod);
-    Mod mod() const { return mod_; }
 
     // False (after the limit message) when the text is refused.
     bool hozzaad(const std::string& szoveg);

@@ -18,12 +18,10 @@ void UjFaLogika::megjelenik() {
 }
 
 void UjFaLogika::ujFaValaszt() {
-    veletlenMod_ = false;
     lista_.clear();
 }
 
 void UjFaLogika::generalas() {
-    veletlenMod_ = true;
     lista_.clear();
     Veletlen veletlen = veletlen_;
     if (!veletlen) {

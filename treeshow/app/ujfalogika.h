@@ -28,14 +28,12 @@ public:
     // False (after "Nem adott meg adatot!") when the list is empty.
     bool ok();
 
-    bool veletlenMod() const { return veletlenMod_; }
     const std::vector<std::string>& lista() const { return lista_; }
 
 private:
     platform::UzenetAblakok& uzenetek_;
     Veletlen veletlen_;
     std::vector<std::string> lista_;
-    bool veletlenMod_ = false;
 };
 
 // Removes the entries at the given indexes (any order, duplicates allowed) and returns them in list order.

@@ -69,10 +69,8 @@ TEST(UjFaLogika, IsmetlodoHuzasUjraHuz) {
     UjFaLogika logika(uzenetek, [&](int) { return sorozat[i++]; });
     logika.generalas();
     EXPECT_EQ(logika.lista(), (Kulcsok{"5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}));
-    EXPECT_TRUE(logika.veletlenMod());
     logika.megjelenik();
     EXPECT_TRUE(logika.lista().empty());
-    EXPECT_FALSE(logika.veletlenMod());
 }
 
 TEST(UjFaLogika, HozzaadasEsLimit) {

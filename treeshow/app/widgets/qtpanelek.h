@@ -52,7 +52,6 @@ public:
     void indit(int ezredmasodperc) override;
     void leallit() override;
     void intervallum(int ezredmasodperc) override;
-    bool fut() const { return timer_.isActive(); }
 
 private:
     QTimer timer_;

@@ -41,7 +41,6 @@ public:
     ~TPFFaForm() override;
 
     TPFFaVezerlo& vezerlo() { return *vezerlo_; }
-    const ParancsTabla& parancsok() const { return parancsok_; }
     TSugo& sugo() { return *sugo_; }
     QString panelSzoveg(int index) const;
 
