@@ -79,7 +79,8 @@ public:
     // New or loaded document: the keys become EredetiLista and the queue (insert), then
     // AlapBeallit and Init. An empty list gives an empty document with nothing queued.
     void UjDokumentum(const std::vector<std::string>& kulcsok);
-    // Results of the key-list dialog; an empty list changes nothing.
+    // Results of the key-list dialog; an empty list changes nothing. Insertion and deletion replace
+    // the queue, so they come only after a run has ended (their commands are disabled until then).
     void Beszuras(const std::vector<std::string>& kulcsok);
     void Torles(const std::vector<std::string>& kulcsok);
     void Modositas(const std::vector<std::string>& kulcsok);
