@@ -1,5 +1,6 @@
 #include "viruraro_core/qt/trajzform.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -7,8 +8,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro_core/qt/tkepwidget.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int Panel0Szelesseg = 150;
 constexpr int AllapotSorMagassag = 20;
+constexpr int MeresFigyeles = 20;      // ms between looks at the window while it is being maximized
+constexpr int MeresLegfeljebb = 1500;  // ms at most to wait for the window system
 
 QString Q(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -53,6 +57,7 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
     statusBar()->addWidget(panelek_[0]);
     statusBar()->addWidget(panelek_[1], 1);
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setMinimumHeight(AllapotSorMagassag);
 
     felugro_ = new QMenu(this);
     MenukLetrehozasa();
@@ -112,19 +117,38 @@ void TRajzForm::mpAltClick(const std::string& nev) {
 }
 
 QSize TRajzForm::RajzTeruletMeres() {
-    // The client area of the maximized window below its menu and above a 20-pixel status bar.
+    // Measured as on a measuring window: this window is shown maximized with its menu and status
+    // bar, and its client area is read once the window system has given it that size.
+    showMaximized();
     const QScreen* kepernyo = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect terulet = kepernyo->availableGeometry();
-    teljesMeret_ = terulet.size();
-    const int cimsor = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int menu = menuBar()->sizeHint().height();
-    const int allapot = std::max(AllapotSorMagassag, statusBar()->sizeHint().height());
-    return {std::max(20, terulet.width() - 1), std::max(20, terulet.height() - cimsor - menu - allapot)};
+    const auto kesz = [&] {
+        return windowHandle() && windowHandle()->isExposed() && width() >= terulet.width() * 9 / 10 &&
+               height() >= terulet.height() * 8 / 10;
+    };
+    if (!kesz()) {
+        QEventLoop hurok;
+        QTimer figyelo;
+        connect(&figyelo, &QTimer::timeout, &hurok, [&] {
+            if (kesz()) hurok.quit();
+        });
+        figyelo.start(MeresFigyeles);
+        QTimer::singleShot(MeresLegfeljebb, &hurok, &QEventLoop::quit);
+        hurok.exec();
+    }
+    teljesMeret_ = frameGeometry().size();
+    const QSize kliens = gorgeto_->viewport()->size();
+    return {std::max(20, kliens.width() - 1), std::max(20, kliens.height())};
 }
 
 void TRajzForm::Inditas(const std::filesystem::path& mappa, std::optional<QSize> rajzTerulet) {
-    const QSize mert = RajzTeruletMeres();
-    const QSize meret = rajzTerulet ? *rajzTerulet : mert;
+    QSize meret;
+    if (rajzTerulet) {
+        meret = *rajzTerulet;
+        teljesMeret_ = meret;
+    } else {
+        meret = RajzTeruletMeres();
+    }
     felulet_.Lezar();
     kep_ = QImage(meret, QImage::Format_RGB32);
     kep_.fill(Qt::white);

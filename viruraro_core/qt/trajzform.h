@@ -44,7 +44,8 @@ public:
     TKepWidget* KepWidget() const { return kepWidget_; }
     QMenu* FelugroMenu() const { return felugro_; }
     QString Panel(int i) const;
-    // Outer size of the maximized window, found when the drawing area is measured.
+    // Outer size of the maximized window, found when the drawing area is measured (the drawing
+    // area itself when it was given).
     QSize TeljesMeret() const { return teljesMeret_; }
     // Enables or disables a main-menu item (its shortcut with it).
     void MenuEngedelyez(const std::string& nev, bool engedelyezett);
