@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <filesystem>
@@ -109,6 +110,23 @@ TEST_F(RajzFormTeszt, WheelZoomsAndDragPans) {
     EXPECT_GT(ablak.Logika().Nezet().Bal, nagyitott.Bal);
     Akcio("mp2_1")->trigger();
     EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+}
+
+TEST(RajzFormMeres, MeasuredAreaFillsTheMaximizedWindowWithoutScrollBars) {
+    const auto mappa = std::filesystem::path(testing::TempDir()) / "rajzform_meres";
+    std::filesystem::remove_all(mappa);
+    std::filesystem::create_directories(mappa);
+    teszt::FelvevoUzenetek uzenetek;
+    TRajzForm ablak(ViruraroKonfig(), &uzenetek);
+    ablak.Inditas(mappa);
+    auto* gorgeto = ablak.findChild<QScrollArea*>();
+    EXPECT_TRUE(ablak.isMaximized());
+    EXPECT_EQ(ablak.Kep().width(), gorgeto->viewport()->width() - 1);
+    EXPECT_EQ(ablak.Kep().height(), gorgeto->viewport()->height());
+    EXPECT_FALSE(gorgeto->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(gorgeto->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(ablak.TeljesMeret(), ablak.frameGeometry().size());
+    std::filesystem::remove_all(mappa);
 }
 
 TEST(RajzFormHibak, MissingFilesGiveAMessageAndAnEmptyUsableMap) {
