@@ -1,5 +1,6 @@
 #include "treeshow/app/savfajl.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -172,7 +173,7 @@ TEST_F(SavFajlTeszt, MappaNemOlvashatoFajlkent) {
 TEST_F(SavFajlTeszt, SikertelenMentesNemRontjaElARegiFajlt) {
     ASSERT_EQ(savMent(ut("fa.sav"), {"10", "20"}), std::nullopt);
     // Every descriptor below the lowest free one is taken, so a limit there leaves none.
-    const int szabad = ::dup(0);
+    const int szabad = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(szabad, 0);
     ::close(szabad);
     rlimit regi{};
