@@ -43,15 +43,20 @@ std::string SorHiba(const char* fajl, int sor, const std::string& szoveg) {
 }
 
 std::optional<std::string> FajlOlvasas(const std::filesystem::path& utvonal, std::string& tartalom) {
-    std::ifstream be(utvonal, std::ios::binary);
-    if (!be) return "A(z) \"" + utvonal.filename().string() + "\" fájl nem nyitható meg.";
+    const std::string nev = utvonal.filename().string();
+    std::error_code hiba;
+    std::ifstream be;
+    if (!std::filesystem::is_directory(utvonal, hiba)) be.open(utvonal, std::ios::binary);
+    if (!be.is_open()) return "A(z) \"" + nev + "\" fájl nem nyitható meg.";
     be.seekg(0, std::ios::end);
     const auto meret = static_cast<std::streamoff>(be.tellg());
     be.seekg(0, std::ios::beg);
-    tartalom.resize(meret > 0 ? static_cast<std::size_t>(meret) : 0);
+    if (meret < 0) return "A(z) \"" + nev + "\" fájl nem olvasható.";
+    tartalom.resize(static_cast<std::size_t>(meret));
     be.read(tartalom.data(), static_cast<std::streamsize>(tartalom.size()));
-    if (meret < 0 || be.gcount() != static_cast<std::streamsize>(tartalom.size()))
-        return "A(z) \"" + utvonal.filename().string() + "\" fájl nem olvasható.";
+    if (be.gcount() != static_cast<std::streamsize>(tartalom.size())) {
+        return "A(z) \"" + nev + "\" fájl nem olvasható.";
+    }
     return std::nullopt;
 }
 

@@ -238,6 +238,12 @@ TEST(HalozatFajlok, MissingFilesGiveMessageAndEmptyNetwork) {
     EXPECT_NE(hiba->find("\"elek.txt\""), std::string::npos);
     EXPECT_EQ(h->PontSzam(), 0);
 
+    std::filesystem::create_directory(mappa / "elek.txt");  // a folder of that name cannot be read
+    hiba = h->HalozatBetoltes(800, 600, mappa);
+    ASSERT_TRUE(hiba);
+    EXPECT_NE(hiba->find("\"elek.txt\""), std::string::npos);
+    std::filesystem::remove(mappa / "elek.txt");
+
     std::ofstream(mappa / "elek.txt") << E("A", "B", "Fő utca");
     EXPECT_FALSE(h->HalozatBetoltes(800, 600, mappa));
     EXPECT_EQ(h->PontSzam(), 2);
