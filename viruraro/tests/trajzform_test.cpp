@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "testsupport/felvevouzenetek.h"
+#include "testsupport/ideiglenesmappa.h"
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/qt/tkepwidget.h"
@@ -22,14 +23,13 @@ namespace {
 
 class RajzFormTeszt : public testing::Test {
 protected:
-    std::filesystem::path mappa = std::filesystem::path(testing::TempDir()) / "rajzform_teszt";
+    teszt::IdeiglenesMappa ideiglenes;
+    std::filesystem::path mappa = ideiglenes.ut();
     teszt::FelvevoUzenetek uzenetek;
     TRajzForm ablak{ViruraroKonfig(), &uzenetek};
     TViruraroEger eger{ablak.Logika()};
 
     void SetUp() override {
-        std::filesystem::remove_all(mappa);
-        std::filesystem::create_directories(mappa);
         // Box 0..400 x 0..300 in 410 x 310: scale 1.
         std::ofstream(mappa / "pontok.txt") << "A              0         0\r\nB            400       300\r\n"
                                                "C            400         0\r\n";
@@ -37,7 +37,6 @@ protected:
         ablak.setProgramKezelo(&eger);
         ablak.Inditas(mappa, QSize(410, 310));
     }
-    void TearDown() override { std::filesystem::remove_all(mappa); }
 
     QAction* Akcio(const char* nev) { return ablak.findChild<QAction*>(nev); }
     void Kerek(int delta, QPoint hely) {
@@ -113,9 +112,8 @@ TEST_F(RajzFormTeszt, WheelZoomsAndDragPans) {
 }
 
 TEST(RajzFormMeres, MeasuredAreaFillsTheMaximizedWindowWithoutScrollBars) {
-    const auto mappa = std::filesystem::path(testing::TempDir()) / "rajzform_meres";
-    std::filesystem::remove_all(mappa);
-    std::filesystem::create_directories(mappa);
+    const teszt::IdeiglenesMappa ideiglenes;
+    const auto& mappa = ideiglenes.ut();
     teszt::FelvevoUzenetek uzenetek;
     TRajzForm ablak(ViruraroKonfig(), &uzenetek);
     ablak.Inditas(mappa);
@@ -126,13 +124,11 @@ TEST(RajzFormMeres, MeasuredAreaFillsTheMaximizedWindowWithoutScrollBars) {
     EXPECT_FALSE(gorgeto->verticalScrollBar()->isVisible());
     EXPECT_FALSE(gorgeto->horizontalScrollBar()->isVisible());
     EXPECT_EQ(ablak.TeljesMeret(), ablak.frameGeometry().size());
-    std::filesystem::remove_all(mappa);
 }
 
 TEST(RajzFormHibak, MissingFilesGiveAMessageAndAnEmptyUsableMap) {
-    const auto mappa = std::filesystem::path(testing::TempDir()) / "rajzform_ures";
-    std::filesystem::remove_all(mappa);
-    std::filesystem::create_directories(mappa);
+    const teszt::IdeiglenesMappa ideiglenes;
+    const auto& mappa = ideiglenes.ut();
     teszt::FelvevoUzenetek uzenetek;
     TRajzForm ablak(ViruraroKonfig(), &uzenetek);
     ablak.Inditas(mappa, QSize(200, 100));
@@ -142,7 +138,6 @@ TEST(RajzFormHibak, MissingFilesGiveAMessageAndAnEmptyUsableMap) {
     ablak.findChild<QAction*>("mp1_1")->trigger();
     QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(ablak.Panel(1), "");
-    std::filesystem::remove_all(mappa);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "testsupport/felvevouzenetek.h"
+#include "testsupport/ideiglenesmappa.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/tests/felvevofelulet.h"
 
@@ -31,7 +32,8 @@ public:
 
 class ViruraroEgerTeszt : public testing::Test {
 protected:
-    std::filesystem::path mappa = std::filesystem::path(testing::TempDir()) / "viruraro_eger";
+    teszt::IdeiglenesMappa ideiglenes;
+    std::filesystem::path mappa = ideiglenes.ut();
     FelvevoFelulet felulet;
     FelvevoAllapotSor allapot;
     KerekezoUzenetek uzenetek;
@@ -39,15 +41,12 @@ protected:
     TViruraroEger eger{logika};
 
     void SetUp() override {
-        std::filesystem::remove_all(mappa);
-        std::filesystem::create_directories(mappa);
         std::ofstream(mappa / "pontok.txt") << "A              0         0\r\nB           1000       500\r\n";
         std::ofstream(mappa / "elek.txt") << "A     B     Út\r\n";
         uzenetek.eger = &eger;
         ASSERT_TRUE(logika.Inditas(1010, 510, mappa));
         eger.IndulasVege();
     }
-    void TearDown() override { std::filesystem::remove_all(mappa); }
 
     void Huz(int x0, int y0, std::initializer_list<std::pair<int, int>> utvonal) {
         logika.KepMouseDown(true, x0, y0);

@@ -1,4 +1,5 @@
 #include "viruraro_core/thalozat.h"
+#include "testsupport/ideiglenesmappa.h"
 
 #include <gtest/gtest.h>
 
@@ -224,9 +225,8 @@ TEST_F(HalozatTeszt, RandomAndHugeInputNeverCrashes) {
 }
 
 TEST(HalozatFajlok, MissingFilesGiveMessageAndEmptyNetwork) {
-    const auto mappa = std::filesystem::path(testing::TempDir()) / "halozat_fajlok";
-    std::filesystem::remove_all(mappa);
-    std::filesystem::create_directories(mappa);
+    const teszt::IdeiglenesMappa ideiglenes;
+    const auto& mappa = ideiglenes.ut();
     auto h = std::make_unique<THalozat>();
     auto hiba = h->HalozatBetoltes(800, 600, mappa);
     ASSERT_TRUE(hiba);
@@ -248,7 +248,6 @@ TEST(HalozatFajlok, MissingFilesGiveMessageAndEmptyNetwork) {
     EXPECT_FALSE(h->HalozatBetoltes(800, 600, mappa));
     EXPECT_EQ(h->PontSzam(), 2);
     EXPECT_EQ(h->ElSzam(), 1);
-    std::filesystem::remove_all(mappa);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "viruraro_core/trajzbeallitasok.h"
+#include "testsupport/ideiglenesmappa.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,8 @@ std::uint8_t B(const std::string& s, std::size_t i) {
 
 class BeallitasFajlTeszt : public testing::Test {
 protected:
-    std::filesystem::path mappa = std::filesystem::path(testing::TempDir()) / "beallitas_teszt";
-    void SetUp() override {
-        std::filesystem::remove_all(mappa);
-        std::filesystem::create_directories(mappa);
-    }
-    void TearDown() override { std::filesystem::remove_all(mappa); }
+    teszt::IdeiglenesMappa ideiglenes;
+    std::filesystem::path mappa = ideiglenes.ut();
 };
 
 TEST(RajzRekord, DefaultRecordByteLayout) {

@@ -8,6 +8,7 @@
 
 #include "platform/cp1250.h"
 #include "testsupport/felvevouzenetek.h"
+#include "testsupport/ideiglenesmappa.h"
 #include "viruraro_core/tests/felvevofelulet.h"
 
 using namespace viruraro;
@@ -34,18 +35,15 @@ TProgramKonfig Konfig() {
 // Scale 1 in 1010 x 510: base (x, y) is on the image at (x + 5, 505 - y).
 class RajzLogikaTeszt : public testing::Test {
 protected:
-    std::filesystem::path mappa = std::filesystem::path(testing::TempDir()) / "rajzlogika_teszt";
+    teszt::IdeiglenesMappa ideiglenes;
+    std::filesystem::path mappa = ideiglenes.ut();
     TProgramKonfig konfig = Konfig();
     FelvevoFelulet felulet;
     FelvevoAllapotSor allapot;
     ::teszt::FelvevoUzenetek uzenetek;
     TRajzLogika logika{konfig, felulet, allapot, uzenetek};
 
-    void SetUp() override {
-        std::filesystem::remove_all(mappa);
-        std::filesystem::create_directories(mappa);
-    }
-    void TearDown() override { std::filesystem::remove_all(mappa); }
+    void SetUp() override {}
 
     void Fajlok(const std::string& pontok, const std::string& elek) {
         std::ofstream(mappa / "pontok.txt", std::ios::binary) << *platform::utf8ToCp1250(pontok);
