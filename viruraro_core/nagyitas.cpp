@@ -25,7 +25,8 @@ TKerekEredmeny KerekNagyitas(const TNezet& n, int delta, int x, int y) {
     const int L = n.Bal, R = n.Jobb, B = n.Lent, T = n.Fent;
     const int w = R - L;
     int dx = static_cast<int>(Kerekit(w * Lepes));
-    int dy = static_cast<int>(Kerekit(w * Lepes * arany));
+    // Multiplied before dividing, as written: at a half the order decides the rounding.
+    int dy = static_cast<int>(Kerekit(w * Lepes * n.H / n.W));
     if (dy == 0) {
         dy = 1;
         dx = 2;

@@ -83,6 +83,8 @@ TEST(KerekNagyitas, Table) {
          52},
         {"square 11 refused", Nezet(140, 140, 40, 51, 40, 51), 1, 65, 75, TKerekEredmeny::TulNagy, 40, 51, 40,
          51},
+        // 68 x 50, width 17: w x 0.04 x H / W is exactly 0.5, so dy = 0 and the step is dx 2, dy 1.
+        {"in with dy rounded to 0", Nezet(68, 50, 0, 17, 0, 12), 1, 5, 45, TKerekEredmeny::Uj, 0, 13, 0, 10},
         {"out beyond whole picture", Nezet(1000, 600, 10, 990, 0, 588), -1, 500, 300,
          TKerekEredmeny::Kezdokep, 0, 1000, 0, 600},
         {"out on initial view", Nezet(1000, 600, 0, 1000, 0, 600), -1, 500, 300, TKerekEredmeny::Valtozatlan,
