@@ -138,8 +138,6 @@ std::optional<std::string> THalozat::PontokBetoltese(std::string_view szoveg) {
 }
 
 std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
-    // Out-of-order lines may leave entries unset; they must still point inside the edge table.
-    std::fill_n(elsoEl_.begin() + 1, pontSzam_ + 1, std::uint16_t{1});
     TSorOlvaso olvaso(szoveg);
     std::string_view sor;
     int k = 0;
@@ -163,7 +161,6 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
         const auto veg = keres(Mezo(sor, 6, 6));
         if (!kezdo.talalt || !veg.talalt) continue;
         if (k == MaxEl) {
-            elSzam_ = 0;
             return "A(z) \"" + std::string(ElFajl) + "\" fájlban " + std::to_string(MaxEl) +
                    "-nél több él van; a betöltés leáll.";
         }
