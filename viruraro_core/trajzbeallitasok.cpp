@@ -35,8 +35,11 @@ void TRajzBeallitasok::AlapBeallitas() {
 }
 
 std::optional<std::string> TRajzBeallitasok::BeallitasBetoltes(const std::filesystem::path& fajl) {
-    std::ifstream be(fajl, std::ios::binary);
-    if (!be) {
+    std::ifstream be;
+    std::error_code mappaHiba;
+    // A folder opens here but cannot be opened as a file of records.
+    if (!std::filesystem::is_directory(fajl, mappaHiba)) be.open(fajl, std::ios::binary);
+    if (!be.is_open()) {
         AlapRekordokkal();
         return std::nullopt;
     }

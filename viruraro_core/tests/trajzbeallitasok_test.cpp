@@ -101,6 +101,11 @@ TEST_F(BeallitasFajlTeszt, MissingFileGivesPlainRecordsSilently) {
     t.AlapBeallitas();
     EXPECT_FALSE(t.BeallitasBetoltes(mappa / "nincs"));
     for (int sor = 1; sor <= 12; ++sor) EXPECT_EQ(t.Sor(sor), AlapRekord()) << sor;
+    // A folder of that name cannot be opened as a file either.
+    std::filesystem::create_directory(mappa / "mappa.cfg");
+    t.AlapBeallitas();
+    EXPECT_FALSE(t.BeallitasBetoltes(mappa / "mappa.cfg"));
+    for (int sor = 1; sor <= 12; ++sor) EXPECT_EQ(t.Sor(sor), AlapRekord()) << sor;
 }
 
 TEST_F(BeallitasFajlTeszt, ShortFileFillsWholeRecordsAndReports) {
