@@ -77,9 +77,13 @@ void THalozat::Urit() {
 
 std::optional<std::string> THalozat::HalozatBetoltes(int W, int H, const std::filesystem::path& mappa) {
     std::string pontok, elek;
-    auto hiba = FajlOlvasas(mappa / PontFajl, pontok);
-    if (!hiba) hiba = FajlOlvasas(mappa / ElFajl, elek);
-    if (hiba) {
+    if (auto hiba = FajlOlvasas(mappa / PontFajl, pontok)) {
+        Urit();
+        return hiba;
+    }
+    if (auto hiba = FajlOlvasas(mappa / ElFajl, elek)) {
+        // The points are read before the edge file is opened, so a bad point line comes first.
+        if (auto pontHiba = HalozatBetoltesSzovegbol(W, H, pontok, "")) hiba = pontHiba;
         Urit();
         return hiba;
     }

@@ -232,6 +232,12 @@ TEST(HalozatFajlok, MissingFilesGiveMessageAndEmptyNetwork) {
     ASSERT_TRUE(hiba);
     EXPECT_NE(hiba->find("\"pontok.txt\""), std::string::npos);
 
+    // A bad point line is met before the missing edge file.
+    std::ofstream(mappa / "pontok.txt") << P("A", 0, 0) << "B         1x         0\r\n";
+    hiba = h->HalozatBetoltes(800, 600, mappa);
+    ASSERT_TRUE(hiba);
+    EXPECT_NE(hiba->find("\"pontok.txt\" fájl 2. sorában"), std::string::npos) << *hiba;
+
     std::ofstream(mappa / "pontok.txt") << P("A", 0, 0) << P("B", 10, 10);
     hiba = h->HalozatBetoltes(800, 600, mappa);
     ASSERT_TRUE(hiba);
