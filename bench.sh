@@ -6,8 +6,8 @@ source "$(dirname "$0")/scripts/common.sh"
 build="$KP_ROOT/build/bench"
 kp_build "$build" -DCMAKE_BUILD_TYPE=Release -DKP_BUILD_TESTS=OFF -DKP_BUILD_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
-for b in "$build"/bench/*; do
-  [ -x "$b" ] || continue
+for b in "$build"/benchmarks/*; do
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" --benchmark_filter="${1:-.}"
 done
