@@ -9,6 +9,13 @@ kp_build() {
   [ "${1:-}" = "--" ] && shift
   targets=("$@")
   cmake -S "$KP_ROOT" -B "$dir" -G Ninja "${opts[@]}" >/dev/null
+  local t
+  for t in "${targets[@]}"; do
+    if ! ninja -C "$dir" -t query "$t" >/dev/null 2>&1; then
+      echo "A(z) $t program még nem készült el." >&2
+      return 1
+    fi
+  done
   if [ ${#targets[@]} -gt 0 ]; then
     cmake --build "$dir" --target "${targets[@]}"
   else
