@@ -1,13 +1,13 @@
 #include "treeshow/app/dokumentumlogika.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "testsupport/felvevouzenetek.h"
+#include "testsupport/ideiglenesmappa.h"
 #include "treeshow/app/tests/vezerlofakek.h"
 
 namespace treeshow {
@@ -38,14 +38,7 @@ struct HamisParbeszedek : DokumentumParbeszedek {
 
 class DokumentumTeszt : public testing::Test {
 protected:
-    void SetUp() override {
-        mappa_ = std::filesystem::temp_directory_path() /
-                 ("dokumentum_teszt_" + std::to_string(::getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(mappa_);
-        logika.Kezdes();
-    }
-    void TearDown() override { std::filesystem::remove_all(mappa_); }
+    void SetUp() override { logika.Kezdes(); }
 
     std::string ut(const std::string& nev) const { return (mappa_ / nev).string(); }
     static std::string tartalma(const std::string& ut) {
@@ -66,7 +59,8 @@ protected:
     }
     TPFFaVezerlo& vezerlo() { return f.vezerlo; }
 
-    std::filesystem::path mappa_;
+    ::teszt::IdeiglenesMappa ideiglenes_;
+    std::filesystem::path mappa_ = ideiglenes_.ut();
     teszt::VezerloFakek f;
     ::teszt::FelvevoUzenetek uzenetek;
     HamisParbeszedek parbeszedek;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "testsupport/ideiglenesmappa.h"
 #include "treeshow/app/savolvaso.h"
 
 namespace treeshow {
@@ -97,16 +98,8 @@ TEST(SavOlvaso, TartalomCrLfSorvegekkel) {
 
 class SavFajlTeszt : public testing::Test {
 protected:
-    void SetUp() override {
-        mappa_ = std::filesystem::temp_directory_path() /
-                 ("savfajl_teszt_" + std::to_string(::getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(mappa_);
-    }
-    void TearDown() override {
-        std::filesystem::permissions(mappa_, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(mappa_);
-    }
+    // The folder may have been made read-only by a test.
+    void TearDown() override { std::filesystem::permissions(mappa_, std::filesystem::perms::owner_all); }
     std::string ut(const std::string& nev) const { return (mappa_ / nev).string(); }
     static std::string tartalma(const std::string& ut) {
         std::ifstream be(ut, std::ios::binary);
@@ -118,7 +111,8 @@ protected:
         return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(mappa_), {}));
     }
 
-    std::filesystem::path mappa_;
+    ::teszt::IdeiglenesMappa ideiglenes_;
+    std::filesystem::path mappa_ = ideiglenes_.ut();
 };
 
 TEST_F(SavFajlTeszt, MentesEsBetoltesOdaVissza) {

@@ -1,7 +1,6 @@
 #include "treeshow/app/widgets/tpffaform.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -15,6 +14,7 @@
 #include <sstream>
 
 #include "testsupport/felvevouzenetek.h"
+#include "testsupport/ideiglenesmappa.h"
 #include "treeshow/app/widgets/tbeallitasform.h"
 #include "treeshow/app/widgets/tbeszurastorlesform.h"
 #include "treeshow/app/widgets/tkulcslista.h"
@@ -61,14 +61,10 @@ int leptetVegig(TPFFaForm& ablak) {
 
 class TPFFaFormTeszt : public testing::Test {
 protected:
-    void SetUp() override {
-        mappa_ = std::filesystem::temp_directory_path() / ("tpffaform_teszt_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(mappa_);
-    }
-    void TearDown() override { std::filesystem::remove_all(mappa_); }
     std::string ut(const std::string& nev) const { return (mappa_ / nev).string(); }
 
-    std::filesystem::path mappa_;
+    ::teszt::IdeiglenesMappa ideiglenes_;
+    std::filesystem::path mappa_ = ideiglenes_.ut();
     ::teszt::FelvevoUzenetek uzenetek;
 };
 

@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "treeshow/engine/qt/tqtvaszon.h"
-#include "treeshow/engine/tests/hamisak.h"
+#include "treeshow/engine/tests/vezerlokornyezet.h"
 #include "treeshow/engine/tpffa.h"
 #include "treeshow/engine/tpffavezerlo.h"
 
@@ -13,16 +13,7 @@ namespace {
 
 const QColor Szurke(128, 128, 128);
 
-struct QtKornyezet {
-    TQtVaszon kep;
-    HamisWatch watch;
-    HamisKod kod;
-    HamisIdozito idozito;
-    HamisParancsok parancsok;
-    HamisAllapot allapot;
-    TPFFaVezerlo vezerlo{{kep, watch, kod, idozito, parancsok, allapot}};
-
-    QtKornyezet() { vezerlo.Kezdes(); }
+struct QtKornyezet : VezerloKornyezetVaszonnal<TQtVaszon> {
     QColor Pont(int x, int y) { return kep.kep().pixelColor(x, y); }
 };
 
