@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tippkaro {
+
+// The card game's settings while the program runs; read from the ini file at start, written
+// through key by key by the dialogs.
+struct TBeallitasok {
+    static constexpr int SzerverekSzama = 10;
+
+    std::string Nev = "Játékos";
+    // Never stored in the ini file; lives in the secret store.
+    std::string SzerverJelszo;
+    int SzerverPort = 5300;
+    int JatekHossz = 0;
+    int ReakcioIdo = 20;
+    bool NyiltLapok = true;
+    bool AdutRakniKotelezo = true;
+    bool UtesPontMindenkinek = false;
+    int UtesPont = 2;
+    int BuntetoPont = -2;
+    int PluszPont = 5;
+    // Recently used server addresses, index 0 the most recent.
+    std::array<std::string, SzerverekSzama> Szerverek;
+    // Seat types of the host lobby, seats 1-5.
+    std::array<int, 5> SzekTipusok{0, 1, 1, 1, 1};
+};
+
+}  // namespace tippkaro
