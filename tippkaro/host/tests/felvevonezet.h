@@ -49,6 +49,8 @@ public:
     int jatekVege = 0;
 
     bool tart = false;
+    // Every card movement holds the queue until Elenged, as a movement still playing would.
+    bool mozgasTart = false;
     std::deque<std::function<void()>> varo;
 
     void Elenged() {
@@ -61,19 +63,26 @@ public:
     }
 
     void LapLeoszt(int szek, int hely, std::string_view kod) override {
+        Mozgas();
         if (felvesz) leosztott.push_back({szek, hely, std::string(kod)});
     }
     void AduLeoszt(std::string_view kod) override {
+        Mozgas();
         if (felvesz) aduk.emplace_back(kod);
     }
     void LapDob(int szek, int hely, std::string_view kod) override {
+        Mozgas();
         if (felvesz) dobasok.push_back({szek, hely, std::string(kod)});
     }
     void TalonUrit(int nyertes) override {
+        Mozgas();
         if (felvesz) utesNyertesek.push_back(nyertes);
         Ir("TalonUrit " + std::to_string(nyertes));
     }
-    void AsztalUrit(int osztoSzek) override { Ir("AsztalUrit " + std::to_string(osztoSzek)); }
+    void AsztalUrit(int osztoSzek) override {
+        Mozgas();
+        Ir("AsztalUrit " + std::to_string(osztoSzek));
+    }
     void PakliMutat(bool) override {}
     void OsztoJel(int szek) override {
         if (felvesz && szek != 0) osztok.push_back(szek);
@@ -123,6 +132,7 @@ public:
     }
 
 private:
+    void Mozgas() { tart = tart || mozgasTart; }
     void Ir(std::string sor) {
         if (felvesz) naplo.push_back(std::move(sor));
     }

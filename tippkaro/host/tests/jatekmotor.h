@@ -16,6 +16,13 @@
 
 namespace tippkaro::teszt {
 
+// Short seat type names for tables of cases.
+inline constexpr int Helyi = SzekTipus::Helyi;
+inline constexpr int Halo = SzekTipus::Halozati;
+inline constexpr int Kezdo = SzekTipus::GepiKezdo;
+inline constexpr int Profi = SzekTipus::GepiProfi;
+inline constexpr int Ures = SzekTipus::Ures;
+
 inline constexpr std::array<std::string_view, 5> HalozatiNevek{"Anna", "Béla", "Cili", "Dani", "Edit"};
 
 // A host with its instant fakes. Seat types are given for seats 1-5; network seats get a
