@@ -53,6 +53,18 @@ public:
     bool mozgasTart = false;
     std::deque<std::function<void()>> varo;
 
+    // Forgets what was shown so far.
+    void Torol() {
+        naplo.clear();
+        osztok.clear();
+        tippek.clear();
+        leosztott.clear();
+        aduk.clear();
+        dobasok.clear();
+        utesNyertesek.clear();
+        chat.clear();
+    }
+
     void Elenged() {
         tart = false;
         while (!varo.empty()) {

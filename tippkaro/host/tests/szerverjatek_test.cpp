@@ -299,5 +299,22 @@ TEST(SzerverJatek, DoubleClicksOutsideTheOwnTurnOnEmptySlotsOrOnForbiddenCardsDo
     EXPECT_GT(tiltottProbak, 0);
 }
 
+TEST(SzerverJatek, AGameAbortedInTheMiddleOfATrickLeavesNothingBehindForTheNextGame) {
+    JatekMotor m({Profi, Kezdo, Helyi, Ures, Ures}, 1, 3);
+    m.p.GepLapokLathatok = true;
+    m.jatek.SzerverJatekIndul();
+    while (m.p.Szamlalok.LeosztasSzam < 3 || m.p.Talon.Darab() == 0) ASSERT_TRUE(m.Lep());
+    m.jatek.JatekMegszakit();
+    EXPECT_FALSE(m.p.JatekFut);
+    EXPECT_EQ(m.p.Talon.Darab(), 0);
+
+    m.nezet.Torol();
+    m.jatek.SzerverJatekIndul();
+    m.Vegig();
+    EXPECT_THAT(JatekEllenorzes(m), IsEmpty());
+    EXPECT_EQ(m.nezet.osztok.front(), 1);
+    EXPECT_EQ(m.nezet.eredmenyMutatva, 1);
+}
+
 }  // namespace
 }  // namespace tippkaro
