@@ -137,7 +137,7 @@ void TSzerverJatek::SzerverUtesKeres() {
             LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
             const TMILatkep latkep = MILatkep(p_, szek);
             TippetRogzit(szek, jatekos.Tipus == SzekTipus::GepiKezdo ? KezdoTipp(latkep, tiltott)
-                                                                      : ProfiTipp(latkep, tiltott));
+                                                                     : ProfiTipp(latkep, tiltott));
             break;
         }
         default:
@@ -301,8 +301,8 @@ void TSzerverJatek::SzerverLeosztasVege() {
         const int pont = p_.Szabalyok.LeosztasPont(jatekos.Vallalt, jatekos.Teljesitett);
         jatekos.OsszPont += pont;
         // The line closes a parenthesis it never opened; players know it so.
-        RendszerSor(" * " + jatekos.Nev + ": V: " + Szam(jatekos.Vallalt) + " T: " +
-                    Szam(jatekos.Teljesitett) + " Pont: " + Szam(pont) + ")");
+        RendszerSor(" * " + jatekos.Nev + ": V: " + Szam(jatekos.Vallalt) +
+                    " T: " + Szam(jatekos.Teljesitett) + " Pont: " + Szam(pont) + ")");
         nezet_.PontCella(szek, TPontOszlop::OsszPont, Szam(jatekos.OsszPont));
     }
     Kozvetit(Kulcsszo::LEOSZTASVEGE);

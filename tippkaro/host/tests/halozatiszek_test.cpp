@@ -24,7 +24,8 @@ std::vector<std::string> Kulcsszavak(const std::vector<TUzenet>& uzenetek) {
 }
 
 long Darab(const std::vector<TUzenet>& uzenetek, std::string_view kulcsszo) {
-    return std::count_if(uzenetek.begin(), uzenetek.end(), [&](const TUzenet& u) { return u.Kulcsszo == kulcsszo; });
+    return std::count_if(uzenetek.begin(), uzenetek.end(),
+                         [&](const TUzenet& u) { return u.Kulcsszo == kulcsszo; });
 }
 
 // The messages a seat received from index tol on.
@@ -54,13 +55,14 @@ TEST(HalozatiSzek, TheLastTrickEndsInScoreLinesLeosztasvegeJatekvegeAndKesz) {
     EXPECT_EQ(u[0].Kulcsszo, Kulcsszo::JATEKINDUL);
     EXPECT_EQ(u[1].Kulcsszo, Kulcsszo::LEOSZTAS);
     const std::vector<TUzenet> vege(u.end() - 9, u.end());
-    EXPECT_THAT(Kulcsszavak(vege), ElementsAre("KORVEGE", "CHAT", "CHAT", "CHAT", "CHAT", "CHAT", "LEOSZTASVEGE",
-                                               "JATEKVEGE", "KESZ"));
+    EXPECT_THAT(Kulcsszavak(vege), ElementsAre("KORVEGE", "CHAT", "CHAT", "CHAT", "CHAT", "CHAT",
+                                               "LEOSZTASVEGE", "JATEKVEGE", "KESZ"));
     // The chat lines are the host's own, sent in Windows-1250; a score line closes with ")" only.
     const auto& chat = m.nezet.chat;
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(vege[i].Szoveg(1), chat[chat.size() - 6 + i]);
     EXPECT_EQ(vege[2].Szoveg(1), " * A leosztásnak vége. Pontok:");
-    EXPECT_THAT(vege[5].Szoveg(1), ::testing::MatchesRegex(" \\* Zénó \\(Gép\\): V: [0-9]+ T: [0-9]+ Pont: -?[0-9]+\\)"));
+    EXPECT_THAT(vege[5].Szoveg(1),
+                ::testing::MatchesRegex(" \\* Zénó \\(Gép\\): V: [0-9]+ T: [0-9]+ Pont: -?[0-9]+\\)"));
     EXPECT_THAT(vege[8].Mezok, ElementsAre("2", "0"));
     EXPECT_FALSE(m.p.Jatekosok[2].Kesz);
 
@@ -92,7 +94,8 @@ TEST(HalozatiSzek, LeosztasShowsItsOwnHandOrInAnOpenOneCardDealOnlyTheOthers) {
     auto kez = [&](int szek) { return m.p.Jatekosok[szek].Lapok.Szoveg(); };
     auto utolsoLeosztas = [&] {
         const auto u = m.Uzenetek(2);
-        return *std::find_if(u.rbegin(), u.rend(), [](const TUzenet& x) { return x.Kulcsszo == Kulcsszo::LEOSZTAS; });
+        return *std::find_if(u.rbegin(), u.rend(),
+                             [](const TUzenet& x) { return x.Kulcsszo == Kulcsszo::LEOSZTAS; });
     };
     TUzenet leosztas = utolsoLeosztas();
     EXPECT_EQ(leosztas.Mezo(1), kez(1) + "??" + kez(3));
@@ -174,11 +177,13 @@ TEST(HalozatiSzek, BidsAndCardsOutOfTurnOrAgainstTheRulesAreIgnoredAndTheTimerKe
             const int szek = m.p.Szamlalok.SoronLevo, masik = szek == 1 ? 2 : 1;
             const int k = m.Lapok();
             std::vector<std::pair<int, TUzenet>> rosszak;
-            auto tipp = [](std::string mezo) { return JatekMotor::Valasz(Kulcsszo::VALLALOK, std::move(mezo)); };
+            auto tipp = [](std::string mezo) {
+                return JatekMotor::Valasz(Kulcsszo::VALLALOK, std::move(mezo));
+            };
             auto lap = [](std::string mezo) { return JatekMotor::Valasz(Kulcsszo::LAP, std::move(mezo)); };
             if (varakozas == TVarakozas::Tipp) {
-                for (std::string mezo : {std::string("-1"), std::to_string(k + 1), std::string("x"), std::string(),
-                                         std::string("1 ")}) {
+                for (std::string mezo : {std::string("-1"), std::to_string(k + 1), std::string("x"),
+                                         std::string(), std::string("1 ")}) {
                     rosszak.emplace_back(szek, tipp(mezo));
                 }
                 const int tiltott = m.Tiltott(szek);

@@ -76,11 +76,12 @@ inline std::vector<std::string> JatekEllenorzes(const JatekMotor& m) {
             do {
                 if (dobasIdx >= n.dobasok.size()) return hibak.push_back("play cut short"), hibak;
                 const auto& dobas = n.dobasok[dobasIdx++];
-                if (dobas.szek != szek) hiba(d, "seat " + S(dobas.szek) + " played in the turn of " + S(szek));
+                if (dobas.szek != szek)
+                    hiba(d, "seat " + S(dobas.szek) + " played in the turn of " + S(szek));
                 THand& kez = kezek[dobas.szek - 1];
                 if (kez.Lap(dobas.hely).Kod() != dobas.kod) hiba(d, "played a card it does not hold");
                 if (talon.Darab() > 0 && !SzabalyosLap(kez, dobas.hely, talon.Lap(1).Szin(), adu.Szin(),
-                                                        m.p.Szabalyok.AdutRakniKotelezo)) {
+                                                       m.p.Szabalyok.AdutRakniKotelezo)) {
                     hiba(d, "seat " + S(dobas.szek) + " played a forbidden card");
                 }
                 kez.Kivesz(dobas.hely);
@@ -92,8 +93,9 @@ inline std::vector<std::string> JatekEllenorzes(const JatekMotor& m) {
                 hiba(d, "trick swept to the wrong seat");
             }
             ++teljesitett[nyertes - 1];
-            const std::string sor = " * " + jatekosok[nyertes].Nev + " nyeri a kört! (V: " +
-                                    S(vallalt[nyertes - 1]) + " T: " + S(teljesitett[nyertes - 1]) + ")";
+            const std::string sor = " * " + jatekosok[nyertes].Nev +
+                                    " nyeri a kört! (V: " + S(vallalt[nyertes - 1]) +
+                                    " T: " + S(teljesitett[nyertes - 1]) + ")";
             if (chatIdx >= n.chat.size() || n.chat[chatIdx++] != sor) hiba(d, "trick line, expected" + sor);
             vezeto = nyertes;
         }
@@ -104,8 +106,8 @@ inline std::vector<std::string> JatekEllenorzes(const JatekMotor& m) {
             if (!jatekosok[s].NemUres()) continue;
             const int pont = m.p.Szabalyok.LeosztasPont(vallalt[s - 1], teljesitett[s - 1]);
             osszPont[s - 1] += pont;
-            const std::string sor = " * " + jatekosok[s].Nev + ": V: " + S(vallalt[s - 1]) + " T: " +
-                                    S(teljesitett[s - 1]) + " Pont: " + S(pont) + ")";
+            const std::string sor = " * " + jatekosok[s].Nev + ": V: " + S(vallalt[s - 1]) +
+                                    " T: " + S(teljesitett[s - 1]) + " Pont: " + S(pont) + ")";
             if (chatIdx >= n.chat.size() || n.chat[chatIdx++] != sor) hiba(d, "score line, expected" + sor);
         }
         oszto = m.Kovetkezo(oszto);

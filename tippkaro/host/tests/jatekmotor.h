@@ -32,7 +32,9 @@ inline constexpr std::array<std::string_view, 5> HalozatiNevek{"Anna", "Béla", 
 class JatekMotor {
 public:
     explicit JatekMotor(const std::array<int, 5>& tipusok, int jatekHossz = 0, unsigned mag = 1)
-        : veletlen(mag), p(veletlen), jatek(p, beallitasok, nezet, idoMero, lepesIdoMero, [this] { ++ujJatek; }) {
+        : veletlen(mag),
+          p(veletlen),
+          jatek(p, beallitasok, nezet, idoMero, lepesIdoMero, [this] { ++ujJatek; }) {
         for (int szek = 1; szek <= 5; ++szek) {
             p.Jatekosok.TipusBeallit(szek, tipusok[szek - 1], "Gazda");
             if (tipusok[szek - 1] != SzekTipus::Halozati) continue;
@@ -104,7 +106,8 @@ public:
         if (varakozas == TSzerverJatek::TVarakozas::Semmi || nemValaszol.contains(szek)) return false;
         if (varakozas == TSzerverJatek::TVarakozas::Tipp) {
             if (UtolsoKulcsszo(szek) != Kulcsszo::HANYATUTSZ) hibak.push_back("no HANYATUTSZ to the bidder");
-            jatek.HalozatiValasz(szek, Valasz(Kulcsszo::VALLALOK, std::to_string(ElsoTipp(Tiltott(szek), Lapok()))));
+            jatek.HalozatiValasz(
+                szek, Valasz(Kulcsszo::VALLALOK, std::to_string(ElsoTipp(Tiltott(szek), Lapok()))));
             return true;
         }
         if (lapraNemValaszol.contains(szek)) return false;

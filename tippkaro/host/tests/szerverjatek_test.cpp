@@ -57,16 +57,15 @@ TEST_P(EgeszJatek, RunsToTheResultsByTheRules) {
     EXPECT_EQ(m.ujJatek, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ulesrendek, EgeszJatek,
-    ::testing::Values(JatekEset{{Helyi, Kezdo, Profi, Ures, Ures}, 0, 1},
-                      JatekEset{{Kezdo, Profi, Ures, Ures, Ures}, 1, 2},
-                      JatekEset{{Profi, Profi, Profi, Profi, Profi}, 2, 3},
-                      JatekEset{{Helyi, Ures, Kezdo, Ures, Profi}, 1, 4},
-                      JatekEset{{Kezdo, Kezdo, Ures, Kezdo, Kezdo}, 2, 5},
-                      JatekEset{{Halo, Helyi, Profi, Halo, Ures}, 0, 6},
-                      JatekEset{{Ures, Ures, Helyi, Kezdo, Ures}, 2, 7},
-                      JatekEset{{Profi, Kezdo, Profi, Kezdo, Profi}, 0, 8}));
+INSTANTIATE_TEST_SUITE_P(Ulesrendek, EgeszJatek,
+                         ::testing::Values(JatekEset{{Helyi, Kezdo, Profi, Ures, Ures}, 0, 1},
+                                           JatekEset{{Kezdo, Profi, Ures, Ures, Ures}, 1, 2},
+                                           JatekEset{{Profi, Profi, Profi, Profi, Profi}, 2, 3},
+                                           JatekEset{{Helyi, Ures, Kezdo, Ures, Profi}, 1, 4},
+                                           JatekEset{{Kezdo, Kezdo, Ures, Kezdo, Kezdo}, 2, 5},
+                                           JatekEset{{Halo, Helyi, Profi, Halo, Ures}, 0, 6},
+                                           JatekEset{{Ures, Ures, Helyi, Kezdo, Ures}, 2, 7},
+                                           JatekEset{{Profi, Kezdo, Profi, Kezdo, Profi}, 0, 8}));
 
 TEST(SzerverJatek, DealerAndFirstBidderGoRoundSeatsOneToThree) {
     JatekMotor m({Helyi, Kezdo, Profi, Ures, Ures});
@@ -118,10 +117,10 @@ TEST(SzerverJatek, StatusPanelsFollowDealAndTrick) {
         if (sor.starts_with("Allapot")) allapot.push_back(sor);
     }
     // Deal 2 has three tricks.
-    EXPECT_THAT(std::vector(allapot.begin(), allapot.begin() + 8),
-                ElementsAre("Allapot 1 Leosztás: 1", "Allapot 2 Kör: 1", "Allapot 2 Kör: 1",
-                            "Allapot 1 Leosztás: 2", "Allapot 2 Kör: 1", "Allapot 2 Kör: 2", "Allapot 2 Kör: 3",
-                            "Allapot 1 Leosztás: 3"));
+    EXPECT_THAT(
+        std::vector(allapot.begin(), allapot.begin() + 8),
+        ElementsAre("Allapot 1 Leosztás: 1", "Allapot 2 Kör: 1", "Allapot 2 Kör: 1", "Allapot 1 Leosztás: 2",
+                    "Allapot 2 Kör: 1", "Allapot 2 Kör: 2", "Allapot 2 Kör: 3", "Allapot 1 Leosztás: 3"));
 }
 
 // Which hand cards the host's table shows in the first deal (one card) and the second (three).
@@ -284,8 +283,8 @@ TEST(SzerverJatek, DoubleClicksOutsideTheOwnTurnOnEmptySlotsOrOnForbiddenCardsDo
             for (int hely = 0; hely <= THand::Meret + 1; ++hely) {
                 const bool ures = kez.Lap(hely).Ures();
                 const bool szabalyos =
-                    !ures && (m.p.Talon.Darab() == 0 || SzabalyosLap(kez, hely, m.p.Talon.Lap(1).Szin(),
-                                                                      m.p.Adu.Szin(), true));
+                    !ures && (m.p.Talon.Darab() == 0 ||
+                              SzabalyosLap(kez, hely, m.p.Talon.Lap(1).Szin(), m.p.Adu.Szin(), true));
                 if (szabalyos) continue;
                 if (!ures) ++tiltottProbak;
                 m.jatek.LapDblClick(2, hely);
