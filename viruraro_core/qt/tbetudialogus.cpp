@@ -43,6 +43,7 @@ TBetuDialogus::TBetuDialogus(const TBetu& betu, QWidget* szulo)
       eredeti_(betu),
       minta_(new QLabel(QStringLiteral("AaBbÁáŐőŰű"))) {
     setWindowTitle(QStringLiteral("Betűtípus"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Nev->setCurrentFont(BetuQtFont(betu));
     Nev->setEditable(false);
     kezdoNev_ = Nev->currentFont().family();

@@ -44,6 +44,7 @@ TSetKepForm::TSetKepForm(TSetKepLogika& logika, QWidget* szulo)
       Megsem(new QPushButton(QStringLiteral("Mégsem"))),
       logika_(logika) {
     setWindowTitle(QStringLiteral("Kiemelés"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Image1->setObjectName(QStringLiteral("Image1"));
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

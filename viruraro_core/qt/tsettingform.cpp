@@ -80,6 +80,7 @@ TSettingForm::~TSettingForm() = default;
 
 void TSettingForm::Felepites() {
     setWindowTitle(QStringLiteral("Rajzbeállítások"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* csoport = new QGroupBox(QStringLiteral("Hálózati alapadatok"));
     auto* racs = new QGridLayout(csoport);
     racs->setHorizontalSpacing(10);

@@ -28,6 +28,7 @@ QString Hatter(std::uint32_t szin) {
 TSzinDialogus::TSzinDialogus(std::uint32_t szin, QWidget* szulo)
     : QDialog(szulo), piros_(new QSpinBox), zold_(new QSpinBox), kek_(new QSpinBox), minta_(new QFrame) {
     setWindowTitle(QStringLiteral("Szín"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* paletta = new QGridLayout;
     paletta->setSpacing(3);
     int i = 0;

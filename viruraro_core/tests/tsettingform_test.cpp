@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -10,16 +11,18 @@
 
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
+#include "viruraro_core/qt/tbetudialogus.h"
 #include "viruraro_core/qt/tbetupanel.h"
 #include "viruraro_core/qt/tmintakep.h"
 #include "viruraro_core/qt/tsetkepform.h"
+#include "viruraro_core/qt/tszindialogus.h"
 #include "viruraro_core/tests/felvevofelulet.h"
 
 using namespace viruraro;
 
 namespace {
 
-const QColor Fehér(Qt::white), Szurke(128, 128, 128), Piros(255, 0, 0), Zold(0, 255, 0), Kek(0, 0, 255);
+const QColor Feher(Qt::white), Szurke(128, 128, 128), Piros(255, 0, 0), Zold(0, 255, 0), Kek(0, 0, 255);
 
 // The "Kiemelés" dialog answered by the test; the file and font dialogs are never reached here.
 class KiemelesValasz final : public TSettingDialogusok {
@@ -61,7 +64,7 @@ TEST_F(SettingFormTeszt, ControlsShowTheTableAndForwardTheirEvents) {
     EXPECT_EQ(aktualis.size(), QSize(20, 20));
     EXPECT_EQ(aktualis.pixelColor(10, 10), Piros);
     EXPECT_EQ(aktualis.pixelColor(0, 0), Szurke);
-    EXPECT_EQ(aktualis.pixelColor(2, 2), Fehér);
+    EXPECT_EQ(aktualis.pixelColor(2, 2), Feher);
     EXPECT_EQ(Vezerlo<TMintaKep>(form, "Image2_1")->Kep().pixelColor(10, 10), Kek);
     auto* helyzet = Vezerlo<QComboBox>(form, "ComboBox1_1");
     auto* tavolsag = Vezerlo<QComboBox>(form, "ComboBox1_2");
@@ -111,13 +114,27 @@ TEST_F(SettingFormTeszt, KiemelesShowsItsEntryAndPassesTheSizeOn) {
 
     form.ComboBox1->activated(3);
     EXPECT_EQ(pont.meret, 4);
-    for (int x = 6; x <= 15; ++x) EXPECT_EQ(kep.pixelColor(x, 12), x >= 10 && x <= 13 ? Piros : Fehér) << x;
+    for (int x = 6; x <= 15; ++x) EXPECT_EQ(kep.pixelColor(x, 12), x >= 10 && x <= 13 ? Piros : Feher) << x;
 
     TSetKepLogika toll(3, false, uzenetek);
     toll.szin = 0x00FF0000;
     TSetKepForm tollForm(toll);
     const QImage& vonal = tollForm.Image1->Kep();
-    for (int y = 8; y <= 16; ++y) EXPECT_EQ(vonal.pixelColor(5, y), y >= 11 && y <= 13 ? Kek : Fehér) << y;
+    for (int y = 8; y <= 16; ++y) EXPECT_EQ(vonal.pixelColor(5, y), y >= 11 && y <= 13 ? Kek : Feher) << y;
+}
+
+TEST(BetuSzinDialogus, ReturnWhatWasChosenAndKeepWhatWasNot) {
+    const TBetu eredeti{238, "MS Sans Serif", 0x000000FF, 8, 0};
+    TBetuDialogus betu(eredeti);
+    EXPECT_EQ(betu.Betu(), eredeti);  // a substituted face and a cell height come back unchanged
+    betu.Felkover->setChecked(true);
+    betu.Szin->setCurrentIndex(betu.Szin->findText("Kék"));
+    betu.Meret->setValue(13);
+    EXPECT_EQ(betu.Betu(), (TBetu{238, "MS Sans Serif", 0x00FF0000, -13, 1}));
+
+    TBetuDialogus egyeni({1, "DejaVu Sans", 0x00123456, -10, 0});
+    EXPECT_EQ(egyeni.Betu().szin, 0x00123456u);  // a colour outside the basic ones stays
+    EXPECT_EQ(TSzinDialogus(0x00112233).Szin(), 0x00112233u);
 }
 
 }  // namespace
