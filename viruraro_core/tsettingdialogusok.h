@@ -15,8 +15,10 @@ class TSettingDialogusok {
 public:
     virtual ~TSettingDialogusok() = default;
     // szuro: "Beállítás fájlok (*.cfg)"; the name field starts empty.
-    virtual std::optional<std::string> Megnyitando(const std::string& szuro, const std::filesystem::path& mappa) = 0;
-    virtual std::optional<std::string> Mentendo(const std::string& szuro, const std::filesystem::path& mappa) = 0;
+    virtual std::optional<std::string> Megnyitando(const std::string& szuro,
+                                                   const std::filesystem::path& mappa) = 0;
+    virtual std::optional<std::string> Mentendo(const std::string& szuro,
+                                                const std::filesystem::path& mappa) = 0;
     // The font dialog, with the label colour.
     virtual std::optional<TBetu> Betu(const TBetu& kezdo) = 0;
     // The modal "Kiemelés" dialog over the entry; true when it ends with "Ok".

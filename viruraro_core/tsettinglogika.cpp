@@ -76,7 +76,8 @@ TSettingLogika::TSettingLogika(TRajzLogika& rajz, const std::vector<std::string>
 }
 
 const TVezerlo* TSettingLogika::Vezerlo(std::string_view nev) const {
-    const auto it = std::find_if(vezerlok_.begin(), vezerlok_.end(), [&](const TVezerlo& v) { return v.nev == nev; });
+    const auto it =
+        std::find_if(vezerlok_.begin(), vezerlok_.end(), [&](const TVezerlo& v) { return v.nev == nev; });
     return it == vezerlok_.end() ? nullptr : &*it;
 }
 

@@ -4,12 +4,12 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <filesystem>
 #include <fstream>

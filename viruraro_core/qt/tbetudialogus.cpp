@@ -102,10 +102,9 @@ TBetu TBetuDialogus::Betu() const {
     // A face that is not installed is shown as a substitute; it is kept unless another is chosen.
     if (Nev->currentFont().family() != kezdoNev_) betu.nev = Nev->currentFont().family().toStdString();
     if (Meret->value() != std::abs(eredeti_.magassag)) betu.magassag = -Meret->value();
-    betu.stilus = static_cast<std::uint8_t>((Felkover->isChecked() ? FelkoverBit : 0) |
-                                            (Dolt->isChecked() ? DoltBit : 0) |
-                                            (Alahuzott->isChecked() ? AlahuzottBit : 0) |
-                                            (Athuzott->isChecked() ? AthuzottBit : 0));
+    betu.stilus = static_cast<std::uint8_t>(
+        (Felkover->isChecked() ? FelkoverBit : 0) | (Dolt->isChecked() ? DoltBit : 0) |
+        (Alahuzott->isChecked() ? AlahuzottBit : 0) | (Athuzott->isChecked() ? AthuzottBit : 0));
     betu.szin = Szin->currentData().toUInt();
     return betu;
 }

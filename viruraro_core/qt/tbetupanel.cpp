@@ -24,7 +24,8 @@ void TBetuPanel::paintEvent(QPaintEvent* esemeny) {
     QPainter festo(this);
     festo.setClipRect(contentsRect());
     festo.setFont(BetuQtFont(betu_));
-    festo.setPen(isEnabled() ? WindowsSzin(betu_.szin) : palette().color(QPalette::Disabled, QPalette::WindowText));
+    festo.setPen(isEnabled() ? WindowsSzin(betu_.szin)
+                             : palette().color(QPalette::Disabled, QPalette::WindowText));
     festo.drawText(contentsRect(), Qt::AlignCenter, felirat_);
 }
 

@@ -41,7 +41,8 @@ std::optional<std::string> FajlValasztas(QWidget* szulo, bool mentes, const std:
     dialogus.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
     dialogus.setLabelText(QFileDialog::FileName, QStringLiteral("Fájlnév:"));
     dialogus.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
-    dialogus.setLabelText(QFileDialog::Accept, mentes ? QStringLiteral("Mentés") : QStringLiteral("Megnyitás"));
+    dialogus.setLabelText(QFileDialog::Accept,
+                          mentes ? QStringLiteral("Mentés") : QStringLiteral("Megnyitás"));
     dialogus.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
     // The dialog's own questions would be English: an existing file is overwritten, and the
     // extension is added by the settings logic's own rule.
@@ -215,11 +216,13 @@ void TSettingForm::keyPressEvent(QKeyEvent* esemeny) {
     QDialog::keyPressEvent(esemeny);
 }
 
-std::optional<std::string> TSettingForm::Megnyitando(const std::string& szuro, const std::filesystem::path& mappa) {
+std::optional<std::string> TSettingForm::Megnyitando(const std::string& szuro,
+                                                     const std::filesystem::path& mappa) {
     return FajlValasztas(this, false, szuro, mappa);
 }
 
-std::optional<std::string> TSettingForm::Mentendo(const std::string& szuro, const std::filesystem::path& mappa) {
+std::optional<std::string> TSettingForm::Mentendo(const std::string& szuro,
+                                                  const std::filesystem::path& mappa) {
     return FajlValasztas(this, true, szuro, mappa);
 }
 

@@ -26,8 +26,10 @@ protected:
     void keyPressEvent(QKeyEvent* esemeny) override;
 
 private:
-    std::optional<std::string> Megnyitando(const std::string& szuro, const std::filesystem::path& mappa) override;
-    std::optional<std::string> Mentendo(const std::string& szuro, const std::filesystem::path& mappa) override;
+    std::optional<std::string> Megnyitando(const std::string& szuro,
+                                           const std::filesystem::path& mappa) override;
+    std::optional<std::string> Mentendo(const std::string& szuro,
+                                        const std::filesystem::path& mappa) override;
     std::optional<TBetu> Betu(const TBetu& kezdo) override;
     bool Kiemeles(TSetKepLogika& kiemeles) override;
 

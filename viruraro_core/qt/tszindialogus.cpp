@@ -43,7 +43,8 @@ TSzinDialogus::TSzinDialogus(std::uint32_t szin, QWidget* szulo)
         ++i;
     }
     auto* ertekek = new QFormLayout;
-    for (auto [doboz, felirat] : {std::pair{piros_, "Piros:"}, std::pair{zold_, "Zöld:"}, std::pair{kek_, "Kék:"}}) {
+    for (auto [doboz, felirat] :
+         {std::pair{piros_, "Piros:"}, std::pair{zold_, "Zöld:"}, std::pair{kek_, "Kék:"}}) {
         doboz->setRange(0, 255);
         ertekek->addRow(QString::fromUtf8(felirat), doboz);
         connect(doboz, &QSpinBox::valueChanged, this, [this] { MintaFrissites(); });

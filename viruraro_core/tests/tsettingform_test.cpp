@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QSpinBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <functional>
 
@@ -28,8 +28,12 @@ const QColor Feher(Qt::white), Szurke(128, 128, 128), Piros(255, 0, 0), Zold(0, 
 class KiemelesValasz final : public TSettingDialogusok {
 public:
     std::function<bool(TSetKepLogika&)> kiemeles;
-    std::optional<std::string> Megnyitando(const std::string&, const std::filesystem::path&) override { return {}; }
-    std::optional<std::string> Mentendo(const std::string&, const std::filesystem::path&) override { return {}; }
+    std::optional<std::string> Megnyitando(const std::string&, const std::filesystem::path&) override {
+        return {};
+    }
+    std::optional<std::string> Mentendo(const std::string&, const std::filesystem::path&) override {
+        return {};
+    }
     std::optional<TBetu> Betu(const TBetu&) override { return {}; }
     bool Kiemeles(TSetKepLogika& k) override { return kiemeles(k); }
 };

@@ -18,8 +18,8 @@ constexpr std::uint32_t Szurke = 0x00808080, Piros = 0x000000FF, Kek = 0x00FF000
 constexpr const char* KombiHiba = "Hiba a ComboBoxBeallit-ban!";
 
 const std::vector<std::string> Nevek = {
-    "Image1_0", "Image1_1", "Image1_2",    "CheckBox1", "Panel1",   "ComboBox1_1", "ComboBox1_2",
-    "Image2_0", "Image2_1", "Image2_2",    "CheckBox2", "Panel2",   "ButtonBetolt", "ButtonOk",
+    "Image1_0", "Image1_1", "Image1_2", "CheckBox1", "Panel1", "ComboBox1_1",  "ComboBox1_2",
+    "Image2_0", "Image2_1", "Image2_2", "CheckBox2", "Panel2", "ButtonBetolt", "ButtonOk",
 };
 
 // Answers the dialogs the settings dialog opens, and notes what they were opened with.
@@ -121,10 +121,10 @@ TEST_F(SettingTeszt, OpeningDecodesControlsByNameAndShowsTheTable) {
         TVezerloFajta fajta;
         int sor, oszlop;
     };
-    for (const auto& e : {Eset{"Image1_2", TVezerloFajta::Kep, 1, 2}, Eset{"Image2_0", TVezerloFajta::Kep, 2, 0},
-                          Eset{"Panel2", TVezerloFajta::Panel, 2, 0}, Eset{"CheckBox1", TVezerloFajta::Jelolo, 1, 0},
-                          Eset{"ComboBox1_2", TVezerloFajta::Lista, 1, 2},
-                          Eset{"ButtonOk", TVezerloFajta::Egyeb, 0, 0}}) {
+    for (const auto& e :
+         {Eset{"Image1_2", TVezerloFajta::Kep, 1, 2}, Eset{"Image2_0", TVezerloFajta::Kep, 2, 0},
+          Eset{"Panel2", TVezerloFajta::Panel, 2, 0}, Eset{"CheckBox1", TVezerloFajta::Jelolo, 1, 0},
+          Eset{"ComboBox1_2", TVezerloFajta::Lista, 1, 2}, Eset{"ButtonOk", TVezerloFajta::Egyeb, 0, 0}}) {
         EXPECT_EQ(V(e.nev).fajta, e.fajta) << e.nev;
         EXPECT_EQ(V(e.nev).sor, e.sor) << e.nev;
         EXPECT_EQ(V(e.nev).oszlop, e.oszlop) << e.nev;
@@ -143,7 +143,8 @@ TEST_F(SettingTeszt, OpeningDecodesControlsByNameAndShowsTheTable) {
     EXPECT_EQ(V("Image2_1").minta, (TMinta{false, Kek, 3}));
     EXPECT_EQ(V("Image2_2").minta, (TMinta{false, Szurke, 3}));
     for (const char* nev : {"CheckBox1", "CheckBox2"}) EXPECT_FALSE(V(nev).bejelolt);
-    for (const char* nev : {"Panel1", "Panel2", "ComboBox1_1", "ComboBox1_2"}) EXPECT_FALSE(V(nev).engedelyezett);
+    for (const char* nev : {"Panel1", "Panel2", "ComboBox1_1", "ComboBox1_2"})
+        EXPECT_FALSE(V(nev).engedelyezett);
     EXPECT_EQ(logika->Felirat(), "CfgDefault");
     EXPECT_EQ(logika->Mentett(), Tabla());
     EXPECT_TRUE(uzenetek.uzenetek.empty());
@@ -263,7 +264,8 @@ TEST_F(SettingTeszt, CheckBoxEnablesTheRowsControls) {
     EXPECT_EQ(Tabla().Sor(1).Tavolsag(), 12);
 
     logika->CheckBoxKezelo("CheckBox1", false);
-    for (const char* nev : {"Panel1", "ComboBox1_1", "ComboBox1_2"}) EXPECT_FALSE(V(nev).engedelyezett) << nev;
+    for (const char* nev : {"Panel1", "ComboBox1_1", "ComboBox1_2"})
+        EXPECT_FALSE(V(nev).engedelyezett) << nev;
     EXPECT_FALSE(Tabla().Sor(1).AzonositoLatszik());
     logika->CheckBoxKezelo("CheckBox1", true);
     EXPECT_TRUE(V("ComboBox1_2").engedelyezett);
@@ -295,9 +297,10 @@ TEST(Kiterjesztes, AddedUnlessTheLastThreeLettersAreTheExtension) {
         const char* nev;
         const char* vart;
     };
-    for (const auto& e : {Eset{"minta", "minta.set"}, Eset{"minta.set", "minta.set"}, Eset{"minta.SeT", "minta.SeT"},
-                          Eset{"mintaSET", "mintaSET"}, Eset{"/a/b.cfg", "/a/b.cfg.set"}, Eset{"se", "se.set"},
-                          Eset{"/a/minta.", "/a/minta..set"}}) {
+    for (const auto& e :
+         {Eset{"minta", "minta.set"}, Eset{"minta.set", "minta.set"}, Eset{"minta.SeT", "minta.SeT"},
+          Eset{"mintaSET", "mintaSET"}, Eset{"/a/b.cfg", "/a/b.cfg.set"}, Eset{"se", "se.set"},
+          Eset{"/a/minta.", "/a/minta..set"}}) {
         EXPECT_EQ(KiterjesztesHozzaadas(e.nev, "set"), e.vart) << e.nev;
     }
 }
@@ -451,14 +454,16 @@ TEST_F(SettingTeszt, FileSavedByOneProgramLoadsInTheOther) {
 
 TEST(Mintak, PointAndPenSamplesInTheMiddleWithAGreyFrame) {
     const std::vector<std::string> keret = {"Teglalap 0 0 20 1 8421504", "Teglalap 0 19 20 20 8421504",
-                                            "Teglalap 0 0 1 20 8421504", "Teglalap 19 0 20 20 8421504", "Kesz"};
+                                            "Teglalap 0 0 1 20 8421504", "Teglalap 19 0 20 20 8421504",
+                                            "Kesz"};
     struct Eset {
         TMinta minta;
         std::string rajz;
     };
-    for (const auto& e : {Eset{{true, 255, 1}, "Pixel 10 10 255"}, Eset{{true, 255, 5}, "Teglalap 8 8 12 12 255"},
-                          Eset{{true, 255, 0}, "Teglalap 10 10 10 10 255"},
-                          Eset{{false, 255, 3}, "Vonal 0 10 20 10 255 3"}}) {
+    for (const auto& e :
+         {Eset{{true, 255, 1}, "Pixel 10 10 255"}, Eset{{true, 255, 5}, "Teglalap 8 8 12 12 255"},
+          Eset{{true, 255, 0}, "Teglalap 10 10 10 10 255"},
+          Eset{{false, 255, 3}, "Vonal 0 10 20 10 255 3"}}) {
         FelvevoFelulet f;
         MintaRajzol(f, 20, 20, e.minta);
         auto vart = std::vector<std::string>{"Torles", e.rajz};
