@@ -16,6 +16,9 @@ const TProgramKonfig& ViruraroKonfig() {
            {"mp2_2", "&Beállítások...", "Ctrl+B", TParancs::Beallitasok}}}},
         {{"pm2_1", "&Kezdőkép", "", TParancs::Kezdokep},
          {"pm2_2", "&Beállítások...", "", TParancs::Beallitasok}},
+        true,
+        false,
+        {},
     };
     return konfig;
 }

@@ -4,7 +4,8 @@
 
 namespace viruraro {
 
-// Viruraro on the shared core: 12 settings rows in "CfgDefault", the "Információ" and
+// Viruraro on the shared core: 12 settings rows in "CfgDefault" (the settings dialog shows the
+// whole file name and works in the working folder), the "Információ" and
 // "Rajzolás" menus and the image's pop-up menu.
 const TProgramKonfig& ViruraroKonfig();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ struct TProgramKonfig {
     std::string kiterjesztes;
     std::vector<TFoMenu> menuk;
     std::vector<TMenuPont> felugroMenu;
+    // Settings dialog: its caption shows the whole settings file name, or only its file-name part.
+    bool cimbenTeljesNev = true;
+    // "Betöltés" and "Ment másként" also make the file's settings the ones "Mégsem" returns to.
+    bool mentettFajlMuvelettel = false;
+    // When set, the settings dialog's file dialogs start here and its default file is the one in
+    // this folder; otherwise they use the working folder and the bare default name.
+    std::filesystem::path programMappa;
 };
 
 }  // namespace viruraro

@@ -56,13 +56,25 @@ std::optional<std::string> TRajzBeallitasok::BeallitasBetoltes(const std::filesy
 }
 
 std::optional<std::string> TRajzBeallitasok::BeallitasMentes(const std::filesystem::path& fajl) const {
-    std::ofstream ki(fajl, std::ios::binary | std::ios::trunc);
-    for (const auto& r : sorok_) {
-        if (!ki) break;
-        ki.write(reinterpret_cast<const char*>(r.bajtok.data()), r.bajtok.size());
+    // Written beside the file and renamed over it, so a failed write never leaves half a file.
+    auto ideiglenes = fajl;
+    ideiglenes += ".mentes~";
+    bool rendben;
+    {
+        std::ofstream ki(ideiglenes, std::ios::binary | std::ios::trunc);
+        for (const auto& r : sorok_) {
+            if (!ki) break;
+            ki.write(reinterpret_cast<const char*>(r.bajtok.data()), r.bajtok.size());
+        }
+        if (ki) ki.close();
+        rendben = !ki.fail();
     }
-    if (ki) ki.close();
-    if (!ki) return "A(z) \"" + FajlNev(fajl) + "\" beállításfájl nem írható.";
+    std::error_code hiba;
+    if (rendben) std::filesystem::rename(ideiglenes, fajl, hiba);
+    if (!rendben || hiba) {
+        std::filesystem::remove(ideiglenes, hiba);
+        return "A(z) \"" + FajlNev(fajl) + "\" beállításfájl nem írható.";
+    }
     return std::nullopt;
 }
 

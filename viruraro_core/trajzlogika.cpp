@@ -29,6 +29,7 @@ TRajzLogika::TRajzLogika(const TProgramKonfig& konfig, TRajzFelulet& felulet, TA
       beallitasok_(konfig.rekordSzam) {}
 
 bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
+    mappa_ = mappa;
     nezet_.W = W;
     nezet_.H = H;
     bool rendben = true;

@@ -57,6 +57,8 @@ public:
     int AktElKezdo() const { return aktElKezdo_; }
     int AktElVeg() const { return aktElVeg_; }
     const TProgramKonfig& Konfig() const { return konfig_; }
+    // The working folder given at start-up: bare settings and map file names are in it.
+    const std::filesystem::path& Mappa() const { return mappa_; }
 
     // A program's own state that follows the shared one: called at the start of every full
     // redraw (after the selection is cleared), and after every command mode change.
@@ -71,6 +73,7 @@ private:
     TRajzFelulet& felulet_;
     TAllapotSor& allapot_;
     platform::UzenetAblakok& uzenetek_;
+    std::filesystem::path mappa_;
     std::unique_ptr<THalozat> halozat_;
     TRajzBeallitasok beallitasok_;
     TNezet nezet_;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,7 @@
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/qt/tkepwidget.h"
+#include "viruraro_core/qt/tsettingform.h"
 
 using namespace viruraro;
 
@@ -94,6 +98,51 @@ TEST_F(RajzFormTeszt, SettingsCommandShowsItsTitleWhileTheDialogRuns) {
     EXPECT_EQ(kozben, "Rajzolás Beállítások...");
     EXPECT_EQ(ablak.Panel(0), "");
     EXPECT_EQ(ablak.Logika().Uzemmod(), "");
+}
+
+TEST_F(RajzFormTeszt, SettingsCommandOpensTheDialogOkSavesAndRedraws) {
+    TSettingForm* nyitott = nullptr;
+    QString cim;
+    const auto kezel = [&](const std::function<void(TSettingForm&)>& mit) {
+        QTimer::singleShot(0, &ablak, [&, mit] {
+            nyitott = qobject_cast<TSettingForm*>(QApplication::activeModalWidget());
+            if (!nyitott) return;
+            cim = nyitott->windowTitle();
+            mit(*nyitott);
+        });
+    };
+    kezel([](TSettingForm& f) {
+        QTest::mouseClick(f.findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
+        f.findChild<QPushButton*>("ButtonOk")->click();
+    });
+    Akcio("mp2_2")->trigger();
+    ASSERT_TRUE(nyitott);
+    EXPECT_EQ(cim, "CfgDefault");
+    EXPECT_EQ(ablak.Panel(0), "");
+    TRajzBeallitasok lemezen(12);
+    ASSERT_FALSE(lemezen.BeallitasBetoltes(mappa / "CfgDefault"));
+    EXPECT_TRUE(lemezen.Sor(1).AzonositoLatszik());
+    // The redraw writes the point identifiers in red (the label colour follows the current colour).
+    bool felirat = false;
+    for (int x = 0; x < 30; ++x) {
+        for (int y = 290; y < 310; ++y) {
+            const QColor c = ablak.Kep().pixelColor(x, y);
+            felirat = felirat || (c.red() > 150 && c.green() < 120 && c.blue() < 120);
+        }
+    }
+    EXPECT_TRUE(felirat);
+
+    // Closed by its frame from the pop-up menu: the edit stays in the table, nothing is saved.
+    nyitott = nullptr;
+    kezel([](TSettingForm& f) {
+        QTest::mouseClick(f.findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
+        f.close();
+    });
+    ablak.FelugroMenu()->actions()[1]->trigger();
+    ASSERT_TRUE(nyitott);
+    EXPECT_FALSE(ablak.Logika().Beallitasok().Sor(1).AzonositoLatszik());
+    ASSERT_FALSE(lemezen.BeallitasBetoltes(mappa / "CfgDefault"));
+    EXPECT_TRUE(lemezen.Sor(1).AzonositoLatszik());
 }
 
 TEST_F(RajzFormTeszt, WheelZoomsAndDragPans) {

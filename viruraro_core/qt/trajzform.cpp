@@ -14,6 +14,7 @@
 
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro_core/qt/tkepwidget.h"
+#include "viruraro_core/qt/tsettingform.h"
 
 namespace viruraro {
 
@@ -39,9 +40,10 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
     : QMainWindow(szulo),
       konfig_(konfig),
       sajatUzenetek_(uzenetek ? nullptr : std::make_unique<platform::QtUzenetAblakok>(this)),
+      uzenetek_(Valasztott(uzenetek, sajatUzenetek_)),
       kep_(1, 1, QImage::Format_RGB32),
       felulet_(kep_, [this] { kepWidget_->update(); }),
-      logika_(konfig, felulet_, *this, Valasztott(uzenetek, sajatUzenetek_)) {
+      logika_(konfig, felulet_, *this, uzenetek_) {
     setWindowTitle(QStringLiteral("Nagyítás demonstráció"));
     kep_.fill(Qt::white);
     kepWidget_ = new TKepWidget(kep_);
@@ -79,6 +81,7 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
         kepWidget_->unsetCursor();
     };
     kepWidget_->felugroMenu = [this](QPoint hely) { felugro_->popup(hely); };
+    beallitasokDialogus = [this] { TSettingForm(logika_, uzenetek_, this).exec(); };
 }
 
 TRajzForm::~TRajzForm() {

@@ -33,7 +33,8 @@ public:
     ~TRajzForm() override;
 
     void setProgramKezelo(TProgramKezelo* kezelo) { kezelo_ = kezelo; }
-    // Runs when the settings command is chosen; the mode is emptied afterwards.
+    // Runs when the settings command is chosen (the settings dialog, modal, unless replaced);
+    // the mode is emptied afterwards.
     std::function<void()> beallitasokDialogus;
 
     // Start-up: drawing area (measured when not given), settings, network, initial view, maximize.
@@ -63,6 +64,7 @@ private:
 
     const TProgramKonfig& konfig_;
     std::unique_ptr<platform::UzenetAblakok> sajatUzenetek_;
+    platform::UzenetAblakok& uzenetek_;
     QImage kep_;
     TQtRajzFelulet felulet_;
     TRajzLogika logika_;

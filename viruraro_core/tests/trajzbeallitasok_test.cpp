@@ -141,6 +141,22 @@ TEST_F(BeallitasFajlTeszt, FailedWriteReportsAndKeepsTable) {
     EXPECT_EQ(t, elotte);
 }
 
+TEST_F(BeallitasFajlTeszt, FailedReplaceLeavesNoPartialFileBehind) {
+    TRajzBeallitasok t(12);
+    std::filesystem::create_directory(mappa / "mappa.cfg");
+    ASSERT_TRUE(t.BeallitasMentes(mappa / "mappa.cfg"));
+    EXPECT_TRUE(std::filesystem::is_directory(mappa / "mappa.cfg"));
+    // Nothing but the folder itself: no written-beside copy is left over.
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(mappa), std::filesystem::directory_iterator()), 1);
+
+    std::ofstream(mappa / "regi.cfg", std::ios::binary) << "regi";
+    ASSERT_FALSE(t.BeallitasMentes(mappa / "regi.cfg"));
+    EXPECT_EQ(std::filesystem::file_size(mappa / "regi.cfg"), 1536u);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(mappa), std::filesystem::directory_iterator()), 2);
+}
+
 TEST_F(BeallitasFajlTeszt, RandomFilesNeverCrash) {
     std::mt19937 gen(7);
     for (int kor = 0; kor < 50; ++kor) {
