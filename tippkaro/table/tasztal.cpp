@@ -180,12 +180,12 @@ void TAsztal::LeptetGomb(bool lathato, bool engedelyezett) {
 
 void TAsztal::UtesAblakMegjelenit(int lapok, int tiltott, bool visszaszamol) {
     Sorba([this, lapok, tiltott, visszaszamol] {
-        ablak_.UtesAblakMegjelenit(lapok, tiltott, modell_.IdoMaximum, visszaszamol);
+        ablak_.UtesAblakNyit(lapok, tiltott, modell_.IdoMaximum, visszaszamol);
     });
 }
 
 void TAsztal::UtesAblakBezar() {
-    Sorba([this] { ablak_.UtesAblakBezar(); });
+    Sorba([this] { ablak_.UtesAblakZar(); });
 }
 
 std::vector<TEredmenySor> TAsztal::Eredmeny() const {
@@ -202,7 +202,7 @@ std::vector<TEredmenySor> TAsztal::Eredmeny() const {
 }
 
 void TAsztal::EredmenyMutat() {
-    Sorba([this] { ablak_.EredmenyMutat(Eredmeny()); });
+    Sorba([this] { ablak_.EredmenyAblakNyit(Eredmeny()); });
 }
 
 void TAsztal::JatekVege() {
@@ -235,7 +235,7 @@ void TAsztal::Alaphelyzet() {
     const int idoMaximum = modell_.IdoMaximum;
     modell_ = TAsztalModell{};
     modell_.IdoMaximum = idoMaximum;
-    ablak_.UtesAblakBezar();
+    ablak_.UtesAblakZar();
     ablak_.ChatUrit();
     for (int panel = 0; panel <= 2; ++panel) ablak_.AllapotValtozott(panel, modell_.Allapot[panel]);
     Frissit();

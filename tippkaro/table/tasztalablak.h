@@ -17,9 +17,9 @@ public:
     virtual void AllapotValtozott(int panel, std::string_view szoveg) = 0;
     virtual void ChatSor(std::string_view sor) = 0;
     virtual void ChatUrit() = 0;
-    virtual void UtesAblakMegjelenit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol) = 0;
-    virtual void UtesAblakBezar() = 0;
-    virtual void EredmenyMutat(const std::vector<TEredmenySor>& sorok) = 0;
+    virtual void UtesAblakNyit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol) = 0;
+    virtual void UtesAblakZar() = 0;
+    virtual void EredmenyAblakNyit(const std::vector<TEredmenySor>& sorok) = 0;
 };
 
 }  // namespace tippkaro

@@ -22,12 +22,12 @@ public:
     }
     void ChatSor(std::string_view sor) override { Naplo.push_back("chat " + std::string(sor)); }
     void ChatUrit() override { Naplo.push_back("chat urit"); }
-    void UtesAblakMegjelenit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol) override {
+    void UtesAblakNyit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol) override {
         Naplo.push_back("utes " + std::to_string(lapok) + " " + std::to_string(tiltott) + " " +
                         std::to_string(reakcioIdo) + (visszaszamol ? " szamol" : " all"));
     }
-    void UtesAblakBezar() override { Naplo.push_back("utes bezar"); }
-    void EredmenyMutat(const std::vector<TEredmenySor>& sorok) override { Eredmeny = sorok; }
+    void UtesAblakZar() override { Naplo.push_back("utes bezar"); }
+    void EredmenyAblakNyit(const std::vector<TEredmenySor>& sorok) override { Eredmeny = sorok; }
 
     std::vector<std::string> Naplo;
     std::vector<TEredmenySor> Eredmeny;
