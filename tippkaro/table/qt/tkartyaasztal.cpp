@@ -57,16 +57,20 @@ TKartyaAsztal::TKartyaAsztal(QWidget* szulo) : QWidget(szulo), asztal_(idozito_,
 
     megszakit_ = new QPushButton(QStringLiteral("Játék megszakítása"), this);
     megszakit_->setObjectName(QStringLiteral("MegszakitGomb"));
-    megszakit_->setGeometry(elrendezes::MegszakitGomb.X, elrendezes::MegszakitGomb.Y, 105, 23);
+    megszakit_->setGeometry(elrendezes::MegszakitGomb.X, elrendezes::MegszakitGomb.Y, 111, 23);
     megszakit_->setToolTip(QStringLiteral("Játék megszakítása, kapcsolat bontása"));
     megszakit_->setEnabled(false);
     connect(megszakit_, &QPushButton::clicked, this, &TKartyaAsztal::megszakitKattint);
 
     leptet_ = new QPushButton(QStringLiteral("Tovább"), this);
     leptet_->setObjectName(QStringLiteral("LeptetGomb"));
-    leptet_->setGeometry(elrendezes::LeptetGomb.X, elrendezes::LeptetGomb.Y, 105, 23);
+    leptet_->setGeometry(elrendezes::LeptetGomb.X, elrendezes::LeptetGomb.Y, 111, 23);
     leptet_->setToolTip(QStringLiteral("Demó mód léptetése"));
     leptet_->hide();
+    QFont gombBetu = megszakit_->font();
+    gombBetu.setPixelSize(10);
+    megszakit_->setFont(gombBetu);
+    leptet_->setFont(gombBetu);
     connect(leptet_, &QPushButton::clicked, this, &TKartyaAsztal::tovabbKattint);
 
     utesAblak_ = new TUtesAblak(
@@ -184,11 +188,11 @@ void TKartyaAsztal::paintEvent(QPaintEvent*) {
     festo.setPen(QColor(128, 128, 128));
     festo.setBrush(Qt::white);
     festo.drawRect(panel.adjusted(0, 0, -1, -1));
-    static constexpr int OszlopX[] = {8, 128, 186, 254};
-    static constexpr int OszlopSzelesseg[] = {118, 56, 66, 56};
+    static constexpr int OszlopX[] = {8, 118, 170, 246};
+    static constexpr int OszlopSzelesseg[] = {108, 52, 76, 66};
     static const char* const Fejlec[] = {"Játékos", "Vállalt", "Teljesített", "Össz pont"};
     QFont betu = font();
-    betu.setPixelSize(12);
+    betu.setPixelSize(11);
     betu.setBold(true);
     festo.setFont(betu);
     festo.setPen(Qt::black);
@@ -216,18 +220,6 @@ void TKartyaAsztal::paintEvent(QPaintEvent*) {
         const TPont szam = elrendezes::SzekSzam(szek);
         festo.drawText(QRect(szam.X, szam.Y, 16, 18), Qt::AlignLeft | Qt::AlignTop, QString::number(szek));
 
-        if (!sz.Nev.empty()) {
-            const TPont t = elrendezes::NevTabla(szek);
-            const QRect tabla(t.X, t.Y, elrendezes::NevTablaSzelesseg, elrendezes::NevTablaMagassag);
-            festo.setPen(QPen(QColor(90, 90, 60), 1));
-            festo.setBrush(sz.Sajat ? SajatTablaSzin : TablaSzin);
-            festo.drawRoundedRect(QRectF(tabla).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-            betu.setPixelSize(12);
-            festo.setFont(betu);
-            festo.setPen(Qt::black);
-            festo.drawText(tabla.adjusted(4, 0, -4, 0), Qt::AlignCenter,
-                           festo.fontMetrics().elidedText(Q(sz.Nev), Qt::ElideRight, tabla.width() - 8));
-        }
         if (sz.IdoLathato) {
             const TPont c = elrendezes::IdoCsik(szek);
             const QRect csik(c.X, c.Y, elrendezes::NevTablaSzelesseg, elrendezes::IdoCsikMagassag);
@@ -245,6 +237,20 @@ void TKartyaAsztal::paintEvent(QPaintEvent*) {
         }
         for (int hely = 6; hely <= 10; ++hely) LapotRajzol(festo, elrendezes::KezHely(szek, hely), sz.Lap(hely));
         for (int hely = 1; hely <= 5; ++hely) LapotRajzol(festo, elrendezes::KezHely(szek, hely), sz.Lap(hely));
+        // The plate lies over the lower part of the hand; the corners of the cards stay in view.
+        if (!sz.Nev.empty()) {
+            const TPont t = elrendezes::NevTabla(szek);
+            const QRect tabla(t.X, t.Y, elrendezes::NevTablaSzelesseg, elrendezes::NevTablaMagassag);
+            festo.setPen(QPen(QColor(90, 90, 60), 1));
+            festo.setBrush(sz.Sajat ? SajatTablaSzin : TablaSzin);
+            festo.drawRoundedRect(QRectF(tabla).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+            betu.setPixelSize(12);
+            betu.setBold(false);
+            festo.setFont(betu);
+            festo.setPen(Qt::black);
+            festo.drawText(tabla.adjusted(4, 0, -4, 0), Qt::AlignCenter,
+                           festo.fontMetrics().elidedText(Q(sz.Nev), Qt::ElideRight, tabla.width() - 8));
+        }
         if (sz.UtesKupac) HatlapRajzol(festo, LapTeglalap(elrendezes::UtesKupac(szek)));
         if (sz.UtesSzam > 0) {
             const QRect kupac = LapTeglalap(elrendezes::UtesKupac(szek));
