@@ -26,9 +26,6 @@ public:
     // Nothing is moving and nothing waits in the queue.
     bool Nyugalomban() const { return !mozog_ && sor_.empty(); }
 
-    // Aborted game: drops the queued calls and movements and clears the whole table at once.
-    void Alaphelyzet();
-
     void LapLeoszt(int szek, int hely, std::string_view kod) override;
     void AduLeoszt(std::string_view kod) override;
     void LapDob(int szek, int hely, std::string_view kod) override;
@@ -48,6 +45,7 @@ public:
     void UtesAblakBezar() override;
     void EredmenyMutat() override;
     void JatekVege() override;
+    void Alaphelyzet() override;
     void Utana(std::function<void()> f) override;
 
 private:

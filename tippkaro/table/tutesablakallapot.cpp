@@ -2,9 +2,9 @@
 
 namespace tippkaro {
 
-TUtesAblakAllapot::TUtesAblakAllapot(TIdozito& idozito, std::function<int()> automatikusTipp,
+TUtesAblakAllapot::TUtesAblakAllapot(TIdozito& idozito, std::function<void()> idoLejart,
                                      std::function<void(int)> valasztott)
-    : idozito_(idozito), automatikusTipp_(std::move(automatikusTipp)), valasztott_(std::move(valasztott)) {}
+    : idozito_(idozito), idoLejart_(std::move(idoLejart)), valasztott_(std::move(valasztott)) {}
 
 void TUtesAblakAllapot::Megjelenit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol) {
     idozito_.Leallit();
@@ -23,18 +23,20 @@ void TUtesAblakAllapot::Tick() {
         Ertesit();
         return;
     }
-    Valaszt(automatikusTipp_());
+    Lezar();
+    idoLejart_();
 }
 
 void TUtesAblakAllapot::Kattint(int tipp) {
-    if (nyitva_ && Engedelyezett(tipp)) Valaszt(tipp);
+    if (!nyitva_ || !Engedelyezett(tipp)) return;
+    Lezar();
+    valasztott_(tipp);
 }
 
-void TUtesAblakAllapot::Valaszt(int tipp) {
+void TUtesAblakAllapot::Lezar() {
     idozito_.Leallit();
     engedelyezett_.fill(false);
     Ertesit();
-    valasztott_(tipp);
 }
 
 void TUtesAblakAllapot::Bezar() {

@@ -7,20 +7,20 @@
 
 namespace tippkaro {
 
-// The bid dialog without its window: which of the buttons 0-10 may be pressed, the countdown bar,
-// and the automatic beginner bid when the bar runs out.
+// The bid dialog without its window: which of the buttons 0-10 may be pressed and the countdown
+// bar; when the bar runs out the game flow bids for the player.
 class TUtesAblakAllapot {
 public:
     static constexpr int Gombok = 11;
     static constexpr int TickIdo = 1000;
 
-    // automatikusTipp gives the beginner bid for the own seat; valasztott receives the bid, pressed
-    // or automatic, once per showing.
-    TUtesAblakAllapot(TIdozito& idozito, std::function<int()> automatikusTipp, std::function<void(int)> valasztott);
+    // Once per showing either valasztott receives the pressed bid or idoLejart reports that the bar
+    // ran out.
+    TUtesAblakAllapot(TIdozito& idozito, std::function<void()> idoLejart, std::function<void(int)> valasztott);
 
     // Buttons 0 ... lapok except tiltott; without visszaszamol the bar stands at 0 and never runs out.
     void Megjelenit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol);
-    // A press on a disabled button, or after the bid, does nothing.
+    // A press on a disabled button, or after the bid or the time-out, does nothing.
     void Kattint(int tipp);
     void Bezar();
 
@@ -34,13 +34,13 @@ public:
 
 private:
     void Tick();
-    void Valaszt(int tipp);
+    void Lezar();
     void Ertesit() {
         if (Valtozott) Valtozott();
     }
 
     TIdozito& idozito_;
-    std::function<int()> automatikusTipp_;
+    std::function<void()> idoLejart_;
     std::function<void(int)> valasztott_;
     std::array<bool, Gombok> engedelyezett_{};
     bool nyitva_ = false;

@@ -74,7 +74,10 @@ TKartyaAsztal::TKartyaAsztal(QWidget* szulo) : QWidget(szulo), asztal_(idozito_,
     connect(leptet_, &QPushButton::clicked, this, &TKartyaAsztal::tovabbKattint);
 
     utesAblak_ = new TUtesAblak(
-        this, [this] { return AutomatikusTipp ? AutomatikusTipp() : 0; },
+        this,
+        [this] {
+            if (UtesIdoLejart) UtesIdoLejart();
+        },
         [this](int tipp) {
             if (UtesValasztva) UtesValasztva(tipp);
         });

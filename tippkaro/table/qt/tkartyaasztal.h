@@ -30,16 +30,13 @@ public:
     // Game events, set by the game flow. Each runs after the movements queued before it.
     // A double-click on a shown hand picture, with its tag 100 x seat + slot.
     std::function<void(int tag)> LapDuplaKatt;
-    // The bid of the dialog, pressed or automatic; the dialog has closed itself.
+    // The bid pressed in the dialog; the dialog has closed itself.
     std::function<void(int tipp)> UtesValasztva;
-    // The beginner bid for the own seat when the dialog's bar runs out.
-    std::function<int()> AutomatikusTipp;
+    // The dialog's bar ran out and it has closed itself: the beginner computer bids for the player.
+    std::function<void()> UtesIdoLejart;
     // The results window has closed; the chat list is already empty.
     std::function<void()> EredmenyBezarva;
 
-    // Aborted game: drops queued movements and calls, clears the whole table and the chat, closes
-    // the bid dialog, disables "Játék megszakítása" and the chat input.
-    void Alaphelyzet();
     // Movements end at once (tests).
     void Azonnali(bool azonnali) { asztal_.Azonnali(azonnali); }
     const TAsztal& Asztal() const { return asztal_; }
@@ -76,8 +73,9 @@ public:
     }
     void UtesAblakBezar() override { asztal_.UtesAblakBezar(); }
     void EredmenyMutat() override { asztal_.EredmenyMutat(); }
-    // Also disables "Játék megszakítása" and the chat input.
+    // Both also disable "Játék megszakítása" and the chat input.
     void JatekVege() override;
+    void Alaphelyzet() override;
     void Utana(std::function<void()> f) override { asztal_.Utana(std::move(f)); }
 
 signals:

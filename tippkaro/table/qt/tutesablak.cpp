@@ -7,15 +7,22 @@
 
 namespace tippkaro {
 
-TUtesAblak::TUtesAblak(QWidget* foAblak, std::function<int()> automatikusTipp, std::function<void(int)> valasztott)
+TUtesAblak::TUtesAblak(QWidget* foAblak, std::function<void()> idoLejart, std::function<void(int)> valasztott)
     : QDialog(foAblak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       foAblak_(foAblak),
+      idoLejart_(std::move(idoLejart)),
       valasztott_(std::move(valasztott)),
-      allapot_(idozito_, std::move(automatikusTipp), [this](int tipp) {
-          // The dialog closes before the bid goes on, so a second press cannot reach it.
-          hide();
-          if (valasztott_) valasztott_(tipp);
-      }) {
+      // The dialog closes before the answer goes on, so a second press cannot reach it.
+      allapot_(
+          idozito_,
+          [this] {
+              hide();
+              if (idoLejart_) idoLejart_();
+          },
+          [this](int tipp) {
+              hide();
+              if (valasztott_) valasztott_(tipp);
+          }) {
     setWindowTitle(QStringLiteral("Ütések száma"));
     setFixedSize(Szelesseg, Magassag);
     setWindowModality(Qt::WindowModal);

@@ -23,8 +23,9 @@ public:
     static constexpr int Magassag = 105;
 
     // foAblak: the main window the dialog is placed over and blocks while it is open.
-    // automatikusTipp gives the beginner bid when the bar runs out; valasztott receives the bid.
-    TUtesAblak(QWidget* foAblak, std::function<int()> automatikusTipp, std::function<void(int)> valasztott);
+    // valasztott receives the pressed bid, idoLejart reports that the bar ran out; the dialog has
+    // closed itself before either.
+    TUtesAblak(QWidget* foAblak, std::function<void()> idoLejart, std::function<void(int)> valasztott);
 
     void Megjelenit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol);
     void Bezar();
@@ -42,6 +43,7 @@ private:
 
     QWidget* foAblak_;
     TQtEgyszeriIdozito idozito_;
+    std::function<void()> idoLejart_;
     std::function<void(int)> valasztott_;
     TUtesAblakAllapot allapot_;
     std::array<QPushButton*, TUtesAblakAllapot::Gombok> gombok_{};

@@ -116,15 +116,13 @@ TEST_F(KartyaAsztalTest, UtesAblakGombjaiEsValasztas) {
     EXPECT_FALSE(ablak->isVisible());
 }
 
-TEST_F(KartyaAsztalTest, UtesAblakOraLejartakorAutomatikusTipp) {
-    std::vector<int> tippek;
-    asztal.UtesValasztva = [&](int tipp) { tippek.push_back(tipp); };
-    asztal.AutomatikusTipp = [] { return 1; };
+TEST_F(KartyaAsztalTest, UtesAblakOraLejartakorBezarulEsJelez) {
+    bool lejart = false;
+    asztal.UtesIdoLejart = [&] { lejart = true; };
     asztal.show();
     asztal.IdoCsikMaximum(1);
     asztal.UtesAblakMegjelenit(2, -1, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !tippek.empty(); }, 5000));
-    EXPECT_THAT(tippek, testing::ElementsAre(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lejart; }, 5000));
     EXPECT_FALSE(asztal.UtesAblak()->isVisible());
 }
 

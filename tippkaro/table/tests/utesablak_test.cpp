@@ -14,15 +14,9 @@ using testing::ElementsAre;
 class UtesAblakTest : public testing::Test {
 protected:
     teszt::TKezitIdozito idozito;
-    int automatikus = 2;
-    int automatikusKeres = 0;
+    int lejart = 0;
     std::vector<int> tippek;
-    TUtesAblakAllapot ablak{idozito,
-                            [this] {
-                                ++automatikusKeres;
-                                return automatikus;
-                            },
-                            [this](int tipp) { tippek.push_back(tipp); }};
+    TUtesAblakAllapot ablak{idozito, [this] { ++lejart; }, [this](int tipp) { tippek.push_back(tipp); }};
 
     std::vector<int> Engedelyezettek() const {
         std::vector<int> gombok;
@@ -52,23 +46,22 @@ TEST_F(UtesAblakTest, GombokALapszamEsATiltottTippSzerint) {
     }
 }
 
-TEST_F(UtesAblakTest, VisszaszamlalasNullanAutomatikusTipp) {
+TEST_F(UtesAblakTest, VisszaszamlalasNullanJelez) {
     ablak.Megjelenit(3, 1, 10, true);
     EXPECT_EQ(ablak.Csik(), 10);
     EXPECT_EQ(ablak.CsikMaximum(), 10);
     EXPECT_EQ(idozito.Intervallum, 1000);
     for (int i = 1; i <= 9; ++i) ASSERT_TRUE(idozito.Elsut());
     EXPECT_EQ(ablak.Csik(), 1);
-    EXPECT_TRUE(tippek.empty());
+    EXPECT_EQ(lejart, 0);
 
     ASSERT_TRUE(idozito.Elsut());
     EXPECT_EQ(ablak.Csik(), 0);
-    EXPECT_EQ(automatikusKeres, 1);
-    EXPECT_THAT(tippek, ElementsAre(2));
+    EXPECT_EQ(lejart, 1);
     EXPECT_FALSE(idozito.Fut());
-    // The bid is given; a late press does nothing until the dialog is shown again.
+    // The flow bids now; a late press does nothing until the dialog is shown again.
     ablak.Kattint(3);
-    EXPECT_THAT(tippek, ElementsAre(2));
+    EXPECT_TRUE(tippek.empty());
     EXPECT_TRUE(Engedelyezettek().empty());
 }
 
@@ -79,9 +72,11 @@ TEST_F(UtesAblakTest, KattintasMegallitjaAzOrat) {
     ablak.Kattint(4);  // above K
     EXPECT_TRUE(tippek.empty());
     ablak.Kattint(3);
+    ablak.Kattint(0);
     EXPECT_THAT(tippek, ElementsAre(3));
     EXPECT_FALSE(idozito.Fut());
     EXPECT_EQ(ablak.Csik(), 9);
+    EXPECT_EQ(lejart, 0);
 }
 
 TEST_F(UtesAblakTest, HelyiJatekbanNincsVisszaszamlalas) {
@@ -89,7 +84,7 @@ TEST_F(UtesAblakTest, HelyiJatekbanNincsVisszaszamlalas) {
     EXPECT_EQ(ablak.Csik(), 0);
     EXPECT_EQ(ablak.CsikMaximum(), 30);
     EXPECT_FALSE(idozito.Fut());
-    EXPECT_EQ(automatikusKeres, 0);
+    EXPECT_EQ(lejart, 0);
     EXPECT_EQ(Engedelyezettek().size(), 6u);
 }
 
