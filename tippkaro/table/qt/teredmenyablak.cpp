@@ -1,6 +1,7 @@
 #include "tippkaro/table/qt/teredmenyablak.h"
 
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace tippkaro {
@@ -53,6 +54,14 @@ void TEredmenyAblak::Mutat(const std::vector<TEredmenySor>& sorok) {
     show();
     raise();
     activateWindow();
+}
+
+void TEredmenyAblak::keyPressEvent(QKeyEvent* esemeny) {
+    if (esemeny->key() == Qt::Key_F1) {
+        emit sugo();
+        return;
+    }
+    QDialog::keyPressEvent(esemeny);
 }
 
 }  // namespace tippkaro

@@ -26,6 +26,13 @@ public:
     QLabel* Cimke(int sor, int oszlop) const { return cimkek_[sor][oszlop]; }
     QPushButton* OkGomb() const { return ok_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* esemeny) override;
+
+signals:
+    // F1: the help topic of the dialog.
+    void sugo();
+
 private:
     QWidget* foAblak_;
     std::function<void()> bezarva_;

@@ -85,6 +85,8 @@ TKartyaAsztal::TKartyaAsztal(QWidget* szulo) : QWidget(szulo), asztal_(idozito_,
         chat_->clear();
         if (EredmenyBezarva) EredmenyBezarva();
     });
+    connect(utesAblak_, &TUtesAblak::sugo, this, [this] { emit sugoKeres(SugoTema); });
+    connect(eredmenyAblak_, &TEredmenyAblak::sugo, this, [this] { emit sugoKeres(SugoTema); });
 }
 
 TKartyaAsztal::~TKartyaAsztal() = default;

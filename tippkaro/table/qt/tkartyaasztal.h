@@ -78,12 +78,17 @@ public:
     void Alaphelyzet() override;
     void Utana(std::function<void()> f) override { asztal_.Utana(std::move(f)); }
 
+    // Help topic of the bid dialog and the results window.
+    static constexpr int SugoTema = 7;
+
 signals:
     void allapotValtozott(int panel, const QString& szoveg);
     void megszakitKattint();
     void tovabbKattint();
     // Enter in the chat input; the text stays there until the receiver clears it.
     void chatUzenEnter(const QString& szoveg);
+    // F1 in the bid dialog or the results window.
+    void sugoKeres(int tema);
 
 protected:
     void paintEvent(QPaintEvent* esemeny) override;

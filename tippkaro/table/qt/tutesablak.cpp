@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace tippkaro {
@@ -72,6 +73,14 @@ void TUtesAblak::Frissit() {
 void TUtesAblak::closeEvent(QCloseEvent* esemeny) {
     // Only the bid or the game flow closes it.
     if (allapot_.Nyitva() && isVisible()) esemeny->ignore();
+}
+
+void TUtesAblak::keyPressEvent(QKeyEvent* esemeny) {
+    if (esemeny->key() == Qt::Key_F1) {
+        emit sugo();
+        return;
+    }
+    QDialog::keyPressEvent(esemeny);
 }
 
 }  // namespace tippkaro

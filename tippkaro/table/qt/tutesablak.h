@@ -34,8 +34,13 @@ public:
     QPushButton* Gomb(int tipp) const { return gombok_[tipp]; }
     QProgressBar* IdoCsik() const { return idoCsik_; }
 
+signals:
+    // F1: the help topic of the dialog.
+    void sugo();
+
 protected:
     void closeEvent(QCloseEvent* esemeny) override;
+    void keyPressEvent(QKeyEvent* esemeny) override;
     void reject() override {}
 
 private:

@@ -89,6 +89,14 @@ TEST_F(KartyaAsztalTest, DuplaKattintasCsakKezKepet) {
     const TPont ures = elrendezes::KezHely(2, 2);
     QTest::mouseDClick(&asztal, Qt::LeftButton, {}, QPoint(ures.X + 30, ures.Y + 5));
     EXPECT_THAT(tagek, testing::ElementsAre(201));
+
+    // During a movement the click waits for its end.
+    asztal.Azonnali(false);
+    asztal.LapLeoszt(2, 3, "Qd");
+    QTest::mouseDClick(&asztal, Qt::LeftButton, {}, QPoint(lap.X + 5, lap.Y + 5));
+    EXPECT_THAT(tagek, testing::ElementsAre(201));
+    Megvar();
+    EXPECT_THAT(tagek, testing::ElementsAre(201, 201));
 }
 
 TEST_F(KartyaAsztalTest, UtesAblakGombjaiEsValasztas) {
@@ -110,6 +118,11 @@ TEST_F(KartyaAsztalTest, UtesAblakGombjaiEsValasztas) {
         if (ablak->Gomb(g)->isEnabled()) engedelyezett.push_back(g);
     }
     EXPECT_THAT(engedelyezett, testing::ElementsAre(0, 2, 3));
+
+    QSignalSpy sugo(&asztal, &TKartyaAsztal::sugoKeres);
+    QTest::keyClick(ablak, Qt::Key_F1);
+    ASSERT_EQ(sugo.count(), 1);
+    EXPECT_EQ(sugo[0][0].toInt(), 7);
 
     QTest::mouseClick(ablak->Gomb(2), Qt::LeftButton);
     EXPECT_THAT(tippek, testing::ElementsAre(2));
