@@ -20,7 +20,9 @@ constexpr std::array<TSzekHelyek, 5> Helyek{{
     {{24, 176}, {16, 200}, {16, 225}, {136, 192}, {176, 200}, {200, 200}},
 }};
 
-const TSzekHelyek& Szek(int szek) { return Helyek[(szek >= 1 && szek <= 5) ? szek - 1 : 0]; }
+const TSzekHelyek& Szek(int szek) {
+    return Helyek[(szek >= 1 && szek <= 5) ? szek - 1 : 0];
+}
 
 }  // namespace
 
@@ -31,12 +33,24 @@ TPont KezHely(int szek, int hely) {
     return {also.X + LapEltolas * oszlop, felso ? also.Y - 24 : also.Y};
 }
 
-TPont NevTabla(int szek) { return Szek(szek).NevTabla; }
-TPont IdoCsik(int szek) { return Szek(szek).IdoCsik; }
-TPont UtesKupac(int szek) { return Szek(szek).UtesKupac; }
-TPont OsztoJel(int szek) { return Szek(szek).OsztoJel; }
-TPont SzekSzam(int szek) { return Szek(szek).SzekSzam; }
+TPont NevTabla(int szek) {
+    return Szek(szek).NevTabla;
+}
+TPont IdoCsik(int szek) {
+    return Szek(szek).IdoCsik;
+}
+TPont UtesKupac(int szek) {
+    return Szek(szek).UtesKupac;
+}
+TPont OsztoJel(int szek) {
+    return Szek(szek).OsztoJel;
+}
+TPont SzekSzam(int szek) {
+    return Szek(szek).SzekSzam;
+}
 
-TPont TalonHely(int hely) { return {280 + LapEltolas * (hely - 1), 192}; }
+TPont TalonHely(int hely) {
+    return {280 + LapEltolas * (hely - 1), 192};
+}
 
 }  // namespace tippkaro::elrendezes

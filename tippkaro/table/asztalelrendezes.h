@@ -53,7 +53,9 @@ inline constexpr int IdoCsikMagassag = 9;
 inline constexpr int OsztoJelMeret = 21;
 
 // Row of seat s in the score table.
-inline int PontSorY(int szek) { return 40 + 16 * (szek - 1); }
+inline int PontSorY(int szek) {
+    return 40 + 16 * (szek - 1);
+}
 
 }  // namespace elrendezes
 }  // namespace tippkaro

@@ -4,7 +4,8 @@
 
 namespace tippkaro {
 
-std::vector<TEredmenySor> EredmenySorok(const std::array<std::string, 5>& nevek, const std::array<int, 5>& pontok) {
+std::vector<TEredmenySor> EredmenySorok(const std::array<std::string, 5>& nevek,
+                                        const std::array<int, 5>& pontok) {
     TUlesrend ulesrend{};
     for (int i = 0; i < 5; ++i) ulesrend[i] = !nevek[i].empty();
     std::vector<TEredmenySor> sorok;

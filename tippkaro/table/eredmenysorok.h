@@ -15,6 +15,7 @@ struct TEredmenySor {
 };
 
 // The rows of the players (seats with a name), best first; places are dense.
-std::vector<TEredmenySor> EredmenySorok(const std::array<std::string, 5>& nevek, const std::array<int, 5>& pontok);
+std::vector<TEredmenySor> EredmenySorok(const std::array<std::string, 5>& nevek,
+                                        const std::array<int, 5>& pontok);
 
 }  // namespace tippkaro

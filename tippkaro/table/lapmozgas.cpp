@@ -17,8 +17,9 @@ int KerekitParosra(long long szamlalo, long long nevezo) {
 std::array<TPont, MozgasLepesek> LapUtvonal(TPont honnan, TPont hova) {
     std::array<TPont, MozgasLepesek> utvonal;
     for (int i = 1; i <= MozgasLepesek; ++i) {
-        utvonal[i - 1] = {honnan.X + KerekitParosra(static_cast<long long>(hova.X - honnan.X) * i, MozgasLepesek),
-                          honnan.Y + KerekitParosra(static_cast<long long>(hova.Y - honnan.Y) * i, MozgasLepesek)};
+        utvonal[i - 1] = {
+            honnan.X + KerekitParosra(static_cast<long long>(hova.X - honnan.X) * i, MozgasLepesek),
+            honnan.Y + KerekitParosra(static_cast<long long>(hova.Y - honnan.Y) * i, MozgasLepesek)};
     }
     return utvonal;
 }

@@ -16,7 +16,8 @@ public:
 
     // Once per showing either valasztott receives the pressed bid or idoLejart reports that the bar
     // ran out.
-    TUtesAblakAllapot(TIdozito& idozito, std::function<void()> idoLejart, std::function<void(int)> valasztott);
+    TUtesAblakAllapot(TIdozito& idozito, std::function<void()> idoLejart,
+                      std::function<void(int)> valasztott);
 
     // Buttons 0 ... lapok except tiltott; without visszaszamol the bar stands at 0 and never runs out.
     void Megjelenit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol);

@@ -96,8 +96,10 @@ void HatlapRajzol(QPainter& festo, const QRectF& hely) {
     festo.setClipRect(belso);
     festo.setPen(QPen(QColor(120, 160, 230), 1));
     for (double d = -belso.height(); d < belso.width(); d += 5) {
-        festo.drawLine(QPointF(belso.left() + d, belso.top()), QPointF(belso.left() + d + belso.height(), belso.bottom()));
-        festo.drawLine(QPointF(belso.left() + d, belso.bottom()), QPointF(belso.left() + d + belso.height(), belso.top()));
+        festo.drawLine(QPointF(belso.left() + d, belso.top()),
+                       QPointF(belso.left() + d + belso.height(), belso.bottom()));
+        festo.drawLine(QPointF(belso.left() + d, belso.bottom()),
+                       QPointF(belso.left() + d + belso.height(), belso.top()));
     }
     festo.restore();
 }
@@ -130,7 +132,8 @@ void LapRajzol(QPainter& festo, const QRectF& hely, std::string_view kod) {
         festo.save();
         festo.translate(sarok.left(), sarok.top());
         festo.scale(0.72, 1.0);
-        festo.drawText(QRectF(0, 0, sarok.width() / 0.72, sarok.height()), Qt::AlignCenter, ErtekFelirat(ertek));
+        festo.drawText(QRectF(0, 0, sarok.width() / 0.72, sarok.height()), Qt::AlignCenter,
+                       ErtekFelirat(ertek));
         festo.restore();
     } else {
         festo.drawText(sarok, Qt::AlignCenter, ErtekFelirat(ertek));

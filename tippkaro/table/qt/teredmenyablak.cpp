@@ -1,13 +1,14 @@
 #include "tippkaro/table/qt/teredmenyablak.h"
 
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tippkaro {
 
 TEredmenyAblak::TEredmenyAblak(QWidget* foAblak, std::function<void()> bezarva)
-    : QDialog(foAblak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(foAblak,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       foAblak_(foAblak),
       bezarva_(std::move(bezarva)) {
     setWindowTitle(QStringLiteral("Eredményhirdetés"));

@@ -18,11 +18,17 @@ const QColor AsztalZold(0, 128, 0);
 const QColor TablaSzin(255, 247, 198);
 const QColor SajatTablaSzin(255, 255, 0);
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-QRect LapTeglalap(TPont p) { return QRect(p.X, p.Y, elrendezes::LapSzelesseg, elrendezes::LapMagassag); }
+QRect LapTeglalap(TPont p) {
+    return QRect(p.X, p.Y, elrendezes::LapSzelesseg, elrendezes::LapMagassag);
+}
 
-QRect Teglalap(const TTeglalap& t) { return QRect(t.X, t.Y, t.Szelesseg, t.Magassag); }
+QRect Teglalap(const TTeglalap& t) {
+    return QRect(t.X, t.Y, t.Szelesseg, t.Magassag);
+}
 
 void LapotRajzol(QPainter& festo, TPont hely, const TLapKep& lap) {
     if (lap.Lathato) LapRajzol(festo, LapTeglalap(hely), lap.Kod);
@@ -116,22 +122,30 @@ void TKartyaAsztal::Frissit() {
     update();
 }
 
-void TKartyaAsztal::AllapotValtozott(int panel, std::string_view szoveg) { emit allapotValtozott(panel, Q(szoveg)); }
+void TKartyaAsztal::AllapotValtozott(int panel, std::string_view szoveg) {
+    emit allapotValtozott(panel, Q(szoveg));
+}
 
 void TKartyaAsztal::ChatSor(std::string_view sor) {
     chat_->addItem(Q(sor));
     chat_->setCurrentRow(chat_->count() - 1);
 }
 
-void TKartyaAsztal::ChatUrit() { chat_->clear(); }
+void TKartyaAsztal::ChatUrit() {
+    chat_->clear();
+}
 
 void TKartyaAsztal::UtesAblakNyit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol) {
     utesAblak_->Megjelenit(lapok, tiltott, reakcioIdo, visszaszamol);
 }
 
-void TKartyaAsztal::UtesAblakZar() { utesAblak_->Bezar(); }
+void TKartyaAsztal::UtesAblakZar() {
+    utesAblak_->Bezar();
+}
 
-void TKartyaAsztal::EredmenyAblakNyit(const std::vector<TEredmenySor>& sorok) { eredmenyAblak_->Mutat(sorok); }
+void TKartyaAsztal::EredmenyAblakNyit(const std::vector<TEredmenySor>& sorok) {
+    eredmenyAblak_->Mutat(sorok);
+}
 
 void TKartyaAsztal::mouseDoubleClickEvent(QMouseEvent* esemeny) {
     const QPoint p = esemeny->position().toPoint();
@@ -144,7 +158,9 @@ void TKartyaAsztal::mouseDoubleClickEvent(QMouseEvent* esemeny) {
 
 QString TKartyaAsztal::Sugo(QPoint p) const {
     const TAsztalModell& m = asztal_.Modell();
-    const auto rajta = [&](TPont hely, int sz, int mag) { return QRect(hely.X, hely.Y, sz, mag).contains(p); };
+    const auto rajta = [&](TPont hely, int sz, int mag) {
+        return QRect(hely.X, hely.Y, sz, mag).contains(p);
+    };
     if (m.Pakli && rajta(elrendezes::Pakli, elrendezes::LapSzelesseg, elrendezes::LapMagassag)) {
         return QStringLiteral("Pakli");
     }
@@ -156,7 +172,8 @@ QString TKartyaAsztal::Sugo(QPoint p) const {
             rajta(elrendezes::UtesKupac(szek), elrendezes::LapSzelesseg, elrendezes::LapMagassag)) {
             return QStringLiteral("%1. játékos ütéseinek száma").arg(szek);
         }
-        if (m.Oszto == szek && rajta(elrendezes::OsztoJel(szek), elrendezes::OsztoJelMeret, elrendezes::OsztoJelMeret)) {
+        if (m.Oszto == szek &&
+            rajta(elrendezes::OsztoJel(szek), elrendezes::OsztoJelMeret, elrendezes::OsztoJelMeret)) {
             return QStringLiteral("%1. játékos az osztó").arg(szek);
         }
     }
@@ -203,14 +220,16 @@ void TKartyaAsztal::paintEvent(QPaintEvent*) {
     festo.setPen(Qt::black);
     for (int o = 0; o < 4; ++o) {
         festo.drawText(QRect(panel.left() + OszlopX[o], panel.top() + 14, OszlopSzelesseg[o], 16),
-                       (o == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, QString::fromUtf8(Fejlec[o]));
+                       (o == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
+                       QString::fromUtf8(Fejlec[o]));
     }
     festo.drawLine(panel.left() + 6, panel.top() + 34, panel.right() - 6, panel.top() + 34);
     betu.setBold(false);
     festo.setFont(betu);
     for (int szek = 1; szek <= 5; ++szek) {
         for (int o = 0; o < 4; ++o) {
-            festo.drawText(QRect(panel.left() + OszlopX[o], panel.top() + elrendezes::PontSorY(szek), OszlopSzelesseg[o], 16),
+            festo.drawText(QRect(panel.left() + OszlopX[o], panel.top() + elrendezes::PontSorY(szek),
+                                 OszlopSzelesseg[o], 16),
                            (o == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
                            Q(m.PontTabla[szek - 1][o]));
         }
@@ -233,15 +252,18 @@ void TKartyaAsztal::paintEvent(QPaintEvent*) {
             festo.drawRect(csik.adjusted(0, 0, -1, -1));
             if (m.IdoMaximum > 0 && sz.Ido > 0) {
                 const int teli = (csik.width() - 2) * qMin(sz.Ido, m.IdoMaximum) / m.IdoMaximum;
-                festo.fillRect(QRect(csik.left() + 1, csik.top() + 1, teli, csik.height() - 2), QColor(30, 100, 220));
+                festo.fillRect(QRect(csik.left() + 1, csik.top() + 1, teli, csik.height() - 2),
+                               QColor(30, 100, 220));
             }
         }
         if (m.Oszto == szek) {
             const TPont o = elrendezes::OsztoJel(szek);
             OsztoJelRajzol(festo, QRectF(o.X, o.Y, elrendezes::OsztoJelMeret, elrendezes::OsztoJelMeret));
         }
-        for (int hely = 6; hely <= 10; ++hely) LapotRajzol(festo, elrendezes::KezHely(szek, hely), sz.Lap(hely));
-        for (int hely = 1; hely <= 5; ++hely) LapotRajzol(festo, elrendezes::KezHely(szek, hely), sz.Lap(hely));
+        for (int hely = 6; hely <= 10; ++hely)
+            LapotRajzol(festo, elrendezes::KezHely(szek, hely), sz.Lap(hely));
+        for (int hely = 1; hely <= 5; ++hely)
+            LapotRajzol(festo, elrendezes::KezHely(szek, hely), sz.Lap(hely));
         // The plate lies over the lower part of the hand; the corners of the cards stay in view.
         if (!sz.Nev.empty()) {
             const TPont t = elrendezes::NevTabla(szek);

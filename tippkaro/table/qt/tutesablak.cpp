@@ -1,9 +1,9 @@
 #include "tippkaro/table/qt/tutesablak.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace tippkaro {
@@ -61,7 +61,8 @@ void TUtesAblak::Bezar() {
 }
 
 void TUtesAblak::Frissit() {
-    for (int tipp = 0; tipp < TUtesAblakAllapot::Gombok; ++tipp) gombok_[tipp]->setEnabled(allapot_.Engedelyezett(tipp));
+    for (int tipp = 0; tipp < TUtesAblakAllapot::Gombok; ++tipp)
+        gombok_[tipp]->setEnabled(allapot_.Engedelyezett(tipp));
     idoCsik_->setRange(0, qMax(0, allapot_.CsikMaximum()));
     idoCsik_->setValue(allapot_.Csik());
     if (isVisible()) {

@@ -53,9 +53,9 @@ TEST(AsztalElrendezes, HelyekAzAsztalon) {
         int szek, hely;
         TPont vart;
     };
-    const Eset kezek[] = {{1, 1, {504, 176}}, {1, 5, {568, 176}},  {1, 6, {504, 152}}, {1, 10, {568, 152}},
-                          {2, 3, {488, 304}}, {2, 8, {488, 280}},  {3, 1, {280, 352}}, {3, 10, {344, 328}},
-                          {4, 5, {160, 304}}, {4, 6, {96, 280}},   {5, 2, {40, 176}},  {5, 9, {72, 152}}};
+    const Eset kezek[] = {{1, 1, {504, 176}}, {1, 5, {568, 176}}, {1, 6, {504, 152}}, {1, 10, {568, 152}},
+                          {2, 3, {488, 304}}, {2, 8, {488, 280}}, {3, 1, {280, 352}}, {3, 10, {344, 328}},
+                          {4, 5, {160, 304}}, {4, 6, {96, 280}},  {5, 2, {40, 176}},  {5, 9, {72, 152}}};
     for (const auto& e : kezek) {
         SCOPED_TRACE(testing::Message() << "szek " << e.szek << " hely " << e.hely);
         EXPECT_EQ(elrendezes::KezHely(e.szek, e.hely), e.vart);
@@ -88,8 +88,8 @@ TEST(LapMozgas, KerekitesFelekenParosra) {
         long long a, b;
         int vart;
     };
-    const Eset esetek[] = {{1, 2, 0},   {3, 2, 2},   {5, 2, 2},  {-1, 2, 0}, {-3, 2, -2},
-                           {7, 15, 0},  {8, 15, 1},  {-8, 15, -1}, {30, 15, 2}, {-7, 15, 0}};
+    const Eset esetek[] = {{1, 2, 0},  {3, 2, 2},  {5, 2, 2},    {-1, 2, 0},  {-3, 2, -2},
+                           {7, 15, 0}, {8, 15, 1}, {-8, 15, -1}, {30, 15, 2}, {-7, 15, 0}};
     for (const auto& e : esetek) {
         SCOPED_TRACE(testing::Message() << e.a << "/" << e.b);
         EXPECT_EQ(KerekitParosra(e.a, e.b), e.vart);
@@ -305,8 +305,8 @@ TEST_F(AsztalTest, AlaphelyzetElejtiAVarakozoHivasokatEsMindentLetorol) {
     EXPECT_FALSE(m.Adu.Lathato);
     EXPECT_EQ(m.TalonDarab(), 0);
     EXPECT_EQ(m.IdoMaximum, 20);
-    EXPECT_THAT(ablak.Naplo, ElementsAre("utes bezar", "chat urit", "allapot 0 Nincs futó játék", "allapot 1 ",
-                                         "allapot 2 "));
+    EXPECT_THAT(ablak.Naplo, ElementsAre("utes bezar", "chat urit", "allapot 0 Nincs futó játék",
+                                         "allapot 1 ", "allapot 2 "));
 }
 
 TEST_F(AsztalTest, UtesAblakASorbanAReakcioIdovel) {

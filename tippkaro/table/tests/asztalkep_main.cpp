@@ -1,12 +1,12 @@
 // Shows the card table in the middle of a deal on a real display, to look at it by eye.
 // Arguments: "utes" opens the bid dialog, "eredmeny" the results window.
 #include <QApplication>
-#include <QMainWindow>
-#include <QStatusBar>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 
 #include "tippkaro/table/qt/tkartyaasztal.h"
 

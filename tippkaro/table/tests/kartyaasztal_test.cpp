@@ -43,7 +43,9 @@ class KartyaAsztalTest : public testing::Test {
 protected:
     TKartyaAsztal asztal;
 
-    void Megvar() { ASSERT_TRUE(QTest::qWaitFor([&] { return asztal.Asztal().Nyugalomban(); }, 10000)); }
+    void Megvar() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asztal.Asztal().Nyugalomban(); }, 10000));
+    }
 };
 
 TEST_F(KartyaAsztalTest, LeosztottLapokAHelyukonLatszanak) {
@@ -62,7 +64,8 @@ TEST_F(KartyaAsztalTest, LeosztottLapokAHelyukonLatszanak) {
     EXPECT_EQ(Kivag(kep, elrendezes::Pakli), LapKep("??"));
     // Slot 2 lies over the right part of slot 1; the visible left strip is slot 1's.
     const QImage hely1 = Kivag(kep, elrendezes::KezHely(3, 1));
-    EXPECT_EQ(hely1.copy(0, 0, elrendezes::LapEltolas, 40), LapKep("As").copy(0, 0, elrendezes::LapEltolas, 40));
+    EXPECT_EQ(hely1.copy(0, 0, elrendezes::LapEltolas, 40),
+              LapKep("As").copy(0, 0, elrendezes::LapEltolas, 40));
     // Its rounded corners show slot 1 beneath, so only the inside is compared.
     EXPECT_EQ(Kivag(kep, elrendezes::KezHely(3, 2)).copy(3, 3, 29, 34), LapKep("Td").copy(3, 3, 29, 34));
     EXPECT_NE(LapKep("As"), LapKep("Ad"));
@@ -157,7 +160,8 @@ TEST_F(KartyaAsztalTest, EredmenyAblakHelyezesekkelEsBezarasa) {
     EXPECT_EQ(ablak->windowTitle(), "Eredményhirdetés");
     const QString vart[4][3] = {{"1.", "Anna", "20"}, {"", "Béla", "20"}, {"2.", "Cili", "15"}, {"", "", ""}};
     for (int sor = 0; sor < 4; ++sor) {
-        for (int oszlop = 0; oszlop < 3; ++oszlop) EXPECT_EQ(ablak->Cimke(sor, oszlop)->text(), vart[sor][oszlop]);
+        for (int oszlop = 0; oszlop < 3; ++oszlop)
+            EXPECT_EQ(ablak->Cimke(sor, oszlop)->text(), vart[sor][oszlop]);
     }
     EXPECT_EQ(asztal.ChatLista()->count(), 1);
     QTest::mouseClick(ablak->OkGomb(), Qt::LeftButton);
