@@ -50,6 +50,10 @@ public:
     virtual void EredmenyMutat() = 0;
     // The table part of the end-of-game reset: score table, plates, deck, "Tovább", panels 1-2.
     virtual void JatekVege() = 0;
+    // Aborted game, at once: drops the queued movements and calls (Utana functions included),
+    // clears every picture, label, bar, the score table and the chat, closes the bid dialog, shows
+    // "Nincs futó játék" in panel 0 and empties panels 1-2.
+    virtual void Alaphelyzet() = 0;
 
     // Runs f once every movement queued so far has been shown; at once when none is pending.
     // Socket messages, timer expiries and clicks pass through here, so that events arriving during

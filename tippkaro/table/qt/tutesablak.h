@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QDialog>
+
+#include "tippkaro/table/qt/tqtegyszeriidozito.h"
+#include "tippkaro/table/tutesablakallapot.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace tippkaro {
+
+// "Ütések száma": the own player's bid. It has no close box; it closes when the bid is given or
+// when the game flow closes it.
+class TUtesAblak : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int Szelesseg = 385;
+    static constexpr int Magassag = 105;
+
+    // foAblak: the main window the dialog is placed over and blocks while it is open.
+    // valasztott receives the pressed bid, idoLejart reports that the bar ran out; the dialog has
+    // closed itself before either.
+    TUtesAblak(QWidget* foAblak, std::function<void()> idoLejart, std::function<void(int)> valasztott);
+
+    void Megjelenit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol);
+    void Bezar();
+
+    const TUtesAblakAllapot& Allapot() const { return allapot_; }
+    QPushButton* Gomb(int tipp) const { return gombok_[tipp]; }
+    QProgressBar* IdoCsik() const { return idoCsik_; }
+
+signals:
+    // F1: the help topic of the dialog.
+    void sugo();
+
+protected:
+    void closeEvent(QCloseEvent* esemeny) override;
+    void keyPressEvent(QKeyEvent* esemeny) override;
+    void reject() override {}
+
+private:
+    void Frissit();
+
+    QWidget* foAblak_;
+    TQtEgyszeriIdozito idozito_;
+    std::function<void()> idoLejart_;
+    std::function<void(int)> valasztott_;
+    TUtesAblakAllapot allapot_;
+    std::array<QPushButton*, TUtesAblakAllapot::Gombok> gombok_{};
+    QProgressBar* idoCsik_;
+};
+
+}  // namespace tippkaro

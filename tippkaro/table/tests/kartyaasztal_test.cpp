@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tippkaro/table/qt/kartyakep.h"
+#include "tippkaro/table/qt/tkartyaasztal.h"
+
+namespace tippkaro {
+namespace {
+
+const QColor Zold(0, 128, 0);
+
+QImage Kivag(const QImage& kep, TPont hely) {
+    return kep.copy(hely.X, hely.Y, elrendezes::LapSzelesseg, elrendezes::LapMagassag)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage LapKep(std::string_view kod) {
+    QImage kep(elrendezes::LapSzelesseg, elrendezes::LapMagassag, QImage::Format_RGB32);
+    kep.fill(Zold);
+    QPainter festo(&kep);
+    LapRajzol(festo, QRectF(0, 0, elrendezes::LapSzelesseg, elrendezes::LapMagassag), kod);
+    return kep;
+}
+
+bool Egyszinu(const QImage& kep, QColor szin) {
+    for (int y = 0; y < kep.height(); ++y) {
+        for (int x = 0; x < kep.width(); ++x) {
+            if (kep.pixelColor(x, y) != szin) return false;
+        }
+    }
+    return true;
+}
+
+class KartyaAsztalTest : public testing::Test {
+protected:
+    TKartyaAsztal asztal;
+
+    void Megvar() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asztal.Asztal().Nyugalomban(); }, 10000));
+    }
+};
+
+TEST_F(KartyaAsztalTest, LeosztottLapokAHelyukonLatszanak) {
+    asztal.show();
+    EXPECT_EQ(asztal.size(), QSize(665, 449));
+    asztal.PakliMutat(true);
+    asztal.LapLeoszt(3, 1, "As");
+    asztal.LapLeoszt(1, 1, "??");
+    asztal.LapLeoszt(3, 2, "Td");
+    asztal.AduLeoszt("7h");
+    Megvar();
+
+    const QImage kep = asztal.grab().toImage();
+    EXPECT_EQ(Kivag(kep, elrendezes::KezHely(1, 1)), LapKep("??"));
+    EXPECT_EQ(Kivag(kep, elrendezes::Adu), LapKep("7h"));
+    EXPECT_EQ(Kivag(kep, elrendezes::Pakli), LapKep("??"));
+    // Slot 2 lies over the right part of slot 1; the visible left strip is slot 1's.
+    const QImage hely1 = Kivag(kep, elrendezes::KezHely(3, 1));
+    EXPECT_EQ(hely1.copy(0, 0, elrendezes::LapEltolas, 40),
+              LapKep("As").copy(0, 0, elrendezes::LapEltolas, 40));
+    // Its rounded corners show slot 1 beneath, so only the inside is compared.
+    EXPECT_EQ(Kivag(kep, elrendezes::KezHely(3, 2)).copy(3, 3, 29, 34), LapKep("Td").copy(3, 3, 29, 34));
+    EXPECT_NE(LapKep("As"), LapKep("Ad"));
+    EXPECT_TRUE(Egyszinu(Kivag(kep, elrendezes::KezHely(3, 5)), Zold));
+    EXPECT_TRUE(Egyszinu(Kivag(kep, elrendezes::TalonHely(1)), Zold));
+
+    asztal.LapDob(3, 2, "Td");
+    Megvar();
+    const QImage utana = asztal.grab().toImage();
+    EXPECT_EQ(Kivag(utana, elrendezes::TalonHely(1)), LapKep("Td"));
+    EXPECT_EQ(Kivag(utana, elrendezes::KezHely(3, 1)), LapKep("As"));
+}
+
+TEST_F(KartyaAsztalTest, DuplaKattintasCsakKezKepet) {
+    std::vector<int> tagek;
+    asztal.LapDuplaKatt = [&](int tag) { tagek.push_back(tag); };
+    asztal.Azonnali(true);
+    asztal.show();
+    asztal.LapLeoszt(2, 1, "Kc");
+    asztal.AduLeoszt("2s");
+    const TPont lap = elrendezes::KezHely(2, 1);
+    QTest::mouseDClick(&asztal, Qt::LeftButton, {}, QPoint(lap.X + 5, lap.Y + 5));
+    QTest::mouseDClick(&asztal, Qt::LeftButton, {}, QPoint(elrendezes::Adu.X + 5, elrendezes::Adu.Y + 5));
+    const TPont ures = elrendezes::KezHely(2, 2);
+    QTest::mouseDClick(&asztal, Qt::LeftButton, {}, QPoint(ures.X + 30, ures.Y + 5));
+    EXPECT_THAT(tagek, testing::ElementsAre(201));
+
+    // During a movement the click waits for its end.
+    asztal.Azonnali(false);
+    asztal.LapLeoszt(2, 3, "Qd");
+    QTest::mouseDClick(&asztal, Qt::LeftButton, {}, QPoint(lap.X + 5, lap.Y + 5));
+    EXPECT_THAT(tagek, testing::ElementsAre(201));
+    Megvar();
+    EXPECT_THAT(tagek, testing::ElementsAre(201, 201));
+}
+
+TEST_F(KartyaAsztalTest, UtesAblakGombjaiEsValasztas) {
+    std::vector<int> tippek;
+    asztal.UtesValasztva = [&](int tipp) { tippek.push_back(tipp); };
+    asztal.show();
+    asztal.IdoCsikMaximum(20);
+    asztal.UtesAblakMegjelenit(3, 1, true);
+    TUtesAblak* ablak = asztal.UtesAblak();
+    ASSERT_TRUE(ablak->isVisible());
+    EXPECT_EQ(ablak->windowTitle(), "Ütések száma");
+    EXPECT_FALSE(ablak->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(ablak->IdoCsik()->size(), QSize(345, 17));
+    EXPECT_EQ(ablak->IdoCsik()->maximum(), 20);
+    EXPECT_EQ(ablak->IdoCsik()->value(), 20);
+    std::vector<int> engedelyezett;
+    for (int g = 0; g <= 10; ++g) {
+        EXPECT_EQ(ablak->Gomb(g)->text(), QString::number(g));
+        if (ablak->Gomb(g)->isEnabled()) engedelyezett.push_back(g);
+    }
+    EXPECT_THAT(engedelyezett, testing::ElementsAre(0, 2, 3));
+
+    QSignalSpy sugo(&asztal, &TKartyaAsztal::sugoKeres);
+    QTest::keyClick(ablak, Qt::Key_F1);
+    ASSERT_EQ(sugo.count(), 1);
+    EXPECT_EQ(sugo[0][0].toInt(), 7);
+
+    QTest::mouseClick(ablak->Gomb(2), Qt::LeftButton);
+    EXPECT_THAT(tippek, testing::ElementsAre(2));
+    EXPECT_FALSE(ablak->isVisible());
+}
+
+TEST_F(KartyaAsztalTest, UtesAblakOraLejartakorBezarulEsJelez) {
+    bool lejart = false;
+    asztal.UtesIdoLejart = [&] { lejart = true; };
+    asztal.show();
+    asztal.IdoCsikMaximum(1);
+    asztal.UtesAblakMegjelenit(2, -1, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lejart; }, 5000));
+    EXPECT_FALSE(asztal.UtesAblak()->isVisible());
+}
+
+TEST_F(KartyaAsztalTest, EredmenyAblakHelyezesekkelEsBezarasa) {
+    bool bezarva = false;
+    asztal.EredmenyBezarva = [&] { bezarva = true; };
+    asztal.show();
+    const char* nevek[] = {"Anna", "Béla", "Cili"};
+    const char* pontok[] = {"20", "20", "15"};
+    for (int szek = 1; szek <= 3; ++szek) {
+        asztal.PontCella(szek, TPontOszlop::Nev, nevek[szek - 1]);
+        asztal.PontCella(szek, TPontOszlop::OsszPont, pontok[szek - 1]);
+    }
+    asztal.ChatFogad(" * A leosztásnak vége. Pontok:");
+    asztal.JatekVege();
+    asztal.EredmenyMutat();
+    TEredmenyAblak* ablak = asztal.EredmenyAblak();
+    ASSERT_TRUE(ablak->isVisible());
+    EXPECT_EQ(ablak->windowTitle(), "Eredményhirdetés");
+    const QString vart[4][3] = {{"1.", "Anna", "20"}, {"", "Béla", "20"}, {"2.", "Cili", "15"}, {"", "", ""}};
+    for (int sor = 0; sor < 4; ++sor) {
+        for (int oszlop = 0; oszlop < 3; ++oszlop)
+            EXPECT_EQ(ablak->Cimke(sor, oszlop)->text(), vart[sor][oszlop]);
+    }
+    EXPECT_EQ(asztal.ChatLista()->count(), 1);
+    QTest::mouseClick(ablak->OkGomb(), Qt::LeftButton);
+    EXPECT_FALSE(ablak->isVisible());
+    EXPECT_TRUE(bezarva);
+    EXPECT_EQ(asztal.ChatLista()->count(), 0);
+}
+
+TEST_F(KartyaAsztalTest, ChatEsGombok) {
+    QSignalSpy enter(&asztal, &TKartyaAsztal::chatUzenEnter);
+    QSignalSpy tovabb(&asztal, &TKartyaAsztal::tovabbKattint);
+    QSignalSpy allapot(&asztal, &TKartyaAsztal::allapotValtozott);
+    asztal.show();
+    EXPECT_FALSE(asztal.MegszakitGomb()->isEnabled());
+    EXPECT_FALSE(asztal.LeptetoGomb()->isVisible());
+    EXPECT_EQ(asztal.AllapotSzoveg(0), "Nincs futó játék");
+
+    asztal.ChatFogad("Anna: szia");
+    asztal.ChatFogad(" * Béla csatlakozott");
+    EXPECT_EQ(asztal.ChatLista()->currentRow(), 1);
+    EXPECT_EQ(asztal.ChatLista()->currentItem()->text(), " * Béla csatlakozott");
+
+    asztal.ChatUzen()->setEnabled(true);
+    asztal.ChatUzen()->setText("hahó");
+    QTest::keyClick(asztal.ChatUzen(), Qt::Key_Return);
+    ASSERT_EQ(enter.count(), 1);
+    EXPECT_EQ(enter[0][0].toString(), "hahó");
+
+    asztal.LeptetGomb(true, true);
+    EXPECT_TRUE(asztal.LeptetoGomb()->isVisible());
+    QTest::mouseClick(asztal.LeptetoGomb(), Qt::LeftButton);
+    EXPECT_EQ(tovabb.count(), 1);
+
+    asztal.Allapot(1, "Leosztás: 3");
+    ASSERT_EQ(allapot.count(), 1);
+    EXPECT_EQ(allapot[0][1].toString(), "Leosztás: 3");
+
+    asztal.MegszakitGomb()->setEnabled(true);
+    asztal.Alaphelyzet();
+    EXPECT_EQ(asztal.ChatLista()->count(), 0);
+    EXPECT_FALSE(asztal.ChatUzen()->isEnabled());
+    EXPECT_FALSE(asztal.MegszakitGomb()->isEnabled());
+    EXPECT_FALSE(asztal.LeptetoGomb()->isVisible());
+    EXPECT_EQ(asztal.AllapotSzoveg(1), "");
+}
+
+}  // namespace
+}  // namespace tippkaro
