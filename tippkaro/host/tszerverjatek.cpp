@@ -456,15 +456,11 @@ void TSzerverJatek::JatekMegszakit() {
     idoMero_.Leallit();
     lepesIdoMero_.Leallit();
     varakozas_ = TVarakozas::Semmi;
-    if (utesAblakNyitva_) {
-        utesAblakNyitva_ = false;
-        nezet_.UtesAblakBezar();
-    }
-    if (lepesSzek_ != 0) CsikRejt(lepesSzek_);
-    nezet_.OsztoJel(0);
-    nezet_.LeptetGomb(false, false);
+    utesAblakNyitva_ = false;
     p_.KartyakUrites();
     JatekVege();
+    // Drops what is still queued on the table and clears every place at once.
+    nezet_.Alaphelyzet();
 }
 
 void TSzerverJatek::UtesAblakValasz(int tipp) {

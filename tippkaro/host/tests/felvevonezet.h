@@ -135,6 +135,11 @@ public:
         ++jatekVege;
         Ir("JatekVege");
     }
+    void Alaphelyzet() override {
+        utesAblak.reset();
+        varo.clear();
+        Ir("Alaphelyzet");
+    }
     void Utana(std::function<void()> f) override {
         if (tart) {
             varo.push_back(std::move(f));

@@ -306,6 +306,7 @@ TEST(SzerverJatek, AGameAbortedInTheMiddleOfATrickLeavesNothingBehindForTheNextG
     m.jatek.JatekMegszakit();
     EXPECT_FALSE(m.p.JatekFut);
     EXPECT_EQ(m.p.Talon.Darab(), 0);
+    EXPECT_EQ(m.nezet.naplo.back(), "Alaphelyzet");
 
     m.nezet.Torol();
     m.jatek.SzerverJatekIndul();
