@@ -57,6 +57,8 @@ public:
     int AktElKezdo() const { return aktElKezdo_; }
     int AktElVeg() const { return aktElVeg_; }
     const TProgramKonfig& Konfig() const { return konfig_; }
+    // For a program's own drawing over the map between redraws (e.g. a rubber band).
+    TRajzFelulet& Felulet() { return felulet_; }
 
     // A program's own state that follows the shared one: called at the start of every full
     // redraw (after the selection is cleared), and after every command mode change.

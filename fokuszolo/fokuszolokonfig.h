@@ -1,0 +1,18 @@
+#pragma once
+
+#include "viruraro_core/tprogramkonfig.h"
+
+namespace fokuszolo {
+
+// Fokuszolo on the shared core: 2 settings rows in "CfgDefault.set", the "Információ" and
+// "Rajzolás" menus with the view commands, and the image's pop-up menu.
+const viruraro::TProgramKonfig& FokuszoloKonfig();
+
+// Main-menu items whose enabling follows the window size and the view history.
+inline constexpr const char* MenuNagyitas = "mp4_1";
+inline constexpr const char* MenuKezdokep = "mp4_2";
+inline constexpr const char* MenuVissza = "mp4_3";
+inline constexpr const char* MenuElore = "mp4_4";
+inline constexpr const char* MenuMozgatas = "mp4_5";
+
+}  // namespace fokuszolo
