@@ -22,7 +22,8 @@ public:
 
     // Enables or disables one main-menu item.
     std::function<void(const std::string& nev, bool engedelyezett)> menuEngedelyez;
-    // The outer size of the main window at its full size, known once the drawing area is measured.
+    // The main window's size at its full size, known once the drawing area is measured; compared
+    // with the sizes that AblakAtmeretezve gets.
     std::function<std::pair<int, int>()> teljesMeret;
     // Opens the move dialog modally.
     std::function<void()> mozgatasDialogus;

@@ -15,6 +15,8 @@ TFokuszForm::TFokuszForm(viruraro::TRajzLogika& logika, TElozmeny& elozmeny, QWi
     : QDialog(szulo), logika_(logika, elozmeny) {
     setObjectName(QStringLiteral("FokuszForm"));
     setWindowTitle(QStringLiteral("Mozgatás"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(242, 172);
 
     comboBox1_ = new QComboBox(this);

@@ -95,8 +95,9 @@ TEST_F(FokuszoloAblakTeszt, SmallerWindowDisablesTheViewCommandsAndTheirKeys) {
     Mozgat(QPoint(400, 60));
     QTest::mouseRelease(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(400, 60));
     ASSERT_TRUE(Akcio("mp4_3")->isEnabled());
+    EXPECT_EQ(ablak.TeljesAblakMeret(), ablak.size());
     ablak.showNormal();
-    ablak.resize(ablak.TeljesMeret() / 2);
+    ablak.resize(ablak.TeljesAblakMeret() / 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Akcio("mp4_1")->isEnabled(); }, 2000));
     for (const char* nev : {"mp4_1", "mp4_2", "mp4_3", "mp4_4", "mp4_5"})
         EXPECT_FALSE(Akcio(nev)->isEnabled()) << nev;
