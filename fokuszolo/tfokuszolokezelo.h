@@ -53,6 +53,11 @@ public:
     // The folder of the program's own files, where the settings dialog starts and looks for the
     // default settings file.
     std::filesystem::path ProgramMappa;
+    // The default settings file of the settings dialog ("Alap be", "Alap ki"). Start-up reads the
+    // one in the working folder; the two are the same file when the program runs in its own folder.
+    std::filesystem::path AlapBeallitasUt() const {
+        return ProgramMappa / logika_.Konfig().alapBeallitasFajl;
+    }
 
 private:
     // The outline is on the image exactly when the corner has left the starting point.
