@@ -18,6 +18,11 @@ TFokuszoloKezelo::TFokuszoloKezelo(viruraro::TRajzLogika& logika) : logika_(logi
     };
 }
 
+TFokuszoloKezelo::~TFokuszoloKezelo() {
+    logika_.ujrarajzolaskor = nullptr;
+    logika_.uzemmodValtozaskor = nullptr;
+}
+
 void TFokuszoloKezelo::Keret() {
     logika_.Felulet().InverzKeret(kezdo_.x, kezdo_.y, sarok_.x, sarok_.y);
 }

@@ -19,6 +19,9 @@ public:
     static constexpr const char* NagyitasMod = "4_1";
 
     explicit TFokuszoloKezelo(viruraro::TRajzLogika& logika);
+    ~TFokuszoloKezelo() override;
+    TFokuszoloKezelo(const TFokuszoloKezelo&) = delete;
+    TFokuszoloKezelo& operator=(const TFokuszoloKezelo&) = delete;
 
     // Enables or disables one main-menu item.
     std::function<void(const std::string& nev, bool engedelyezett)> menuEngedelyez;
