@@ -20,7 +20,7 @@ public:
     virtual void Parancs(TParancs parancs) = 0;
     // The end of the window's start-up.
     virtual void IndulasVege() = 0;
-    // The window's outer size changed.
+    // The window's size changed (without the window system's frame).
     virtual void AblakAtmeretezve(int szelesseg, int magassag) = 0;
     // Whether a drag of the image is in progress (the window shows the drag cursor then).
     virtual bool HuzasFolyik() const = 0;

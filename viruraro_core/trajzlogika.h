@@ -59,6 +59,8 @@ public:
     const TProgramKonfig& Konfig() const { return konfig_; }
     // The working folder given at start-up: bare settings and map file names are in it.
     const std::filesystem::path& Mappa() const { return mappa_; }
+    // For a program's own drawing over the map between redraws (e.g. a rubber band).
+    TRajzFelulet& Felulet() { return felulet_; }
 
     // A program's own state that follows the shared one: called at the start of every full
     // redraw (after the selection is cleared), and after every command mode change.

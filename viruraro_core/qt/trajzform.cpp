@@ -140,6 +140,7 @@ QSize TRajzForm::RajzTeruletMeres() {
         hurok.exec();
     }
     teljesMeret_ = frameGeometry().size();
+    teljesAblakMeret_ = size();
     const QSize kliens = gorgeto_->viewport()->size();
     return {std::max(20, kliens.width() - 1), std::max(20, kliens.height())};
 }
@@ -148,7 +149,7 @@ void TRajzForm::Inditas(const std::filesystem::path& mappa, std::optional<QSize>
     QSize meret;
     if (rajzTerulet) {
         meret = *rajzTerulet;
-        teljesMeret_ = meret;
+        teljesMeret_ = teljesAblakMeret_ = meret;
     } else {
         meret = RajzTeruletMeres();
     }
@@ -174,7 +175,7 @@ bool TRajzForm::eventFilter(QObject* objektum, QEvent* esemeny) {
 
 void TRajzForm::resizeEvent(QResizeEvent* esemeny) {
     QMainWindow::resizeEvent(esemeny);
-    if (kezelo_) kezelo_->AblakAtmeretezve(frameGeometry().width(), frameGeometry().height());
+    if (kezelo_) kezelo_->AblakAtmeretezve(width(), height());
 }
 
 void TRajzForm::MenuEngedelyez(const std::string& nev, bool engedelyezett) {

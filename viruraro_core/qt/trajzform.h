@@ -48,6 +48,9 @@ public:
     // Outer size of the maximized window, found when the drawing area is measured (the drawing
     // area itself when it was given).
     QSize TeljesMeret() const { return teljesMeret_; }
+    // The same full size without the window system's frame, as resizes report it: the frame's
+    // margins are not yet up to date when a resize arrives.
+    QSize TeljesAblakMeret() const { return teljesAblakMeret_; }
     // Enables or disables a main-menu item (its shortcut with it).
     void MenuEngedelyez(const std::string& nev, bool engedelyezett);
 
@@ -74,6 +77,7 @@ private:
     QMenu* felugro_;
     QLabel* panelek_[2];
     QSize teljesMeret_;
+    QSize teljesAblakMeret_;
 };
 
 }  // namespace viruraro

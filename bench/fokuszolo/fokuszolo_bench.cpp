@@ -1,0 +1,129 @@
+// The rubber band of the rectangle zoom at full capacity: one pointer move (the old outline
+// erased, the new one drawn, the image handed on) against one full redraw, which it must stay far
+// below. Data: VIRURARO_MAP_MAX or the default folder; without it nothing runs.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "fokuszolo/fokuszolokonfig.h"
+#include "fokuszolo/tfokuszolokezelo.h"
+#include "platform/uzenetek.h"
+#include "viruraro_core/qt/tqtrajzfelulet.h"
+#include "viruraro_core/trajzlogika.h"
+
+using namespace fokuszolo;
+
+namespace {
+
+constexpr int W = 1920, H = 1080;
+
+std::filesystem::path Mappa() {
+    const char* m = std::getenv("VIRURARO_MAP_MAX");
+    return m && *m ? m : "/work/shared/data/map-max";
+}
+
+class CsendesUzenetek final : public platform::UzenetAblakok {
+public:
+    void mutat(platform::UzenetTipus, const std::string&, const std::string& szoveg) override {
+        std::fprintf(stderr, "%s\n", szoveg.c_str());
+    }
+    platform::Valasz kerdez(const std::string&, const std::string&, platform::KerdesGombok) override {
+        return platform::Valasz::Igen;
+    }
+};
+
+class NullAllapot final : public viruraro::TAllapotSor {
+public:
+    void PanelSzoveg(int, const std::string&) override {}
+};
+
+// The window's state without a window: image, surface, logic and Fokuszolo's commands.
+struct Kornyezet {
+    std::filesystem::path munka = std::filesystem::temp_directory_path() / "fokuszolo_bench";
+    QImage kep{W, H, QImage::Format_RGB32};
+    viruraro::TQtRajzFelulet felulet{kep};
+    NullAllapot allapot;
+    CsendesUzenetek uzenetek;
+    const viruraro::TProgramKonfig konfig = FokuszoloKonfig();
+    viruraro::TRajzLogika logika{konfig, felulet, allapot, uzenetek};
+    TFokuszoloKezelo kezelo{logika};
+
+    Kornyezet() {
+        std::filesystem::create_directories(munka);
+        for (const char* f : {"pontok.txt", "elek.txt"}) {
+            std::filesystem::copy_file(Mappa() / f, munka / f, std::filesystem::copy_options::overwrite_existing);
+        }
+        logika.Inditas(W, H, munka);
+        kezelo.IndulasVege();
+    }
+    ~Kornyezet() { std::filesystem::remove_all(munka); }
+};
+
+Kornyezet& Env() {
+    static Kornyezet k;
+    return k;
+}
+
+void BM_Ujrarajzol(benchmark::State& state) {
+    auto& k = Env();
+    for (auto _ : state) k.logika.Ujrarajzol();
+}
+
+// A drag across the map: every iteration is one pointer move of a large rectangle.
+void BM_GumiszalagMozgas(benchmark::State& state) {
+    auto& k = Env();
+    k.logika.MenuKattintas(MenuNagyitas);
+    k.logika.KepMouseDown(true, 100, 100);
+    k.kezelo.KepMouseDown(true, 100, 100);
+    int x = 1000;
+    for (auto _ : state) {
+        k.kezelo.KepMouseMove(true, x, 900);
+        x = x == 1000 ? 1500 : 1000;
+    }
+    if (!k.kezelo.TeglalapHuzas()) state.SkipWithError("the drag did not run");
+    k.logika.Ujrarajzol();
+    k.logika.UzemmodBeallit("", "");
+}
+
+BENCHMARK(BM_Ujrarajzol)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GumiszalagMozgas)->Unit(benchmark::kMillisecond);
+
+class AranyRiporter final : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> idok;
+    void ReportRuns(const std::vector<Run>& futasok) override {
+        ConsoleReporter::ReportRuns(futasok);
+        for (const auto& r : futasok) {
+            if (!r.error_occurred) idok[r.benchmark_name()] = r.GetAdjustedRealTime();
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::filesystem::exists(Mappa() / "pontok.txt") || !std::filesystem::exists(Mappa() / "elek.txt")) {
+        std::printf("fokuszolo_bench: no full-capacity map in %s (set VIRURARO_MAP_MAX); skipped\n",
+                    Mappa().c_str());
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    AranyRiporter riporter;
+    benchmark::RunSpecifiedBenchmarks(&riporter);
+    if (riporter.idok.count("BM_Ujrarajzol") && riporter.idok.count("BM_GumiszalagMozgas")) {
+        const double mozgas = riporter.idok.at("BM_GumiszalagMozgas");
+        const double arany = riporter.idok.at("BM_Ujrarajzol") / mozgas;
+        std::printf("\nAt 10000 points / 60000 edges, %d x %d: one rubber-band move %.3f ms, a full redraw %.1fx "
+                    "as long (goal: at least 10x) %s\n",
+                    W, H, mozgas, arany, arany >= 10 ? "OK" : "MISSED");
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "fokuszolo/fokuszolokonfig.h"
+
+namespace fokuszolo {
+
+using viruraro::TParancs;
+
+viruraro::TProgramKonfig FokuszoloKonfig(std::filesystem::path programMappa) {
+    return viruraro::TProgramKonfig{
+        2,
+        "CfgDefault.set",
+        "set",
+        {{"&Információ",
+          {{"mp1_1", "&Pont", "", TParancs::Pont},
+           {"mp1_2", "É&l", "", TParancs::El},
+           {"mp1_3", "&Kilépés", "", TParancs::Kilepes, true}}},
+         {"&Rajzolás",
+          {{MenuNagyitas, "&Nagyítás", "", TParancs::Nagyitas},
+           {MenuKezdokep, "&Kezdőkép", "", TParancs::Kezdokep},
+           {MenuVissza, "&Vissza", "F7", TParancs::Vissza},
+           {MenuElore, "&Előre", "F8", TParancs::Elore},
+           {MenuMozgatas, "&Mozgatás", "Ctrl+M", TParancs::Mozgatas},
+           {"mp4_6", "&Beállítások...", "Ctrl+B", TParancs::Beallitasok, true}}}},
+        {{"pm4_1", "&Nagyítás", "", TParancs::Nagyitas},
+         {"pm4_6", "&Beállítások...", "Ctrl+B", TParancs::Beallitasok}},
+        false,
+        true,
+        std::move(programMappa),
+    };
+}
+
+}  // namespace fokuszolo

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "fokuszolo/fokuszolokonfig.h"
+#include "fokuszolo/qt/fokuszolobekotes.h"
+#include "fokuszolo/qt/nyilkepek.h"
+#include "fokuszolo/qt/tfokuszform.h"
+#include "testsupport/felvevouzenetek.h"
+#include "testsupport/ideiglenesmappa.h"
+#include "viruraro_core/qt/tkepwidget.h"
+
+using namespace fokuszolo;
+using viruraro::TNezet;
+
+namespace {
+
+// Fokuszolo started as the program does, on the shipped sample network.
+class FokuszoloAblakTeszt : public testing::Test {
+protected:
+    teszt::IdeiglenesMappa mappa;
+    teszt::FelvevoUzenetek uzenetek;
+    const viruraro::TProgramKonfig konfig = FokuszoloKonfig();
+    viruraro::TRajzForm ablak{konfig, &uzenetek};
+    TFokuszoloKezelo kezelo{ablak.Logika()};
+
+    void SetUp() override {
+        for (const char* f : {"pontok.txt", "elek.txt"}) {
+            std::filesystem::copy_file(std::filesystem::path(KP_MINTA_HALOZAT) / f, mappa / f);
+        }
+        FokuszoloBekotes(ablak, kezelo);
+        ablak.Inditas(mappa.ut());
+    }
+    QAction* Akcio(const char* nev) { return ablak.findChild<QAction*>(nev); }
+    void Mozgat(QPoint hely) {
+        QMouseEvent e(QEvent::MouseMove, hely, ablak.KepWidget()->mapToGlobal(hely), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ablak.KepWidget(), &e);
+    }
+};
+
+TEST_F(FokuszoloAblakTeszt, StartsOnTheSampleNetworkWithItsMenus) {
+    EXPECT_TRUE(uzenetek.uzenetek.empty());
+    EXPECT_GT(ablak.Logika().Halozat().PontSzam(), 1000);
+    EXPECT_EQ(std::filesystem::file_size(mappa / "CfgDefault.set"), 256u);
+    EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+    const auto menuk = ablak.menuBar()->actions();
+    ASSERT_EQ(menuk.size(), 2);
+    EXPECT_EQ(menuk[1]->text(), "&Rajzolás");
+    EXPECT_EQ(Akcio("mp4_3")->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(Akcio("mp4_4")->shortcut(), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(Akcio("mp4_5")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    EXPECT_EQ(Akcio("mp4_6")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    EXPECT_TRUE(Akcio("mp4_1")->isEnabled());
+    for (const char* nev : {"mp4_2", "mp4_3", "mp4_4", "mp4_5"}) EXPECT_FALSE(Akcio(nev)->isEnabled()) << nev;
+    QStringList felugro;
+    for (QAction* a : ablak.FelugroMenu()->actions()) felugro << a->objectName();
+    EXPECT_EQ(felugro, (QStringList{"pm4_1", "pm4_6"}));
+}
+
+TEST_F(FokuszoloAblakTeszt, RubberBandIsErasedExactlyAndTheReleaseZooms) {
+    Akcio("mp4_1")->trigger();
+    EXPECT_EQ(ablak.Panel(0), "Rajzolás Nagyítás");
+    const QImage elotte = ablak.Kep().copy();
+    QTest::mousePress(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(100, 50));
+    EXPECT_EQ(ablak.Kep(), elotte);
+    Mozgat(QPoint(400, 60));
+    EXPECT_NE(ablak.Kep(), elotte);
+    Mozgat(QPoint(300, 500));
+    const auto sarok = kezelo.TeglalapSarok();
+    EXPECT_EQ(sarok.x, 300);
+    // Taking the second frame off leaves exactly the picture before the drag: the first is gone.
+    ablak.Logika().Felulet().InverzKeret(100, 50, sarok.x, sarok.y);
+    ablak.Logika().Felulet().Kesz();
+    EXPECT_EQ(ablak.Kep(), elotte);
+    ablak.Logika().Felulet().InverzKeret(100, 50, sarok.x, sarok.y);
+    const TNezet regi = ablak.Logika().Nezet();
+    QTest::mouseRelease(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(300, 500));
+    EXPECT_EQ(ablak.Logika().Nezet().Bal, regi.AlapKoordX(100));
+    EXPECT_EQ(ablak.Logika().Nezet().Jobb, regi.AlapKoordX(300));
+    EXPECT_EQ(ablak.Logika().Uzemmod(), "");
+    EXPECT_TRUE(Akcio("mp4_3")->isEnabled());
+    EXPECT_TRUE(uzenetek.uzenetek.empty());
+}
+
+TEST_F(FokuszoloAblakTeszt, SmallerWindowDisablesTheViewCommandsAndTheirKeys) {
+    Akcio("pm4_1")->trigger();
+    QTest::mousePress(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(100, 50));
+    Mozgat(QPoint(400, 60));
+    QTest::mouseRelease(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(400, 60));
+    ASSERT_TRUE(Akcio("mp4_3")->isEnabled());
+    EXPECT_EQ(ablak.TeljesAblakMeret(), ablak.size());
+    ablak.showNormal();
+    ablak.resize(ablak.TeljesAblakMeret() / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Akcio("mp4_1")->isEnabled(); }, 2000));
+    for (const char* nev : {"mp4_1", "mp4_2", "mp4_3", "mp4_4", "mp4_5"})
+        EXPECT_FALSE(Akcio(nev)->isEnabled()) << nev;
+    EXPECT_TRUE(Akcio("pm4_1")->isEnabled());
+    const TNezet nagyitott = ablak.Logika().Nezet();
+    ablak.activateWindow();
+    QTest::keyClick(&ablak, Qt::Key_F7);
+    EXPECT_EQ(ablak.Logika().Nezet(), nagyitott);
+    ablak.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Akcio("mp4_3")->isEnabled(); }, 2000));
+    QTest::keyClick(&ablak, Qt::Key_F7);
+    EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+}
+
+TEST_F(FokuszoloAblakTeszt, CtrlMOpensTheMoveDialogAndCtrlBTheSettingsHook) {
+    Akcio("mp4_1")->trigger();
+    QTest::mousePress(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(100, 50));
+    Mozgat(QPoint(400, 60));
+    QTest::mouseRelease(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(400, 60));
+    const TNezet nagyitott = ablak.Logika().Nezet();
+    QString cim;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TFokuszForm*>(QApplication::activeModalWidget());
+        if (!d) return;
+        cim = d->windowTitle();
+        d->findChild<QPushButton*>("BitBtn2")->click();
+        d->findChild<QPushButton*>("ButtonOk")->click();
+    });
+    ablak.activateWindow();
+    QTest::keyClick(&ablak, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(cim, "Mozgatás");
+    EXPECT_EQ(ablak.Logika().Nezet().Bal, nagyitott.Bal + 10);
+    EXPECT_EQ(kezelo.Elozmeny().Aktualis(), ablak.Logika().Nezet());
+
+    int beallitas = 0;
+    ablak.beallitasokDialogus = [&] { ++beallitas; };
+    ablak.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+    QTest::keyClick(&ablak, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(beallitas, 1);  // one action answers the key, the pop-up twin does not compete
+    EXPECT_EQ(ablak.Logika().Uzemmod(), "");
+}
+
+class FokuszFormTeszt : public FokuszoloAblakTeszt {
+protected:
+    void SetUp() override {
+        FokuszoloAblakTeszt::SetUp();
+        TNezet n = ablak.Logika().Nezet();
+        n.Bal = 20;
+        n.Jobb = 320;
+        n.Lent = 100;
+        n.Fent = 280;
+        n.SzorzoBeallit();
+        kezelo.Elozmeny().Uj(n);
+        ablak.Logika().NezetBeallit(n);
+    }
+    QPushButton* Gomb(TFokuszForm& d, const char* nev) { return d.findChild<QPushButton*>(nev); }
+};
+
+TEST_F(FokuszFormTeszt, LayoutListAndArrows) {
+    TFokuszForm d(ablak.Logika(), kezelo.Elozmeny(), &ablak);
+    EXPECT_EQ(d.windowTitle(), "Mozgatás");
+    EXPECT_EQ(d.size(), QSize(242, 172));
+    auto* lista = d.findChild<QComboBox*>("ComboBox1");
+    ASSERT_EQ(lista->count(), 3);
+    EXPECT_EQ(lista->currentText(), "Közepes");
+    EXPECT_EQ(lista->itemText(2), "Nagy");
+    EXPECT_EQ(d.Logika().Lepes(), 10);
+    EXPECT_EQ(Gomb(d, "BitBtn4")->geometry(), QRect(96, 16, 41, 25));
+    EXPECT_EQ(Gomb(d, "BitBtn1")->geometry(), QRect(16, 56, 41, 25));
+    EXPECT_EQ(Gomb(d, "BitBtn2")->geometry(), QRect(184, 56, 41, 25));
+    EXPECT_EQ(Gomb(d, "BitBtn3")->geometry(), QRect(96, 88, 41, 25));
+    EXPECT_TRUE(Gomb(d, "ButtonOk")->isDefault());
+    EXPECT_EQ(Gomb(d, "ButtonMegsem")->text(), "Mégsem");
+    for (auto irany : {TNyilIrany::Fel, TNyilIrany::Balra, TNyilIrany::Jobbra, TNyilIrany::Le}) {
+        const QImage be = NyilKep(irany, true).toImage();
+        const QImage ki = NyilKep(irany, false).toImage();
+        EXPECT_EQ(be.size(), QSize(16, 16));
+        EXPECT_EQ(be.pixelColor(8, 8), QColor(Qt::red));
+        EXPECT_NE(ki.pixelColor(8, 8), QColor(Qt::red));
+        EXPECT_EQ(be.pixelColor(0, 0).alpha(), 0);
+    }
+    // The tip of each arrow is on the side it points to.
+    EXPECT_GT(NyilKep(TNyilIrany::Fel, true).toImage().pixelColor(3, 6).alpha(), 0);
+    EXPECT_EQ(NyilKep(TNyilIrany::Le, true).toImage().pixelColor(3, 6).alpha(), 0);
+    EXPECT_GT(NyilKep(TNyilIrany::Balra, true).toImage().pixelColor(6, 3).alpha(), 0);
+    EXPECT_EQ(NyilKep(TNyilIrany::Jobbra, true).toImage().pixelColor(6, 3).alpha(), 0);
+}
+
+TEST_F(FokuszFormTeszt, ButtonsMoveAndEscapeIsCancelButTheFrameIsNot) {
+    const TNezet nyitaskor = ablak.Logika().Nezet();
+    {
+        TFokuszForm d(ablak.Logika(), kezelo.Elozmeny(), &ablak);
+        d.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(2);
+        Gomb(d, "BitBtn1")->click();  // "Nagy" at NezetBal = 20: refused
+        EXPECT_EQ(ablak.Logika().Nezet().Bal, 20);
+        Gomb(d, "BitBtn4")->click();
+        EXPECT_EQ(ablak.Logika().Nezet().Fent, 310);
+        d.show();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(ablak.Logika().Nezet(), nyitaskor);
+    {
+        TFokuszForm d(ablak.Logika(), kezelo.Elozmeny(), &ablak);
+        d.show();
+        Gomb(d, "BitBtn3")->click();
+        d.close();
+    }
+    EXPECT_EQ(ablak.Logika().Nezet().Lent, 90);
+    EXPECT_EQ(kezelo.Elozmeny().Aktualis(), nyitaskor);
+}
+
+}  // namespace
