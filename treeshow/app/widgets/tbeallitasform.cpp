@@ -33,6 +33,7 @@ TBeallitasForm::TBeallitasForm(platform::UzenetAblakok& uzenetek, QWidget* szulo
       ElSzin(new QComboBox),
       FeketeMagassagSzin(new QComboBox),
       IdoBeallit(new QSlider(Qt::Horizontal)),
+      IdoErtek(new QLabel),
       logika_(uzenetek),
       dobozok_{HatterSzin, FeketeFeliratSzin, PirosFeliratSzin, ElSzin, FeketeMagassagSzin} {
     setWindowTitle(QStringLiteral("Beállítások"));
@@ -54,7 +55,8 @@ TBeallitasForm::TBeallitasForm(platform::UzenetAblakok& uzenetek, QWidget* szulo
     urlap->addRow(QStringLiteral("Élek színe:"), ElSzin);
     urlap->addRow(QStringLiteral("Fekete magasság:"), FeketeMagassagSzin);
     urlap->addRow(QStringLiteral("Időzítő:"), IdoBeallit);
-    urlap->addRow(QString(), new QLabel(QStringLiteral(" (1-1000 msec)")));
+    IdoErtek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    urlap->addRow(IdoErtek, new QLabel(QStringLiteral(" (1-1000 msec)")));
 
     auto* ok = new QPushButton(QStringLiteral("Ok"));
     auto* megse = new QPushButton(QStringLiteral("Mégse"));
@@ -77,7 +79,10 @@ TBeallitasForm::TBeallitasForm(platform::UzenetAblakok& uzenetek, QWidget* szulo
             frissit();
         });
     }
-    connect(IdoBeallit, &QSlider::valueChanged, this, [this](int p) { logika_.pozicioValaszt(p); });
+    connect(IdoBeallit, &QSlider::valueChanged, this, [this](int p) {
+        logika_.pozicioValaszt(p);
+        idoKiir(p);
+    });
     connect(ok, &QPushButton::clicked, this, &TBeallitasForm::OkClick);
     connect(megse, &QPushButton::clicked, this, &TBeallitasForm::MegseClick);
     frissit();
@@ -123,6 +128,12 @@ void TBeallitasForm::frissit() {
     for (int d = 0; d < BeallitasLogika::kDobozSzam; ++d) dobozTolt(static_cast<BeallitasLogika::Doboz>(d));
     const QSignalBlocker csend(IdoBeallit);
     IdoBeallit->setValue(logika_.pozicio());
+    idoKiir(logika_.pozicio());
+}
+
+void TBeallitasForm::idoKiir(int pozicio) {
+    // Position 0 is the fastest run, one millisecond; every other step is 100 ms.
+    IdoErtek->setText(QStringLiteral("%1 msec").arg(pozicio == 0 ? 1 : pozicio * 100));
 }
 
 }  // namespace treeshow
