@@ -82,7 +82,8 @@ void TPFFa::CsucsCimke(Vaszon& vaszon, int x, int y, TSzin felirat, TSzin kor, c
     vaszon.ecsetSzin(HatterSzin);
     vaszon.tollSzin(HatterSzin);
     vaszon.betuMeret(11);
-    vaszon.betuSzin(felirat);
+    // White captions vanish on a light background; erasing (felirat == kor) keeps its colour.
+    vaszon.betuSzin(felirat == kor ? felirat : OlvashatoSzin(HatterSzin));
     vaszon.szoveg(x, y, cimke);
     vaszon.ecsetSzin(kor);
     vaszon.betuMeret(12);
