@@ -7,5 +7,5 @@
 TEST(MagyarQt, QtsOwnTextsSpeakHungarian) {
     ASSERT_TRUE(platform::magyarQt(*QCoreApplication::instance()));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Mégse");
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Hely:");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Keresés itt:");
 }

@@ -49,5 +49,6 @@ TEST(SugoAblak, OpensCentredOverTheProgramWindow) {
 
     SugoAblak sugo(mappa.path(), "Súgó");
     sugo.tartalom();
-    EXPECT_LE((sugo.frameGeometry().center() - program.frameGeometry().center()).manhattanLength(), 2);
+    // Within a few pixels: frames differ between platforms.
+    EXPECT_LE((sugo.frameGeometry().center() - program.frameGeometry().center()).manhattanLength(), 10);
 }

@@ -19,6 +19,7 @@
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
 #include "treeshow/app/widgets/qtpanelek.h"
+#include "treeshow/app/widgets/tkeppanel.h"
 #include "treeshow/app/widgets/tbeallitasform.h"
 #include "treeshow/app/widgets/tbeszurastorlesform.h"
 #include "treeshow/app/widgets/tkulcslista.h"
@@ -136,8 +137,8 @@ TEST_F(TPFFaFormTeszt, FoablakKepernyonBelulAllapotsorral) {
         EXPECT_TRUE(ablak.statusBar()->isVisible());
         EXPECT_TRUE(ablak.rect().contains(allapotsor));
         const QWidget* kozep = ablak.centralWidget();
-        for (const QWidget* panel : {static_cast<const QWidget*>(ablak.Kep), ablak.PszeudoKod->parentWidget(),
-                                     ablak.WatchAblak->parentWidget()}) {
+        for (const QWidget* panel : std::initializer_list<const QWidget*>{
+                 ablak.Kep, ablak.PszeudoKod->parentWidget(), ablak.WatchAblak->parentWidget()}) {
             EXPECT_LE(panel->geometry().bottom(), kozep->rect().bottom());
         }
     }
