@@ -159,5 +159,18 @@ TEST(TBeallitasForm, IdozitoErtekeACsuszkaMellett) {
     EXPECT_EQ(ablak.IdoErtek->text(), QStringLiteral("300 msec"));
 }
 
+TEST(TBeallitasForm, ElrendezesValasztasaEsMegse) {
+    ::teszt::FelvevoUzenetek uzenetek;
+    TBeallitasForm ablak(uzenetek, nullptr);
+    EXPECT_EQ(ablak.Elrendezes->currentText(), QStringLiteral("Felező"));
+    ablak.logika().megjelenik();
+    ablak.Elrendezes->setCurrentIndex(1);
+    emit ablak.Elrendezes->activated(1);
+    EXPECT_EQ(ablak.logika().elrendezes(), TElrendezes::Sorrend);
+    ablak.MegseClick();
+    EXPECT_EQ(ablak.logika().elrendezes(), TElrendezes::Felezo);
+    EXPECT_EQ(ablak.Elrendezes->currentIndex(), 0);
+}
+
 }  // namespace
 }  // namespace treeshow

@@ -34,18 +34,22 @@ TBeallitasForm::TBeallitasForm(platform::UzenetAblakok& uzenetek, QWidget* szulo
       FeketeMagassagSzin(new QComboBox),
       IdoBeallit(new QSlider(Qt::Horizontal)),
       IdoErtek(new QLabel),
+      Elrendezes(new QComboBox),
       logika_(uzenetek),
       dobozok_{HatterSzin, FeketeFeliratSzin, PirosFeliratSzin, ElSzin, FeketeMagassagSzin} {
     setWindowTitle(QStringLiteral("Beállítások"));
     // The settings topic, like the menu command (23 is the topic of "Elemek módosítása").
     TSugo::kornyezet(this, 24);
-    setFixedSize(238, 266);
+    // One row more than the five colours and the timer: the layout.
+    setFixedSize(238, 292);
     IdoBeallit->setRange(0, BeallitasLogika::kMaxPozicio);
     IdoBeallit->setTickInterval(1);
     IdoBeallit->setTickPosition(QSlider::TicksBelow);
     IdoBeallit->setPageStep(1);
 
     for (QComboBox* doboz : dobozok_) doboz->setFixedWidth(112);
+    Elrendezes->setFixedWidth(112);
+    Elrendezes->addItems({QStringLiteral("Felező"), QStringLiteral("Átfedés nélkül")});
     auto* urlap = new QFormLayout;
     urlap->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     urlap->setHorizontalSpacing(4);
@@ -57,6 +61,7 @@ TBeallitasForm::TBeallitasForm(platform::UzenetAblakok& uzenetek, QWidget* szulo
     urlap->addRow(QStringLiteral("Időzítő:"), IdoBeallit);
     IdoErtek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     urlap->addRow(IdoErtek, new QLabel(QStringLiteral(" (1-1000 msec)")));
+    urlap->addRow(QStringLiteral("Elrendezés:"), Elrendezes);
 
     auto* ok = new QPushButton(QStringLiteral("Ok"));
     auto* megse = new QPushButton(QStringLiteral("Mégse"));
@@ -82,6 +87,9 @@ TBeallitasForm::TBeallitasForm(platform::UzenetAblakok& uzenetek, QWidget* szulo
     connect(IdoBeallit, &QSlider::valueChanged, this, [this](int p) {
         logika_.pozicioValaszt(p);
         idoKiir(p);
+    });
+    connect(Elrendezes, &QComboBox::activated, this, [this](int index) {
+        logika_.elrendezesValaszt(index == 1 ? TElrendezes::Sorrend : TElrendezes::Felezo);
     });
     connect(ok, &QPushButton::clicked, this, &TBeallitasForm::OkClick);
     connect(megse, &QPushButton::clicked, this, &TBeallitasForm::MegseClick);
@@ -129,6 +137,7 @@ void TBeallitasForm::frissit() {
     const QSignalBlocker csend(IdoBeallit);
     IdoBeallit->setValue(logika_.pozicio());
     idoKiir(logika_.pozicio());
+    Elrendezes->setCurrentIndex(logika_.elrendezes() == TElrendezes::Sorrend ? 1 : 0);
 }
 
 void TBeallitasForm::idoKiir(int pozicio) {

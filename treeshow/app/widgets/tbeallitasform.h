@@ -33,6 +33,8 @@ public:
     QSlider* IdoBeallit;
     // The interval of the track bar's position, shown beside it while it moves.
     QLabel* IdoErtek;
+    // "Felező" (the classic halving layout) or "Átfedés nélkül" (no two circles overlap).
+    QComboBox* Elrendezes;
 
     void OkClick();
     void MegseClick();

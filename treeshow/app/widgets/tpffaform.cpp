@@ -377,7 +377,10 @@ void TPFFaForm::BeallitasokClick() {
     if (vezerlo_->VanFa()) BeallitasForm->beallit(vezerlo_->Szinek(), vezerlo_->CsuszkaPozicio());
     if (!BeallitasForm->kerdez()) return;
     const BeallitasLogika& beallitas = BeallitasForm->logika();
-    tovabbit([&] { vezerlo_->BeallitasokAlkalmaz(beallitas.szinek(), beallitas.pozicio()); });
+    tovabbit([&] {
+        vezerlo_->BeallitasokAlkalmaz(beallitas.szinek(), beallitas.pozicio());
+        vezerlo_->ElrendezesBeallit(beallitas.elrendezes());
+    });
 }
 
 void TPFFaForm::mnuFeketemagassagClick() {
