@@ -14,8 +14,8 @@ void cimFerjenEl(QMessageBox& doboz) {
     auto* racs = qobject_cast<QGridLayout*>(doboz.layout());
     if (!racs) return;
     const int szelesseg = doboz.fontMetrics().horizontalAdvance(doboz.windowTitle()) * 3 / 2 + 160;
-    racs->addItem(new QSpacerItem(szelesseg, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), racs->rowCount(), 0, 1,
-                  racs->columnCount());
+    racs->addItem(new QSpacerItem(szelesseg, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), racs->rowCount(),
+                  0, 1, racs->columnCount());
 }
 
 }  // namespace

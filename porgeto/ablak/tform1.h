@@ -36,7 +36,8 @@ private:
     // switched look right while the box waits for the player.
     class FrissitoUzenetek final : public platform::UzenetAblakok {
     public:
-        FrissitoUzenetek(TForm1& ablak, platform::UzenetAblakok& uzenetek) : ablak_(ablak), uzenetek_(uzenetek) {}
+        FrissitoUzenetek(TForm1& ablak, platform::UzenetAblakok& uzenetek)
+            : ablak_(ablak), uzenetek_(uzenetek) {}
         void mutat(platform::UzenetTipus tipus, const std::string& cim, const std::string& szoveg) override;
         platform::Valasz kerdez(const std::string& cim, const std::string& szoveg,
                                 platform::KerdesGombok gombok) override;

@@ -52,7 +52,8 @@ int TPFFa::SorrendX(const TElem* n) const {
     };
     bejar(bejar, Gyoker);
     const int db = std::max(static_cast<int>(Helyek.size()), 1);
-    const int also = static_cast<int>(std::lower_bound(Helyek.begin(), Helyek.end(), n->Kulcs) - Helyek.begin());
+    const int also =
+        static_cast<int>(std::lower_bound(Helyek.begin(), Helyek.end(), n->Kulcs) - Helyek.begin());
     const int hely = std::clamp(also + egyenloElotte, 0, db - 1);
     const int szeles = Kep->szelesseg() - PanelAtfedes - 2 * Margo;
     const int koz = db > 1 ? std::min(MaxOszlopKoz, (szeles - TElem::Meret) / (db - 1)) : 0;

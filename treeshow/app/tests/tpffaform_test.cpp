@@ -19,9 +19,9 @@
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
 #include "treeshow/app/widgets/qtpanelek.h"
-#include "treeshow/app/widgets/tkeppanel.h"
 #include "treeshow/app/widgets/tbeallitasform.h"
 #include "treeshow/app/widgets/tbeszurastorlesform.h"
+#include "treeshow/app/widgets/tkeppanel.h"
 #include "treeshow/app/widgets/tkulcslista.h"
 #include "treeshow/app/widgets/tsugo.h"
 #include "treeshow/app/widgets/tujpffaform.h"
@@ -157,12 +157,14 @@ TEST_F(TPFFaFormTeszt, KodsorokKifernekAFejlecLathatoMarad) {
     EXPECT_LE(racs.columnWidth(0), racs.viewport()->width());
 
     QtKodNezet nezet(racs);
-    for (Listazas lista : {Listazas(PFFabaBeszurKod), Listazas(PFFabaBeszurJavitKod), Listazas(PFFabolTorolKod),
-                           Listazas(PFFabolTorolJavitKod), Listazas(BalraForgatKod), Listazas(JobbraForgatKod)}) {
+    for (Listazas lista :
+         {Listazas(PFFabaBeszurKod), Listazas(PFFabaBeszurJavitKod), Listazas(PFFabolTorolKod),
+          Listazas(PFFabolTorolJavitKod), Listazas(BalraForgatKod), Listazas(JobbraForgatKod)}) {
         nezet.listaMutat(lista);
         for (int sor = 0; sor < racs.rowCount(); ++sor) {
             const QString szoveg = racs.item(sor, 0)->text();
-            EXPECT_LE(betu.horizontalAdvance(szoveg) + 2 * margo, racs.columnWidth(0)) << szoveg.toStdString();
+            EXPECT_LE(betu.horizontalAdvance(szoveg) + 2 * margo, racs.columnWidth(0))
+                << szoveg.toStdString();
         }
     }
 

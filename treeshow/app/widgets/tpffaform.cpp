@@ -51,11 +51,12 @@ QIcon kep(int index) {
 int kodOszlopSzelesseg(const QTableWidget& racs) {
     const QFontMetrics meret(racs.font());
     int legszelesebb = 0;
-    for (Listazas lista : {Listazas(PFFabaBeszurKod), Listazas(PFFabaBeszurJavitKod), Listazas(PFFabolTorolKod),
-                           Listazas(PFFabolTorolJavitKod), Listazas(BalraForgatKod), Listazas(JobbraForgatKod)}) {
+    for (Listazas lista :
+         {Listazas(PFFabaBeszurKod), Listazas(PFFabaBeszurJavitKod), Listazas(PFFabolTorolKod),
+          Listazas(PFFabolTorolJavitKod), Listazas(BalraForgatKod), Listazas(JobbraForgatKod)}) {
         for (std::string_view sor : lista) {
-            legszelesebb = std::max(
-                legszelesebb, meret.horizontalAdvance(QString::fromUtf8(sor.data(), static_cast<qsizetype>(sor.size()))));
+            legszelesebb = std::max(legszelesebb, meret.horizontalAdvance(QString::fromUtf8(
+                                                      sor.data(), static_cast<qsizetype>(sor.size()))));
         }
     }
     const int margo = racs.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &racs) + 1;
@@ -309,7 +310,8 @@ void TPFFaForm::panelekEpitese() {
 void TPFFaForm::panelekIgazitasa() {
     const QWidget* kozep = centralWidget();
     const int magassag = std::min(KodMagassag, kozep->height());
-    Kep->resize(std::min(Kep->maximumWidth(), kozep->width()), std::min(Kep->maximumHeight(), kozep->height()));
+    Kep->resize(std::min(Kep->maximumWidth(), kozep->width()),
+                std::min(Kep->maximumHeight(), kozep->height()));
     kodCsoport_->resize(kodCsoport_->width(), magassag);
     PszeudoKod->resize(PszeudoKod->width(), std::max(0, magassag - 17));
     watchCsoport_->move(0, std::max(0, magassag - WatchMagassag));

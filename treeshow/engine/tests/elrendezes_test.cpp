@@ -101,7 +101,8 @@ std::vector<std::string> Nyomvonal(TElrendezes elrendezes) {
             nyomvonal.push_back(sor.str());
         }
     };
-    k.vezerlo.UjDokumentum(Szovegek({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    k.vezerlo.UjDokumentum(
+        Szovegek({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     lepesek();
     k.vezerlo.Torles(Szovegek({7, 3, 15, 0, 20}));
     lepesek();

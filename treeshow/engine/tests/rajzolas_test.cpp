@@ -154,13 +154,14 @@ TEST(Rajzolas, FeketeMagassagCimkeEsUjBeallitasok) {
 // The captions stand on the background: white on dark ones, black on light ones; the key in the
 // caption's circle stays white on blue.
 TEST(Rajzolas, CimkeFeliratAHatterSzerint) {
-    const std::pair<TSzin, std::string> esetek[] = {{szinek::Szurke, Feher},      {szinek::Feher, Fekete},
-                                                    {TSzin{255, 255, 0}, Fekete}, {TSzin{192, 192, 192}, Fekete},
-                                                    {TSzin{0, 0, 128}, Feher},    {TSzin{0, 128, 128}, Feher}};
+    const std::pair<TSzin, std::string> esetek[] = {
+        {szinek::Szurke, Feher},        {szinek::Feher, Fekete},   {TSzin{255, 255, 0}, Fekete},
+        {TSzin{192, 192, 192}, Fekete}, {TSzin{0, 0, 128}, Feher}, {TSzin{0, 128, 128}, Feher}};
     for (const auto& [hatter, vart] : esetek) {
         VezerloKornyezetVaszonnal<FelvevoVaszon> k;
         k.vezerlo.UjDokumentum({"10"});
-        k.vezerlo.BeallitasokAlkalmaz(TSzinek{hatter, szinek::Piros, szinek::Feher, szinek::Fekete, szinek::Lila}, 1);
+        k.vezerlo.BeallitasokAlkalmaz(
+            TSzinek{hatter, szinek::Piros, szinek::Feher, szinek::Fekete, szinek::Lila}, 1);
         k.kep.naplo.clear();
         k.vezerlo.LeptetClick();
         const std::string h =
