@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/widgets/magyarqt.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
@@ -10,6 +11,7 @@
 // given on the command line.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::magyarQt(app);
     const QStringList argumentumok = QApplication::arguments();
     if (argumentumok.size() > 1 && !QDir::setCurrent(argumentumok.at(1))) {
         platform::QtUzenetAblakok().mutat(

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 using platform::SugoAblak;
 
@@ -35,4 +36,19 @@ TEST(SugoAblak, MissingFolderIsNotAvailable) {
     QTemporaryDir mappa;
     SugoAblak sugo(mappa.filePath("nincs"), "Súgó");
     EXPECT_FALSE(sugo.elerheto());
+}
+
+TEST(SugoAblak, OpensCentredOverTheProgramWindow) {
+    QTemporaryDir mappa;
+    ir(mappa.filePath("index.html"), "<h1>Tartalom</h1>");
+    QWidget program;
+    program.setGeometry(100, 80, 700, 500);
+    program.show();
+    program.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program));
+
+    SugoAblak sugo(mappa.path(), "Súgó");
+    sugo.tartalom();
+    // Within a few pixels: frames differ between platforms.
+    EXPECT_LE((sugo.frameGeometry().center() - program.frameGeometry().center()).manhattanLength(), 10);
 }

@@ -1,5 +1,6 @@
 #include "platform/widgets/sugoablak.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -45,6 +46,12 @@ QString SugoAblak::aktualisOldal() const { return bongeszo_->source().fileName()
 
 void SugoAblak::megnyit(const QString& fajl) {
     bongeszo_->setSource(QUrl::fromLocalFile(QDir(mappa_).absoluteFilePath(fajl)));
+    // A window without a parent would open at the screen's corner, over the program's menus.
+    if (!isVisible()) {
+        if (const QWidget* program = QApplication::activeWindow(); program && program != this) {
+            move(program->frameGeometry().center() - rect().center());
+        }
+    }
     show();
     raise();
     activateWindow();

@@ -40,7 +40,9 @@ void felirat(QWidget* szulo, const QString& szoveg, int x, int y) {
 }  // namespace
 
 TForm1::TForm1(platform::UzenetAblakok& uzenetek, QWidget* szulo)
-    : QWidget(szulo, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), jatek_(Idozito, uzenetek) {
+    : QWidget(szulo, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      uzenetek_(*this, uzenetek),
+      jatek_(Idozito, uzenetek_) {
     FormCreate();
 }
 
@@ -84,7 +86,7 @@ void TForm1::FormCreate() {
     }
 
     felirat(this, QStringLiteral("Forgási idő"), 130, 100);
-    Ido = new QComboBox(this);
+    Ido = new LegorduloLista(this);
     Ido->setGeometry(130, 116, 70, 24);
     idoModell = new KombiModell(jatek_.ido(), this);
     Ido->setModel(idoModell);
@@ -95,10 +97,12 @@ void TForm1::FormCreate() {
     felirat(this, QStringLiteral("Pénz"), 130, 148);
     Penz = new QLineEdit(this);
     Penz->setGeometry(130, 164, 70, 24);
-    Penz->setEnabled(false);
+    // Not editable, but the player's most important number stays in the normal text colour.
+    Penz->setReadOnly(true);
 
     felirat(this, QStringLiteral("Tét"), 216, 148);
-    Tet = new QComboBox(this);
+    // After the game is over the list holds only "0": nothing to choose, nothing to open.
+    Tet = new LegorduloLista(this, [this] { return jatek_.penz() > 0; });
     Tet->setGeometry(216, 164, 75, 24);
     Tet->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     tetModell = new KombiModell(jatek_.tet(), this);
@@ -143,6 +147,18 @@ void TForm1::frissit() {
     Start->setEnabled(jatek_.startEngedelyezett());
     Stop->setEnabled(jatek_.stopEngedelyezett());
     frissul = false;
+}
+
+void TForm1::FrissitoUzenetek::mutat(platform::UzenetTipus tipus, const std::string& cim,
+                                     const std::string& szoveg) {
+    ablak_.frissit();
+    uzenetek_.mutat(tipus, cim, szoveg);
+}
+
+platform::Valasz TForm1::FrissitoUzenetek::kerdez(const std::string& cim, const std::string& szoveg,
+                                                  platform::KerdesGombok gombok) {
+    ablak_.frissit();
+    return uzenetek_.kerdez(cim, szoveg, gombok);
 }
 
 // Resets a list only when its items changed, so an open drop-down survives the spin.

@@ -5,6 +5,7 @@
 
 #include "platform/uzenetek.h"
 #include "porgeto/ablak/kombimodell.h"
+#include "porgeto/ablak/legordulolista.h"
 #include "porgeto/ablak/qtidozito.h"
 #include "porgeto/felkarurablo.h"
 
@@ -31,20 +32,36 @@ public:
     QLineEdit* penzMezo() const { return Penz; }
 
 private:
+    // Shows the window's state before every message box, so that the buttons the game has just
+    // switched look right while the box waits for the player.
+    class FrissitoUzenetek final : public platform::UzenetAblakok {
+    public:
+        FrissitoUzenetek(TForm1& ablak, platform::UzenetAblakok& uzenetek)
+            : ablak_(ablak), uzenetek_(uzenetek) {}
+        void mutat(platform::UzenetTipus tipus, const std::string& cim, const std::string& szoveg) override;
+        platform::Valasz kerdez(const std::string& cim, const std::string& szoveg,
+                                platform::KerdesGombok gombok) override;
+
+    private:
+        TForm1& ablak_;
+        platform::UzenetAblakok& uzenetek_;
+    };
+
     void FormCreate();
     void frissit();
     void listaFrissit(QComboBox* lista, KombiModell* modell, const Kombi& kombi);
 
     QtIdozito Idozito;
+    FrissitoUzenetek uzenetek_;
     FelkaruRablo jatek_;
 
     std::array<QToolButton*, FelkaruRablo::SzimbolumSzam> Keszlet{};
     std::array<QToolButton*, FelkaruRablo::KerekMeret> Kerek{};
     std::array<QToolButton*, FelkaruRablo::NyeroSzam> Nyerok{};
     QPushButton* Kijelzo = nullptr;
-    QComboBox* Ido = nullptr;
+    LegorduloLista* Ido = nullptr;
     QLineEdit* Penz = nullptr;
-    QComboBox* Tet = nullptr;
+    LegorduloLista* Tet = nullptr;
     QPushButton* Start = nullptr;
     QPushButton* Stop = nullptr;
     KombiModell* idoModell = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,29 @@
 #include "testsupport/felvevouzenetek.h"
 
 using porgeto::TForm1;
+
+namespace {
+
+// Notes the buttons as the player sees them while a result box is up.
+class GombFigyeloUzenetek final : public platform::UzenetAblakok {
+public:
+    void mutat(platform::UzenetTipus, const std::string&, const std::string& szoveg) override {
+        allapotok.push_back({szoveg, ablak->startGomb()->isEnabled(), ablak->stopGomb()->isEnabled()});
+    }
+    platform::Valasz kerdez(const std::string&, const std::string&, platform::KerdesGombok) override {
+        return platform::Valasz::Igen;
+    }
+
+    struct Allapot {
+        std::string szoveg;
+        bool start;
+        bool stop;
+    };
+    TForm1* ablak = nullptr;
+    std::vector<Allapot> allapotok;
+};
+
+}  // namespace
 
 TEST(TForm1, StartTickStopShowsTheResult) {
     teszt::FelvevoUzenetek uzenetek;
@@ -61,4 +85,47 @@ TEST(TForm1, ListsAndSlotsForwardToTheGame) {
     EXPECT_EQ(ablak.penzMezo()->text(), "0");
     EXPECT_FALSE(ablak.startGomb()->isEnabled());
     EXPECT_FALSE(ablak.stopGomb()->isEnabled());
+}
+
+TEST(TForm1, ResultBoxesSeeStartEnabledAndStopDisabled) {
+    GombFigyeloUzenetek uzenetek;
+    TForm1 ablak(uzenetek);
+    uzenetek.ablak = &ablak;
+    ablak.tetLista()->setCurrentIndex(99);
+    QTest::mouseClick(ablak.nyeroGomb(1), Qt::LeftButton);
+    ablak.startGomb()->click();
+    ablak.stopGomb()->click();
+    ASSERT_EQ(uzenetek.allapotok.size(), 2u);
+    EXPECT_EQ(uzenetek.allapotok[0].szoveg, "Vesztettünk:100");
+    EXPECT_TRUE(uzenetek.allapotok[0].start);
+    EXPECT_FALSE(uzenetek.allapotok[0].stop);
+    EXPECT_EQ(uzenetek.allapotok[1].szoveg, "Vége a játéknak!");
+}
+
+TEST(TForm1, MoneyIsReadOnlyButNotGreyedOut) {
+    teszt::FelvevoUzenetek uzenetek;
+    TForm1 ablak(uzenetek);
+    EXPECT_TRUE(ablak.penzMezo()->isEnabled());
+    EXPECT_TRUE(ablak.penzMezo()->isReadOnly());
+}
+
+TEST(TForm1, StakePopUpIsADropDownAndNothingOpensAtGameOver) {
+    teszt::FelvevoUzenetek uzenetek;
+    TForm1 ablak(uzenetek);
+    ablak.show();
+    QComboBox* tet = ablak.tetLista();
+    tet->showPopup();
+    ASSERT_TRUE(tet->view()->isVisible());
+    const int sorok = tet->view()->viewport()->height() / tet->view()->sizeHintForRow(0);
+    EXPECT_LE(sorok, tet->maxVisibleItems());
+    EXPECT_LE(tet->view()->window()->height(), 400);
+    tet->hidePopup();
+
+    tet->setCurrentIndex(99);
+    QTest::mouseClick(ablak.nyeroGomb(1), Qt::LeftButton);
+    ablak.startGomb()->click();
+    ablak.stopGomb()->click();
+    ASSERT_EQ(ablak.penzMezo()->text(), "0");
+    tet->showPopup();
+    EXPECT_FALSE(tet->view()->isVisible());
 }

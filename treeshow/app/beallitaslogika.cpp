@@ -62,6 +62,7 @@ void BeallitasLogika::beallit(const TSzinek& szinek, int pozicio) {
 void BeallitasLogika::megjelenik() {
     for (int d = 0; d < kDobozSzam; ++d) mentettSzinek_[d] = szin(static_cast<Doboz>(d));
     mentettPozicio_ = pozicio_;
+    mentettElrendezes_ = elrendezes_;
 }
 
 bool BeallitasLogika::ok() {
@@ -79,6 +80,7 @@ void BeallitasLogika::megse() {
     hatterhezIgazit();
     for (int d = 0; d < kDobozSzam; ++d) kijelolSzin(static_cast<Doboz>(d), mentettSzinek_[d]);
     pozicio_ = mentettPozicio_;
+    elrendezes_ = mentettElrendezes_;
 }
 
 TSzinek BeallitasLogika::szinek() const {

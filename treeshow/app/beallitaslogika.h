@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "platform/uzenetek.h"
+#include "treeshow/engine/elrendezes.h"
 #include "treeshow/engine/szin.h"
 
 namespace treeshow {
 
-// The settings dialog without its widgets: five colour boxes and the timer's track bar.
+// The settings dialog without its widgets: five colour boxes, the timer's track bar and the
+// tree's layout.
 // A box lists indexes of the colour table and may have no selection.
 class BeallitasLogika {
 public:
@@ -23,10 +25,12 @@ public:
     std::optional<int> kijeloles(Doboz doboz) const { return dobozok_[doboz].kijelolt; }
     std::optional<TSzin> szin(Doboz doboz) const;
     int pozicio() const { return pozicio_; }
+    TElrendezes elrendezes() const { return elrendezes_; }
 
     // The user picks an entry: a new background rebuilds the edge and label boxes.
     void valaszt(Doboz doboz, int index);
     void pozicioValaszt(int pozicio);
+    void elrendezesValaszt(TElrendezes elrendezes) { elrendezes_ = elrendezes; }
 
     // The main window's preset from the tree; lists are not rebuilt.
     void beallit(const TSzinek& szinek, int pozicio);
@@ -55,6 +59,8 @@ private:
     int pozicio_ = 1;
     std::array<std::optional<TSzin>, kDobozSzam> mentettSzinek_;
     int mentettPozicio_ = 1;
+    TElrendezes elrendezes_ = TElrendezes::Felezo;
+    TElrendezes mentettElrendezes_ = TElrendezes::Felezo;
 };
 
 }  // namespace treeshow

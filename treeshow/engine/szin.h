@@ -22,6 +22,13 @@ inline constexpr TSzin Lila{128, 0, 128};
 inline constexpr TSzin Szurke{128, 128, 128};
 }  // namespace szinek
 
+// Text drawn straight on a background: white on dark, black on light (plain luminance test; the
+// default grey keeps white).
+constexpr TSzin OlvashatoSzin(TSzin hatter) {
+    const int fenyesseg = (299 * hatter.r + 587 * hatter.g + 114 * hatter.b) / 1000;
+    return fenyesseg >= 140 ? szinek::Fekete : szinek::Feher;
+}
+
 // The five colours that the user sets; a new tree takes them over.
 struct TSzinek {
     TSzin HatterSzin = szinek::Szurke;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "treeshow/engine/elrendezes.h"
 #include "treeshow/engine/szin.h"
 #include "treeshow/engine/telem.h"
 #include "treeshow/engine/vaszon.h"
@@ -42,6 +43,7 @@ public:
     TElem* Y = nullptr;
     TElem* Z = nullptr;
     WatchTabla* Watch;
+    TElrendezes Elrendezes = TElrendezes::Felezo;
 
     void SzinekBeallit(const TSzinek& szinek);
     TSzinek Szinek() const;
@@ -55,6 +57,11 @@ public:
 
     // Layout of n and its subtree from n's parent.
     void Elrendez(TElem* n);
+    // The keys the Sorrend layout gives slots to: those in the tree and those queued for insertion.
+    // Placing only keys of this list keeps every other node in its column for the whole run.
+    void HelyekBeallit(std::vector<std::uint8_t> kulcsok);
+    // The keys of the tree in order.
+    std::vector<std::uint8_t> Kulcsok() const;
     void ReszfaRajzol(TElem* n);
     void ReszfaTorol(TElem* n);
     void FeketeMagassagRajzol(Vaszon& vaszon, TSzin szin, TElem* n);
@@ -82,12 +89,25 @@ private:
     static bool PirosE(const TElem* n) { return n != nullptr && n->Szin == Piros; }
     // The root's place: centred on the surface, one level below the top.
     void GyokerHelyre(TElem* n) const;
+    // The Sorrend layout's column of a node linked into the tree.
+    int SorrendX(const TElem* n) const;
+    // Vertical distance between two levels in the current layout.
+    int Szintkoz() const { return Elrendezes == TElrendezes::Sorrend ? SorrendSzintKoz : SzintKoz; }
     void Fest(TElem* n, std::uint8_t szin);
     void KekKiemel(const TElem* n);
     void ForgatWatch();
 
     // Vertical distance between two levels of the tree.
     static constexpr int SzintKoz = 70;
+    // Sorrend: the root below the captions (which reach down to y = 94), nine levels above the watch
+    // panel (y = 544), columns left of the pseudo-code panel that covers the surface from x = 704.
+    static constexpr int SorrendTeto = 100;
+    static constexpr int SorrendSzintKoz = 50;
+    static constexpr int PanelAtfedes = 17;
+    static constexpr int Margo = 5;
+    static constexpr int MaxOszlopKoz = 46;
+
+    std::vector<std::uint8_t> Helyek;
 
     // Owns the sentinel and every node created, spliced-out ones included.
     std::vector<std::unique_ptr<TElem>> Elemek;

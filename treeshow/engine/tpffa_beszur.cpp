@@ -64,7 +64,7 @@ void TPFFa::BeszurLepes(std::uint8_t& sor) {
             break;
         case 11:
             Z->Eltolas = static_cast<std::int16_t>(Z->Szulo->Eltolas / 2);
-            Z->PozY = static_cast<std::int16_t>(Z->Szulo->PozY + SzintKoz);
+            Z->PozY = static_cast<std::int16_t>(Z->Szulo->PozY + Szintkoz());
             sor = Z->Kulcs < Y->Kulcs ? 12 : 13;
             break;
         case 12:
@@ -76,6 +76,7 @@ void TPFFa::BeszurLepes(std::uint8_t& sor) {
                 Z->PozX = static_cast<std::int16_t>(Z->Szulo->PozX + Z->Eltolas);
                 Y->Jobb = Z;
             }
+            if (Elrendezes == TElrendezes::Sorrend) Z->PozX = static_cast<std::int16_t>(SorrendX(Z));
             NormalRajzol(Z->Szulo);
             Z->ElRajzol(*Kep, ElSzin);
             KekKiemel(Z);

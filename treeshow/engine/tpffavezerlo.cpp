@@ -107,6 +107,7 @@ void TPFFaVezerlo::UjraClick() {
     SorTag = TagBeszuras;
     AlapBeallit();
     Init();
+    HelyekFrissit();
 }
 
 void TPFFaVezerlo::AlapBeallit() {
@@ -137,6 +138,46 @@ void TPFFaVezerlo::AlapBeallit() {
 void TPFFaVezerlo::Init() {
     Fa = std::make_unique<TPFFa>(K.kep, &K.watch);
     Fa->SzinekBeallit(Beallitott);
+    Fa->Elrendezes = BeallitottElrendezes;
+}
+
+template <typename F>
+void TPFFaVezerlo::Atrendez(F&& valtozas) {
+    FeketeMagassagFrissit(Fa->HatterSzin);
+    Fa->ReszfaTorol(Fa->Gyoker);
+    valtozas();
+    Fa->Elrendez(Fa->Gyoker);
+    Fa->ReszfaRajzol(Fa->Gyoker);
+    if (FeketeMagassagEngedelyezett) FeketeMagassagFrissit(Fa->FeketeMagassagSzin);
+}
+
+void TPFFaVezerlo::HelyekFrissit() {
+    if (!Fa) return;
+    std::vector<std::uint8_t> kulcsok = Fa->Kulcsok();
+    if (SorTag == TagBeszuras) {
+        for (const std::string& kulcs : MuveletSor) kulcsok.push_back(KulcsErtek(kulcs));
+    }
+    // The classic layout has no slots: its pictures stay exactly as they were.
+    if (Fa->Elrendezes == TElrendezes::Felezo || Fa->Gyoker == Fa->NilT) {
+        Fa->HelyekBeallit(std::move(kulcsok));
+        return;
+    }
+    Atrendez([&] { Fa->HelyekBeallit(std::move(kulcsok)); });
+}
+
+void TPFFaVezerlo::ElrendezesBeallit(TElrendezes elrendezes) {
+    BeallitottElrendezes = elrendezes;
+    if (!Fa || Fa->Elrendezes == elrendezes) return;
+    Atrendez([&] {
+        Fa->Elrendezes = elrendezes;
+        // Keys queued for insertion keep their slots; a key being inserted may count twice, which
+        // only leaves a gap.
+        std::vector<std::uint8_t> kulcsok = Fa->Kulcsok();
+        if (SorTag == TagBeszuras) {
+            for (const std::string& kulcs : MuveletSor) kulcsok.push_back(KulcsErtek(kulcs));
+        }
+        Fa->HelyekBeallit(std::move(kulcsok));
+    });
 }
 
 void TPFFaVezerlo::UjDokumentum(const std::vector<std::string>& kulcsok) {
@@ -146,6 +187,7 @@ void TPFFaVezerlo::UjDokumentum(const std::vector<std::string>& kulcsok) {
     SorTag = TagBeszuras;
     AlapBeallit();
     Init();
+    HelyekFrissit();
 }
 
 void TPFFaVezerlo::Beszuras(const std::vector<std::string>& kulcsok) {
@@ -154,6 +196,7 @@ void TPFFaVezerlo::Beszuras(const std::vector<std::string>& kulcsok) {
     SorTag = TagBeszuras;
     LepesGombok(true);
     ModosultBeallit();
+    HelyekFrissit();
 }
 
 void TPFFaVezerlo::Torles(const std::vector<std::string>& kulcsok) {
@@ -162,12 +205,14 @@ void TPFFaVezerlo::Torles(const std::vector<std::string>& kulcsok) {
     SorTag = TagTorles;
     LepesGombok(true);
     ModosultBeallit();
+    HelyekFrissit();
 }
 
 void TPFFaVezerlo::Modositas(const std::vector<std::string>& kulcsok) {
     if (kulcsok.empty()) return;
     MuveletSor = kulcsok;
     ModosultBeallit();
+    HelyekFrissit();
 }
 
 TSzinek TPFFaVezerlo::Szinek() const {

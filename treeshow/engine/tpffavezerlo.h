@@ -87,6 +87,9 @@ public:
 
     // Settings dialog closed with OK; csuszka is the track-bar position 0-10.
     void BeallitasokAlkalmaz(const TSzinek& szinek, int csuszka);
+    // The layout of the settings: taken by every new tree; the current tree is redrawn in it.
+    void ElrendezesBeallit(TElrendezes elrendezes);
+    TElrendezes Elrendezes() const { return BeallitottElrendezes; }
     void FeketeMagassagClick();
     void ModositasJelTorol();
 
@@ -113,6 +116,12 @@ private:
     void LepesGombok(bool be);
     void FeketeMagassagFrissit(TSzin szin);
     void ModosultBeallit();
+    // A new queue: the Sorrend layout gets the slots of the run, the tree moves into them.
+    void HelyekFrissit();
+    // Erases the tree, runs `valtozas` and draws the tree again in its new layout.
+    template <typename F>
+    void Atrendez(F&& valtozas);
+    static std::uint8_t KulcsErtek(const std::string& szoveg);
 
     TVezerloKapcsolatok K;
     std::unique_ptr<TPFFa> Fa;
@@ -125,6 +134,7 @@ private:
     std::uint8_t ForgatSorSzamlalo = 0;
     int IdokozMs = 1;
     TSzinek Beallitott;
+    TElrendezes BeallitottElrendezes = TElrendezes::Felezo;
     bool Fut = false;
     bool FeketeMagassagBe = false;
     bool FeketeMagassagEngedelyezett = true;

@@ -7,16 +7,12 @@
 
 namespace treeshow {
 
-namespace {
-
 // Queued texts are one or two digits (the dialogs and the loader refuse anything else).
-std::uint8_t KulcsErtek(const std::string& szoveg) {
+std::uint8_t TPFFaVezerlo::KulcsErtek(const std::string& szoveg) {
     int ertek = 0;
     std::from_chars(szoveg.data(), szoveg.data() + szoveg.size(), ertek);
     return static_cast<std::uint8_t>(std::clamp(ertek, 0, 255));
 }
-
-}  // namespace
 
 void TPFFaVezerlo::BeszurasLeptetes() {
     std::uint8_t& fo = FoSorSzamlalo;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -124,6 +126,50 @@ TEST(TBeszurasTorlesForm, EjtesAMasikListaraMozgat) {
     EXPECT_TRUE(ablak.Bevitel->isVisibleTo(&ablak));
     EXPECT_FALSE(ablak.ToroltAdat->isVisibleTo(&ablak));
     EXPECT_EQ(ablak.Lista->count(), 0);
+}
+
+// Typed keys and Enter reach the edit without a click first.
+TEST(TBeszurasTorlesForm, BeszurasEsModositasAzEditbeFokuszal) {
+    for (auto mod : {KulcsListaLogika::Mod::Beszuras, KulcsListaLogika::Mod::Modositas}) {
+        ::teszt::FelvevoUzenetek uzenetek;
+        TBeszurasTorlesForm ablak(uzenetek, nullptr);
+        ablak.beallit(KulcsListaLogika::Mod::Torles, {"10"}, {});
+        QTimer::singleShot(0, &ablak, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&ablak));
+            EXPECT_EQ(QApplication::focusWidget(), ablak.Bevitel);
+            QTest::keyClicks(QApplication::focusWidget(), "42");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::mouseClick(ablak.Ok, Qt::LeftButton);
+        });
+        const auto eredmeny = ablak.kerdez(mod, {}, {"7"});
+        ASSERT_TRUE(eredmeny.has_value());
+        EXPECT_EQ(eredmeny->back(), "42");
+    }
+}
+
+TEST(TBeallitasForm, IdozitoErtekeACsuszkaMellett) {
+    ::teszt::FelvevoUzenetek uzenetek;
+    TBeallitasForm ablak(uzenetek, nullptr);
+    EXPECT_EQ(ablak.IdoErtek->text(), QStringLiteral("100 msec"));
+    for (const auto& [pozicio, vart] : {std::pair{0, "1 msec"}, {7, "700 msec"}, {10, "1000 msec"}}) {
+        ablak.IdoBeallit->setValue(pozicio);
+        EXPECT_EQ(ablak.IdoErtek->text(), QString::fromUtf8(vart));
+    }
+    ablak.beallit(TSzinek{}, 3);
+    EXPECT_EQ(ablak.IdoErtek->text(), QStringLiteral("300 msec"));
+}
+
+TEST(TBeallitasForm, ElrendezesValasztasaEsMegse) {
+    ::teszt::FelvevoUzenetek uzenetek;
+    TBeallitasForm ablak(uzenetek, nullptr);
+    EXPECT_EQ(ablak.Elrendezes->currentText(), QStringLiteral("Felező"));
+    ablak.logika().megjelenik();
+    ablak.Elrendezes->setCurrentIndex(1);
+    emit ablak.Elrendezes->activated(1);
+    EXPECT_EQ(ablak.logika().elrendezes(), TElrendezes::Sorrend);
+    ablak.MegseClick();
+    EXPECT_EQ(ablak.logika().elrendezes(), TElrendezes::Felezo);
+    EXPECT_EQ(ablak.Elrendezes->currentIndex(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -15,8 +18,10 @@
 
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
+#include "treeshow/app/widgets/qtpanelek.h"
 #include "treeshow/app/widgets/tbeallitasform.h"
 #include "treeshow/app/widgets/tbeszurastorlesform.h"
+#include "treeshow/app/widgets/tkeppanel.h"
 #include "treeshow/app/widgets/tkulcslista.h"
 #include "treeshow/app/widgets/tsugo.h"
 #include "treeshow/app/widgets/tujpffaform.h"
@@ -113,6 +118,82 @@ TEST_F(TPFFaFormTeszt, SugoKornyezetekAFokuszaltAblakSzerint) {
     ablak.Tartalom->trigger();
     EXPECT_EQ(ablak.sugo().ablak()->aktualisOldal(), QStringLiteral("index.html"));
     ablak.sugo().ablak()->close();
+}
+
+// Maximized, the frame fits the screen's available area with the status bar in sight; on lower
+// windows the panels end where the client area ends.
+TEST_F(TPFFaFormTeszt, FoablakKepernyonBelulAllapotsorral) {
+    TPFFaForm ablak(uzenetek, std::make_unique<HamisFajlok>(ut("fa.sav")), TREESHOW_SUGO_MAPPA);
+    ablak.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ablak));
+    EXPECT_TRUE(ablak.screen()->availableGeometry().contains(ablak.frameGeometry()));
+
+    for (const QSize meret : {QSize(800, 600), QSize(1024, 600), QSize(1366, 700), QSize(1920, 1040)}) {
+        SCOPED_TRACE(meret.width());
+        ablak.showNormal();
+        ablak.resize(meret);
+        QTRY_COMPARE(ablak.size(), meret);
+        const QRect allapotsor(ablak.statusBar()->mapTo(&ablak, QPoint(0, 0)), ablak.statusBar()->size());
+        EXPECT_TRUE(ablak.statusBar()->isVisible());
+        EXPECT_TRUE(ablak.rect().contains(allapotsor));
+        const QWidget* kozep = ablak.centralWidget();
+        for (const QWidget* panel : std::initializer_list<const QWidget*>{
+                 ablak.Kep, ablak.PszeudoKod->parentWidget(), ablak.WatchAblak->parentWidget()}) {
+            EXPECT_LE(panel->geometry().bottom(), kozep->rect().bottom());
+        }
+    }
+}
+
+// Every row of every listing fits its column at the grid's type; a long listing keeps its heading
+// in sight down to its last row; emptying the grid leaves no highlight.
+TEST_F(TPFFaFormTeszt, KodsorokKifernekAFejlecLathatoMarad) {
+    TPFFaForm ablak(uzenetek, std::make_unique<HamisFajlok>(ut("fa.sav")), TREESHOW_SUGO_MAPPA);
+    ablak.resize(1366, 700);
+    ablak.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ablak));
+    QTableWidget& racs = *ablak.PszeudoKod;
+    const QFontMetrics betu(racs.font());
+    const int margo = racs.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &racs) + 1;
+    EXPECT_LE(racs.columnWidth(0), racs.viewport()->width());
+
+    QtKodNezet nezet(racs);
+    for (Listazas lista :
+         {Listazas(PFFabaBeszurKod), Listazas(PFFabaBeszurJavitKod), Listazas(PFFabolTorolKod),
+          Listazas(PFFabolTorolJavitKod), Listazas(BalraForgatKod), Listazas(JobbraForgatKod)}) {
+        nezet.listaMutat(lista);
+        for (int sor = 0; sor < racs.rowCount(); ++sor) {
+            const QString szoveg = racs.item(sor, 0)->text();
+            EXPECT_LE(betu.horizontalAdvance(szoveg) + 2 * margo, racs.columnWidth(0))
+                << szoveg.toStdString();
+        }
+    }
+
+    nezet.listaMutat(PFFabolTorolJavitKod);
+    const QRect lathato = racs.viewport()->rect();
+    for (int utolso : {static_cast<int>(PFFabolTorolJavitKod.size()) - 2, 20, 1}) {
+        SCOPED_TRACE(utolso);
+        nezet.sorKijelol(utolso);
+        EXPECT_TRUE(lathato.contains(racs.visualItemRect(racs.item(0, 0))));
+        EXPECT_TRUE(lathato.contains(racs.visualItemRect(racs.item(utolso, 0))));
+        EXPECT_EQ(racs.selectedItems(), QList<QTableWidgetItem*>{racs.item(utolso, 0)});
+    }
+    nezet.urit();
+    EXPECT_TRUE(racs.selectedItems().isEmpty());
+}
+
+// After a replay, "Új" or "Megnyitás" the emptied listing shows no highlighted row.
+TEST_F(TPFFaFormTeszt, UresListazasonNincsKiemeltSor) {
+    TPFFaForm ablak(uzenetek, std::make_unique<HamisFajlok>(ut("fa.sav")), TREESHOW_SUGO_MAPPA);
+    std::ofstream(ut("fa.sav"), std::ios::binary) << "10\r\n20\r\n30\r\n";
+    ablak.show();
+    for (QAction* parancs : {ablak.Ujra, ablak.Megnyitas}) {
+        ablak.Megnyitas->trigger();
+        for (int i = 0; i < 12; ++i) ablak.Leptetes->trigger();
+        ASSERT_FALSE(ablak.PszeudoKod->selectedItems().isEmpty());
+        parancs->trigger();
+        EXPECT_TRUE(ablak.PszeudoKod->selectedItems().isEmpty()) << parancs->text().toStdString();
+        EXPECT_EQ(ablak.PszeudoKod->rowCount(), 2);
+    }
 }
 
 // New tree from a typed list, built at once; two keys inserted step by step, one deleted, saved,

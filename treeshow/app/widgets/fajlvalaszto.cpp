@@ -2,16 +2,31 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 
 namespace treeshow {
 
 namespace {
 
+// The system's file types name ".sav" after a foreign program, and folders in English.
+class FajlTipusok final : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return QStringLiteral("Mappa");
+        if (info.suffix().compare(QStringLiteral("sav"), Qt::CaseInsensitive) == 0) {
+            return QStringLiteral("Piros-fekete fa");
+        }
+        return QFileIconProvider::type(info);
+    }
+};
+
 std::optional<std::string> valaszt(QWidget* szulo, QFileDialog::AcceptMode mod) {
     const bool mentes = mod == QFileDialog::AcceptSave;
+    FajlTipusok tipusok;
     QFileDialog dialogus(szulo, mentes ? QStringLiteral("Mentés másként") : QStringLiteral("Megnyitás"),
-                         QDir::currentPath(), QStringLiteral("*.sav (*.sav)"));
+                         QDir::currentPath(), QStringLiteral("Piros-fekete fák (*.sav)"));
     dialogus.setAcceptMode(mod);
+    dialogus.setIconProvider(&tipusok);
     dialogus.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
     dialogus.setLabelText(QFileDialog::FileName, QStringLiteral("Fájlnév:"));
     dialogus.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));

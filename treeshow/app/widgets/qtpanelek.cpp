@@ -1,7 +1,9 @@
 #include "treeshow/app/widgets/qtpanelek.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace treeshow {
 
@@ -28,7 +30,20 @@ QTableWidgetItem* cellaElem(QTableWidget& racs, int sor, int oszlop) {
 
 void QtKodNezet::sorokSzama(int db) {
     racs_.setRowCount(db);
-    for (int sor = 0; sor < db; ++sor) cellaElem(racs_, sor, 0);
+    for (int sor = 0; sor < db; ++sor) {
+        cellaElem(racs_, sor, 0);
+        racs_.setRowHidden(sor, false);
+    }
+}
+
+// The grid has no scroll bars and a long listing does not fit: instead of scrolling the heading
+// away, the code rows above the window of visible rows are hidden.
+void QtKodNezet::gorget(int n) {
+    const int sorMagassag = racs_.verticalHeader()->defaultSectionSize();
+    const int kodSorok = std::max(1, racs_.viewport()->height() / sorMagassag - 1);
+    const int elso = std::max(1, n - kodSorok + 1);
+    for (int sor = 1; sor < racs_.rowCount(); ++sor) racs_.setRowHidden(sor, sor < elso);
+    racs_.scrollToTop();
 }
 
 void QtKodNezet::listaMutat(Listazas lista) {
@@ -42,13 +57,20 @@ void QtKodNezet::listaMutat(Listazas lista) {
 
 void QtKodNezet::sorKijelol(int n) {
     racs_.clearSelection();
-    if (n > 0 && n < racs_.rowCount()) racs_.setCurrentCell(n, 0, QItemSelectionModel::ClearAndSelect);
+    gorget(n);
+    if (n > 0 && n < racs_.rowCount()) {
+        racs_.setCurrentCell(n, 0, QItemSelectionModel::ClearAndSelect);
+    } else {
+        racs_.setCurrentItem(nullptr);
+    }
 }
 
 void QtKodNezet::urit() {
-    racs_.clearSelection();
     for (int sor = 0; sor < racs_.rowCount(); ++sor) cellaElem(racs_, sor, 0)->setText(QString());
     sorokSzama(2);
+    // Shrinking the grid moves the current cell to a remaining row, which would show selected.
+    racs_.setCurrentItem(nullptr);
+    racs_.clearSelection();
 }
 
 void QtWatchTabla::cella(int sor, int oszlop, const std::string& szoveg) {

@@ -24,6 +24,7 @@ public:
 
 private:
     void sorokSzama(int db);
+    void gorget(int n);
     QTableWidget& racs_;
 };
 

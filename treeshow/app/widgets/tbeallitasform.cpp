@@ -33,18 +33,23 @@ TBeallitasForm::TBeallitasForm(platform::UzenetAblakok& uzenetek, QWidget* szulo
       ElSzin(new QComboBox),
       FeketeMagassagSzin(new QComboBox),
       IdoBeallit(new QSlider(Qt::Horizontal)),
+      IdoErtek(new QLabel),
+      Elrendezes(new QComboBox),
       logika_(uzenetek),
       dobozok_{HatterSzin, FeketeFeliratSzin, PirosFeliratSzin, ElSzin, FeketeMagassagSzin} {
     setWindowTitle(QStringLiteral("Beállítások"));
     // The settings topic, like the menu command (23 is the topic of "Elemek módosítása").
     TSugo::kornyezet(this, 24);
-    setFixedSize(238, 266);
+    // One row more than the five colours and the timer: the layout.
+    setFixedSize(238, 292);
     IdoBeallit->setRange(0, BeallitasLogika::kMaxPozicio);
     IdoBeallit->setTickInterval(1);
     IdoBeallit->setTickPosition(QSlider::TicksBelow);
     IdoBeallit->setPageStep(1);
 
     for (QComboBox* doboz : dobozok_) doboz->setFixedWidth(112);
+    Elrendezes->setFixedWidth(112);
+    Elrendezes->addItems({QStringLiteral("Felező"), QStringLiteral("Átfedés nélkül")});
     auto* urlap = new QFormLayout;
     urlap->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     urlap->setHorizontalSpacing(4);
@@ -54,7 +59,9 @@ TBeallitasForm::TBeallitasForm(platform::UzenetAblakok& uzenetek, QWidget* szulo
     urlap->addRow(QStringLiteral("Élek színe:"), ElSzin);
     urlap->addRow(QStringLiteral("Fekete magasság:"), FeketeMagassagSzin);
     urlap->addRow(QStringLiteral("Időzítő:"), IdoBeallit);
-    urlap->addRow(QString(), new QLabel(QStringLiteral(" (1-1000 msec)")));
+    IdoErtek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    urlap->addRow(IdoErtek, new QLabel(QStringLiteral(" (1-1000 msec)")));
+    urlap->addRow(QStringLiteral("Elrendezés:"), Elrendezes);
 
     auto* ok = new QPushButton(QStringLiteral("Ok"));
     auto* megse = new QPushButton(QStringLiteral("Mégse"));
@@ -77,7 +84,13 @@ TBeallitasForm::TBeallitasForm(platform::UzenetAblakok& uzenetek, QWidget* szulo
             frissit();
         });
     }
-    connect(IdoBeallit, &QSlider::valueChanged, this, [this](int p) { logika_.pozicioValaszt(p); });
+    connect(IdoBeallit, &QSlider::valueChanged, this, [this](int p) {
+        logika_.pozicioValaszt(p);
+        idoKiir(p);
+    });
+    connect(Elrendezes, &QComboBox::activated, this, [this](int index) {
+        logika_.elrendezesValaszt(index == 1 ? TElrendezes::Sorrend : TElrendezes::Felezo);
+    });
     connect(ok, &QPushButton::clicked, this, &TBeallitasForm::OkClick);
     connect(megse, &QPushButton::clicked, this, &TBeallitasForm::MegseClick);
     frissit();
@@ -123,6 +136,13 @@ void TBeallitasForm::frissit() {
     for (int d = 0; d < BeallitasLogika::kDobozSzam; ++d) dobozTolt(static_cast<BeallitasLogika::Doboz>(d));
     const QSignalBlocker csend(IdoBeallit);
     IdoBeallit->setValue(logika_.pozicio());
+    idoKiir(logika_.pozicio());
+    Elrendezes->setCurrentIndex(logika_.elrendezes() == TElrendezes::Sorrend ? 1 : 0);
+}
+
+void TBeallitasForm::idoKiir(int pozicio) {
+    // Position 0 is the fastest run, one millisecond; every other step is 100 ms.
+    IdoErtek->setText(QStringLiteral("%1 msec").arg(pozicio == 0 ? 1 : pozicio * 100));
 }
 
 }  // namespace treeshow

@@ -6,6 +6,7 @@
 #include "treeshow/app/beallitaslogika.h"
 
 class QComboBox;
+class QLabel;
 class QSlider;
 
 namespace treeshow {
@@ -30,6 +31,10 @@ public:
     QComboBox* ElSzin;
     QComboBox* FeketeMagassagSzin;
     QSlider* IdoBeallit;
+    // The interval of the track bar's position, shown beside it while it moves.
+    QLabel* IdoErtek;
+    // "Felező" (the classic halving layout) or "Átfedés nélkül" (no two circles overlap).
+    QComboBox* Elrendezes;
 
     void OkClick();
     void MegseClick();
@@ -40,6 +45,7 @@ protected:
 private:
     void dobozTolt(BeallitasLogika::Doboz d);
     void frissit();
+    void idoKiir(int pozicio);
 
     BeallitasLogika logika_;
     std::array<QComboBox*, BeallitasLogika::kDobozSzam> dobozok_;

@@ -94,6 +94,12 @@ void TBeszurasTorlesForm::beallit(KulcsListaLogika::Mod mod, const std::vector<s
     }
     Bevitel->clear();
     frissit();
+    // Typed keys and Enter go to the edit from the start, as in the new-tree dialog.
+    if (megjelenes.bevitelLathato) {
+        Bevitel->setFocus();
+    } else {
+        Lista->setFocus();
+    }
 }
 
 std::optional<std::vector<std::string>> TBeszurasTorlesForm::kerdez(KulcsListaLogika::Mod mod,

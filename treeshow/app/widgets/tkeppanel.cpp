@@ -7,7 +7,9 @@
 namespace treeshow {
 
 TKepPanel::TKepPanel(TQtVaszon& vaszon, QWidget* szulo) : QWidget(szulo), vaszon_(vaszon) {
-    setFixedSize(vaszon.szelesseg(), vaszon.magassag());
+    // The surface's size; a low screen may show less of it, never more.
+    setMaximumSize(vaszon.szelesseg(), vaszon.magassag());
+    resize(maximumSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

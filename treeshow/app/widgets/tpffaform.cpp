@@ -9,11 +9,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
+#include <algorithm>
 
+#include "platform/widgets/programfajlok.h"
 #include "treeshow/app/widgets/fajlvalaszto.h"
 #include "treeshow/app/widgets/qtpanelek.h"
 #include "treeshow/app/widgets/tbeallitasform.h"
@@ -22,6 +24,7 @@
 #include "treeshow/app/widgets/tnevjegyform.h"
 #include "treeshow/app/widgets/tsugo.h"
 #include "treeshow/app/widgets/tujpffaform.h"
+#include "treeshow/engine/listazasok.h"
 #include "treeshow/engine/qt/tqtvaszon.h"
 
 // The images live in a static library: their resource must be registered by hand.
@@ -41,6 +44,23 @@ constexpr std::array<const char*, 10> kKepek = {
 QIcon kep(int index) {
     return QIcon(QStringLiteral(":/treeshow/kepek/%1.svg")
                      .arg(QLatin1String(kKepek[static_cast<std::size_t>(index)])));
+}
+
+// The widest pseudo-code row at the grid's type, with the cell's text margins: no case condition
+// may lose its end.
+int kodOszlopSzelesseg(const QTableWidget& racs) {
+    const QFontMetrics meret(racs.font());
+    int legszelesebb = 0;
+    for (Listazas lista :
+         {Listazas(PFFabaBeszurKod), Listazas(PFFabaBeszurJavitKod), Listazas(PFFabolTorolKod),
+          Listazas(PFFabolTorolJavitKod), Listazas(BalraForgatKod), Listazas(JobbraForgatKod)}) {
+        for (std::string_view sor : lista) {
+            legszelesebb = std::max(legszelesebb, meret.horizontalAdvance(QString::fromUtf8(
+                                                      sor.data(), static_cast<qsizetype>(sor.size()))));
+        }
+    }
+    const int margo = racs.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &racs) + 1;
+    return legszelesebb + 2 * margo + 4;
 }
 
 QFont csoportBetu(const QFont& alap) {
@@ -110,7 +130,8 @@ TPFFaForm::TPFFaForm(platform::UzenetAblakok& uzenetek, std::unique_ptr<FajlVala
     : uzenetek_(uzenetek),
       fajlok_(fajlok ? std::move(fajlok) : std::make_unique<QtFajlValaszto>()),
       sugo_(std::make_unique<TSugo>(
-          sugoMappa.isEmpty() ? QApplication::applicationDirPath() + QStringLiteral("/sugo") : sugoMappa)),
+          sugoMappa.isEmpty() ? platform::programFajlok(QStringLiteral("treeshow"), QStringLiteral("sugo"))
+                              : sugoMappa)),
       vaszon_(std::make_unique<TQtVaszon>()),
       parancsok_([this](TParancs p) { parancsValtozott(p); }) {
     kepekBetoltese();
@@ -139,7 +160,6 @@ TPFFaForm::TPFFaForm(platform::UzenetAblakok& uzenetek, std::unique_ptr<FajlVala
         d->setFont(font());
     }
 
-    if (const QScreen* kepernyo = screen()) setMinimumSize(kepernyo->availableSize());
     const int racsSzelesseg = WatchAblak->width() - 2 * WatchAblak->frameWidth();
     WatchAblak->setColumnWidth(0, racsSzelesseg / 3);
     WatchAblak->setColumnWidth(1, racsSzelesseg * 2 / 3);
@@ -246,26 +266,29 @@ void TPFFaForm::panelekEpitese() {
     TSugo::kornyezet(Kep, 31);
 
     const QColor sotetKek(0, 0, 128);
-    auto* kodCsoport = new QGroupBox(QStringLiteral("Pszeudó-kód"), kozep);
-    kodCsoport->setGeometry(704, 0, 316, 648);
-    auto* watchCsoport = new QGroupBox(QStringLiteral("Watch ablak"), kozep);
-    watchCsoport->setGeometry(0, 544, 297, 104);
-    for (QGroupBox* csoport : {kodCsoport, watchCsoport}) {
+    kodCsoport_ = new QGroupBox(QStringLiteral("Pszeudó-kód"), kozep);
+    kodCsoport_->setGeometry(704, 0, 316, KodMagassag);
+    watchCsoport_ = new QGroupBox(QStringLiteral("Watch ablak"), kozep);
+    watchCsoport_->setGeometry(0, KodMagassag - WatchMagassag, 297, WatchMagassag);
+    for (QGroupBox* csoport : {kodCsoport_, watchCsoport_}) {
         csoport->setFont(csoportBetu(font()));
         QPalette paletta = csoport->palette();
         paletta.setColor(QPalette::WindowText, sotetKek);
         csoport->setPalette(paletta);
         csoport->setAutoFillBackground(true);
     }
-    TSugo::kornyezet(kodCsoport, 32);
-    TSugo::kornyezet(watchCsoport, 33);
+    TSugo::kornyezet(kodCsoport_, 32);
+    TSugo::kornyezet(watchCsoport_, 33);
 
-    PszeudoKod = racs(1, 2, 15, kodCsoport);
+    PszeudoKod = racs(1, 2, 15, kodCsoport_);
     PszeudoKod->setFont(racsBetu(font()));
-    PszeudoKod->setGeometry(2, 15, 312, 631);
-    PszeudoKod->setColumnWidth(0, 320);
     PszeudoKod->setShowGrid(false);
-    WatchAblak = racs(2, 5, 16, watchCsoport);
+    // The window has room to the right: the panel widens until the longest row fits.
+    const int oszlop = std::max(320, kodOszlopSzelesseg(*PszeudoKod));
+    PszeudoKod->setColumnWidth(0, oszlop);
+    PszeudoKod->setGeometry(2, 15, oszlop + 2 * PszeudoKod->frameWidth(), KodMagassag - 17);
+    kodCsoport_->resize(std::max(316, PszeudoKod->width() + 4), KodMagassag);
+    WatchAblak = racs(2, 5, 16, watchCsoport_);
     WatchAblak->setFont(racsBetu(font()));
     WatchAblak->setGeometry(2, 17, 291, 82);
     kodNezet_ = std::make_unique<QtKodNezet>(*PszeudoKod);
@@ -280,6 +303,23 @@ void TPFFaForm::panelekEpitese() {
     // At least the designed widths; a wider type may widen a panel rather than cut its number.
     for (std::size_t i = 0; i < panelek_.size(); ++i) panelek_[i]->setMinimumWidth(szelessegek[i]);
     allapotSor_ = std::make_unique<QtAllapotSor>(panelek_);
+}
+
+// The panels keep their designed places; on a screen too low for them the drawing area and the
+// pseudo-code panel end where the window's client area ends, and the watch panel stays above it.
+void TPFFaForm::panelekIgazitasa() {
+    const QWidget* kozep = centralWidget();
+    const int magassag = std::min(KodMagassag, kozep->height());
+    Kep->resize(std::min(Kep->maximumWidth(), kozep->width()),
+                std::min(Kep->maximumHeight(), kozep->height()));
+    kodCsoport_->resize(kodCsoport_->width(), magassag);
+    PszeudoKod->resize(PszeudoKod->width(), std::max(0, magassag - 17));
+    watchCsoport_->move(0, std::max(0, magassag - WatchMagassag));
+}
+
+void TPFFaForm::resizeEvent(QResizeEvent* esemeny) {
+    QMainWindow::resizeEvent(esemeny);
+    panelekIgazitasa();
 }
 
 void TPFFaForm::parancsValtozott(TParancs p) {
@@ -339,7 +379,10 @@ void TPFFaForm::BeallitasokClick() {
     if (vezerlo_->VanFa()) BeallitasForm->beallit(vezerlo_->Szinek(), vezerlo_->CsuszkaPozicio());
     if (!BeallitasForm->kerdez()) return;
     const BeallitasLogika& beallitas = BeallitasForm->logika();
-    tovabbit([&] { vezerlo_->BeallitasokAlkalmaz(beallitas.szinek(), beallitas.pozicio()); });
+    tovabbit([&] {
+        vezerlo_->BeallitasokAlkalmaz(beallitas.szinek(), beallitas.pozicio());
+        vezerlo_->ElrendezesBeallit(beallitas.elrendezes());
+    });
 }
 
 void TPFFaForm::mnuFeketemagassagClick() {

@@ -13,6 +13,7 @@
 #include "treeshow/engine/tpffavezerlo.h"
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QTableWidget;
@@ -35,7 +36,8 @@ class TUjPFFaForm;
 class TPFFaForm final : public QMainWindow {
     Q_OBJECT
 public:
-    // `fajlok` defaults to the file dialogs, `sugoMappa` to the "sugo" folder beside the program.
+    // `fajlok` defaults to the file dialogs, `sugoMappa` to the program's "sugo" folder
+    // (beside it, or among the installed files).
     TPFFaForm(platform::UzenetAblakok& uzenetek, std::unique_ptr<FajlValaszto> fajlok = nullptr,
               QString sugoMappa = QString());
     ~TPFFaForm() override;
@@ -99,6 +101,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* esemeny) override;
+    void resizeEvent(QResizeEvent* esemeny) override;
     void contextMenuEvent(QContextMenuEvent* esemeny) override;
 
 private:
@@ -108,6 +111,7 @@ private:
     void menukEpitese();
     void eszkoztarEpitese();
     void panelekEpitese();
+    void panelekIgazitasa();
     void parancsValtozott(TParancs parancs);
     void kulcsLista(KulcsListaLogika::Mod mod);
     // Runs a driver command and shows what it drew.
@@ -122,6 +126,10 @@ private:
     std::unique_ptr<QtWatchTabla> watchTabla_;
     std::unique_ptr<QtAllapotSor> allapotSor_;
     std::unique_ptr<QtIdozito> idozito_;
+    static constexpr int KodMagassag = 648;
+    static constexpr int WatchMagassag = 104;
+    QGroupBox* kodCsoport_ = nullptr;
+    QGroupBox* watchCsoport_ = nullptr;
     std::array<QLabel*, 5> panelek_{};
     ParancsTabla parancsok_;
     std::map<TParancs, QAction*> parancsAkciok_;

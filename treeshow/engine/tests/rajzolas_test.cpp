@@ -151,5 +151,26 @@ TEST(Rajzolas, FeketeMagassagCimkeEsUjBeallitasok) {
             Kulcs(345, 70, "10", Piros, Fekete), "szoveg 338 70 '1' 11pt 0,128,0 ecset atlatszo"}));
 }
 
+// The captions stand on the background: white on dark ones, black on light ones; the key in the
+// caption's circle stays white on blue.
+TEST(Rajzolas, CimkeFeliratAHatterSzerint) {
+    const std::pair<TSzin, std::string> esetek[] = {
+        {szinek::Szurke, Feher},        {szinek::Feher, Fekete},   {TSzin{255, 255, 0}, Fekete},
+        {TSzin{192, 192, 192}, Fekete}, {TSzin{0, 0, 128}, Feher}, {TSzin{0, 128, 128}, Feher}};
+    for (const auto& [hatter, vart] : esetek) {
+        VezerloKornyezetVaszonnal<FelvevoVaszon> k;
+        k.vezerlo.UjDokumentum({"10"});
+        k.vezerlo.BeallitasokAlkalmaz(
+            TSzinek{hatter, szinek::Piros, szinek::Feher, szinek::Fekete, szinek::Lila}, 1);
+        k.kep.naplo.clear();
+        k.vezerlo.LeptetClick();
+        const std::string h =
+            std::to_string(hatter.r) + "," + std::to_string(hatter.g) + "," + std::to_string(hatter.b);
+        ASSERT_EQ(k.kep.naplo.size(), 3u);
+        EXPECT_EQ(k.kep.naplo[0], "szoveg 10 40 'Új csúcs:' 11pt " + vart + " ecset " + h);
+        EXPECT_EQ(k.kep.naplo[2], "szoveg 95 41 '10' 12pt " + Feher + " ecset " + Kek);
+    }
+}
+
 }  // namespace
 }  // namespace treeshow::teszt
