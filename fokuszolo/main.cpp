@@ -6,6 +6,7 @@
 #include "fokuszolo/programmappa.h"
 #include "fokuszolo/qt/fokuszolobekotes.h"
 #include "fokuszolo/tfokuszolokezelo.h"
+#include "platform/widgets/magyarqt.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro_core/qt/trajzform.h"
 
@@ -13,6 +14,7 @@
 // in the folder given on the command line.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::magyarQt(app);
     QApplication::setApplicationName(QStringLiteral("Fokuszolo"));
     const QStringList argumentumok = QApplication::arguments();
     if (argumentumok.size() > 1 && !QDir::setCurrent(argumentumok.at(1))) {
