@@ -21,9 +21,9 @@ std::string Szam(int szam) {
 }
 
 bool JatekKulcsszo(std::string_view kulcsszo) {
-    for (std::string_view k : {Kulcsszo::JATEKINDUL, Kulcsszo::LEOSZTAS, Kulcsszo::HANYATUTSZ, Kulcsszo::VALLALT,
-                               Kulcsszo::LAPOT, Kulcsszo::LAPDOB, Kulcsszo::KORVEGE, Kulcsszo::LEOSZTASVEGE,
-                               Kulcsszo::JATEKVEGE}) {
+    for (std::string_view k :
+         {Kulcsszo::JATEKINDUL, Kulcsszo::LEOSZTAS, Kulcsszo::HANYATUTSZ, Kulcsszo::VALLALT, Kulcsszo::LAPOT,
+          Kulcsszo::LAPDOB, Kulcsszo::KORVEGE, Kulcsszo::LEOSZTASVEGE, Kulcsszo::JATEKVEGE}) {
         if (kulcsszo == k) return true;
     }
     return false;
@@ -33,7 +33,11 @@ bool JatekKulcsszo(std::string_view kulcsszo) {
 
 TKliensJatek::TKliensJatek(TPeldanyAllapot& peldany, TAsztalNezet& nezet, TKapcsolat& kapcsolat,
                            TIdozito& lepesIdoMero, TAblak ablak)
-    : p_(peldany), nezet_(nezet), kapcsolat_(kapcsolat), lepesIdoMero_(lepesIdoMero, nezet), ablak_(std::move(ablak)) {}
+    : p_(peldany),
+      nezet_(nezet),
+      kapcsolat_(kapcsolat),
+      lepesIdoMero_(lepesIdoMero, nezet),
+      ablak_(std::move(ablak)) {}
 
 bool TKliensJatek::Fogad(const TUzenet& uzenet) {
     if (!JatekKulcsszo(uzenet.Kulcsszo)) return false;
