@@ -171,6 +171,15 @@ TEST_F(KliensJatekTest, TheStartSetsUpTheTableForDealOne) {
     EXPECT_EQ(m.Pont(3, TPontOszlop::OsszPont), "0");
     EXPECT_EQ(m.Allapot[1], "Leosztás: 1");
     EXPECT_EQ(m.IdoMaximum, 15);
+
+    // A seat renamed during the game (JATEKOS), and one that plays no part.
+    p.Jatekosok[3].Nev = "Cili";
+    jatek.SzekNevValtozott(3);
+    jatek.SzekNevValtozott(4);
+    jatek.SzekNevValtozott(9);
+    EXPECT_EQ(m.Szek(3).Nev, "Cili");
+    EXPECT_EQ(m.Pont(3, TPontOszlop::Nev), "Cili");
+    EXPECT_EQ(m.Szek(4).Nev, "");
 }
 
 // In a one-card deal with open cards the own card is a back and the others' are shown; the
