@@ -242,10 +242,9 @@ TEST(KliensEgeszJatek, EveryClientFollowsTheHostThroughAWholeGame) {
         unsigned mag;
     };
     const Eset esetek[] = {
-        {{Helyi, Halo, Profi, Halo, Ures}, 0, 1},
-        {{Helyi, Halo, Profi, Halo, Ures}, 0, 2},
-        {{Halo, Ures, Kezdo, Ures, Halo}, 1, 3},
-        {{Halo, Halo, Ures, Ures, Ures}, 0, 4},
+        {{Helyi, Halo, Profi, Halo, Ures}, 0, 1}, {{Helyi, Halo, Profi, Halo, Ures}, 0, 2},
+        {{Halo, Ures, Kezdo, Ures, Halo}, 1, 3},  {{Halo, Halo, Ures, Ures, Ures}, 0, 4},
+        {{Halo, Halo, Helyi, Halo, Halo}, 0, 5},  {{Halo, Profi, Ures, Halo, Kezdo}, 2, 6},
     };
     for (const auto& e : esetek) {
         SCOPED_TRACE(testing::Message() << "seed " << e.mag << " length " << e.hossz);
