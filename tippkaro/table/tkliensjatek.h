@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tippkaro/game/vegeredmeny.h"
-#include "tippkaro/host/tasztalidozito.h"
+#include "tippkaro/table/tasztalidozito.h"
 #include "tippkaro/net/tidozito.h"
 #include "tippkaro/net/tkapcsolat.h"
 #include "tippkaro/net/tpeldanyallapot.h"

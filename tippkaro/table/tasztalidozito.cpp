@@ -1,4 +1,4 @@
-#include "tippkaro/host/tasztalidozito.h"
+#include "tippkaro/table/tasztalidozito.h"
 
 namespace tippkaro {
 
