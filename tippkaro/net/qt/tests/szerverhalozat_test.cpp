@@ -196,5 +196,356 @@ TEST_F(SzerverHalozatTest, BelepesNelkulABelepesiIdoUtanBont) {
     EXPECT_THAT(nezet.chat, IsEmpty());
 }
 
+TEST_F(SzerverHalozatTest, KeszJelzesekEsAzInditGomb) {
+    beallitasok.SzekTipusok = {0, 1, 4, 4, 4};
+    Indit();
+    // A free network seat keeps the button disabled.
+    EXPECT_FALSE(nezet.inditGomb);
+    auto anna = Bejelentkezik("Anna");
+    EXPECT_FALSE(nezet.inditGomb);
+    anna->Kuld(UzenetEpit("KESZVAGYOK"));
+    EXPECT_EQ(anna->Kovetkezo(), "KESZ|2|1");
+    EXPECT_TRUE(Szek(2).Kesz);
+    EXPECT_TRUE(nezet.sorok[1].Kesz);
+    EXPECT_TRUE(nezet.inditGomb);
+    anna->Kuld(UzenetEpit("NEMVAGYOKKESZ"));
+    EXPECT_EQ(anna->Kovetkezo(), "KESZ|2|0");
+    EXPECT_FALSE(nezet.sorok[1].Kesz);
+    EXPECT_FALSE(nezet.inditGomb);
+
+    // Local player and one computer, the rest empty: two seats are enough.
+    uzenetek.valaszok = {Valasz::Igen};
+    lobbi.SzekModChange(2, SzekTipus::GepiKezdo);
+    EXPECT_TRUE(anna->BontasraVar());
+    EXPECT_TRUE(nezet.inditGomb);
+    lobbi.SzekModChange(1, SzekTipus::Ures);
+    EXPECT_FALSE(nezet.inditGomb);
+}
+
+TEST_F(SzerverHalozatTest, SzekModositasKerdeseNemreMaradIgenreKirug) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    auto bela = Bejelentkezik("Béla");
+    anna->Kovetkezok(2);
+
+    uzenetek.valaszok = {Valasz::Nem};
+    nezet.sorok[1].Tipus = SzekTipus::GepiProfi;  // the list as the user left it
+    lobbi.SzekModChange(2, SzekTipus::GepiProfi);
+    EXPECT_THAT(uzenetek.kerdesek, ElementsAre("Csatlakozott hálózati játékos ül ezen a széken. Kirúgod?"));
+    EXPECT_EQ(nezet.sorok[1], (TInditasSor{1, "Anna", false, true, false}));
+    EXPECT_TRUE(Szek(2).Foglalt);
+    EXPECT_THAT(kornyezet.taroltTipusok, IsEmpty());
+    EXPECT_THAT(bela->Szinkron(), IsEmpty());
+
+    uzenetek.valaszok = {Valasz::Igen};
+    lobbi.SzekModChange(2, SzekTipus::GepiProfi);
+    EXPECT_TRUE(anna->BontasraVar());
+    EXPECT_THAT(bela->Kovetkezok(3), ElementsAre("CHAT|" + SzovegMezo(" * Anna ki lett rúgva"),
+                                                 "JATEKOS|2|" + SzovegMezo("Ági (Gép)") + "|3", "KESZ|2|1"));
+    EXPECT_EQ(nezet.sorok[1], (TInditasSor{3, "Ági (Gép)", true, false, false}));
+    EXPECT_EQ(nezet.chat.back(), " * Anna ki lett rúgva");
+    EXPECT_EQ(kornyezet.taroltTipusok[2], 3);
+    EXPECT_EQ(beallitasok.SzekTipusok[1], 3);
+    EXPECT_FALSE(Szek(2).Foglalt);
+}
+
+TEST_F(SzerverHalozatTest, MasikSzekHelyiJatekossaValik) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    lobbi.SzekModChange(3, SzekTipus::Helyi);
+    EXPECT_THAT(anna->Kovetkezok(4),
+                ElementsAre("JATEKOS|1||4", "KESZ|1|0", "JATEKOS|3|Gazda|0", "KESZ|3|1"));
+    EXPECT_EQ(Szek(1).Tipus, SzekTipus::Ures);
+    EXPECT_EQ(nezet.sorok[0], (TInditasSor{4, "", false, false, false}));
+    EXPECT_EQ(nezet.sorok[2], (TInditasSor{0, "Gazda", true, false, true}));
+    EXPECT_EQ(kornyezet.taroltTipusok, (std::map<int, int>{{1, 4}, {3, 0}}));
+    EXPECT_THAT(uzenetek.kerdesek, IsEmpty());
+}
+
+TEST_F(SzerverHalozatTest, KirugasCsakIgenre) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    auto bela = Bejelentkezik("Béla");
+    anna->Kovetkezok(2);
+    bela->Kuld(UzenetEpit("KESZVAGYOK"));
+    EXPECT_EQ(bela->Kovetkezo(), "KESZ|3|1");
+
+    uzenetek.valaszok = {Valasz::Nem};
+    lobbi.JatekosKirugClick(3);
+    EXPECT_TRUE(Szek(3).Foglalt);
+    uzenetek.valaszok = {Valasz::Igen};
+    lobbi.JatekosKirugClick(3);
+    EXPECT_THAT(uzenetek.kerdesek, ElementsAre("Biztosan kirúgod a hálózati játékost?",
+                                               "Biztosan kirúgod a hálózati játékost?"));
+    EXPECT_TRUE(bela->BontasraVar());
+    EXPECT_THAT(anna->Szinkron(), ElementsAre("KESZ|3|1", "CHAT|" + SzovegMezo(" * Béla ki lett rúgva"),
+                                              "JATEKOS|3|(Szabad)|1", "KESZ|3|0"));
+    EXPECT_EQ(nezet.sorok[2], (TInditasSor{1, "(Szabad)", false, false, false}));
+    SzabadSzek(3);
+    EXPECT_FALSE(Szek(3).Kesz);
+    // The kicked seat takes a new player.
+    auto cili = Bejelentkezik("Cili");
+    EXPECT_EQ(Szek(3).Nev, "Cili");
+}
+
+TEST_F(SzerverHalozatTest, KilepesALobbiban) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    auto bela = Bejelentkezik("Béla");
+    anna->Kovetkezok(2);
+    bela->Bezar();
+    EXPECT_THAT(anna->Kovetkezok(3),
+                ElementsAre("CHAT|" + SzovegMezo(" * Béla kilépett"), "JATEKOS|3|(Szabad)|1", "KESZ|3|0"));
+    SzabadSzek(3);
+    EXPECT_EQ(nezet.sorok[2], (TInditasSor{1, "(Szabad)", false, false, false}));
+    EXPECT_EQ(nezet.chat.back(), " * Béla kilépett");
+}
+
+TEST_F(SzerverHalozatTest, ChatTovabbitasEsSajatSor) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    auto bela = Bejelentkezik("Béla");
+    anna->Kovetkezok(2);
+    anna->Kuld(UzenetEpit("CHAT", {"Anna: szia"}));
+    // A line under somebody else's name gets its sender's name.
+    anna->Kuld(UzenetEpit("CHAT", {SzovegMezo(" * Béla kilépett")}));
+    for (TesztKliens* kliens : {anna.get(), bela.get()}) {
+        EXPECT_THAT(kliens->Kovetkezok(2),
+                    ElementsAre("CHAT|Anna: szia", "CHAT|" + SzovegMezo("Anna:  * Béla kilépett")));
+    }
+    EXPECT_TRUE(lobbi.ChatUzenEnter("helló"));
+    EXPECT_FALSE(lobbi.ChatUzenEnter(""));
+    EXPECT_FALSE(lobbi.ChatUzenEnter("rossz\x1e"));
+    EXPECT_EQ(uzenetek.uzenetek.at(0).cim, "Chat");
+    EXPECT_EQ(uzenetek.uzenetek.at(0).szoveg, "Nem megengedett karakterek az üzenetben!");
+    EXPECT_EQ(bela->Kovetkezo(), "CHAT|" + SzovegMezo("Gazda: helló"));
+    EXPECT_THAT(anna->Szinkron(), ElementsAre("CHAT|" + SzovegMezo("Gazda: helló")));
+    EXPECT_THAT(nezet.chat, testing::IsSupersetOf({"Anna: szia", "Anna:  * Béla kilépett", "Gazda: helló"}));
+    EXPECT_THAT(asztal.chat, IsEmpty());
+}
+
+TEST_F(SzerverHalozatTest, SzabalyokAblakBezarasaUtanMindenkiMegkapja) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    beallitasok.UtesPont = 3;
+    beallitasok.UtesPontMindenkinek = true;
+    lobbi.SzabalyokGombClick();
+    EXPECT_EQ(kornyezet.szabalyokAblak, 1);
+    EXPECT_THAT(anna->Kovetkezok(2), ElementsAre("SZABALYOK|0|1|1|3|5|-2|1",
+                                                 "CHAT|" + SzovegMezo(" * A játékszabályok megváltoztak")));
+    EXPECT_EQ(nezet.chat.back(), " * A játékszabályok megváltoztak");
+}
+
+TEST_F(SzerverHalozatTest, JatekValaszokCsakFutoJatekbanEsAnimacioUtan) {
+    beallitasok.SzekTipusok = {0, 1, 4, 4, 4};
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    anna->Kuld(UzenetEpit("VALLALOK", {"1"}));
+    anna->Kuld(UzenetEpit("KESZVAGYOK"));
+    EXPECT_EQ(anna->Kovetkezo(), "KESZ|2|1");
+    EXPECT_THAT(jatek.valaszok, IsEmpty());
+    JatekotIndit();
+    EXPECT_EQ(jatek.indult, 1);
+
+    asztal.visszatart = true;
+    anna->Kuld(UzenetEpit("VALLALOK", {"3"}) + UzenetEpit("LAP", {"2"}) +
+               UzenetEpit("LAPDOB", {"2", "1", "Ah"}));
+    anna->Szinkron();
+    EXPECT_THAT(jatek.valaszok, IsEmpty());
+    asztal.Elenged();
+    EXPECT_THAT(jatek.valaszok, ElementsAre("2 VALLALOK 3", "2 LAP 2"));
+}
+
+TEST_F(SzerverHalozatTest, KilepesJatekKozbenGepVesziAtAnimacioUtan) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    auto bela = Bejelentkezik("Béla");
+    anna->Kovetkezok(2);
+    for (TesztKliens* kliens : {anna.get(), bela.get()}) kliens->Kuld(UzenetEpit("KESZVAGYOK"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return nezet.inditGomb; }, TesztKliens::Varakozas));
+    JatekotIndit();
+    anna->Szinkron();
+    bela->Szinkron();
+
+    asztal.chat.clear();
+    asztal.visszatart = true;
+    anna->Bezar();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Szek(2).Foglalt; }, TesztKliens::Varakozas));
+    EXPECT_THAT(jatek.atvett, IsEmpty());
+    EXPECT_EQ(Szek(2).Tipus, SzekTipus::Halozati);
+    asztal.Elenged();
+    EXPECT_THAT(jatek.atvett, ElementsAre(2));
+    EXPECT_EQ(Szek(2).Tipus, SzekTipus::GepiProfi);
+    EXPECT_EQ(Szek(2).Nev, "Ági (Gép)");
+    EXPECT_TRUE(Szek(2).Kesz);
+    EXPECT_EQ(asztal.nevTablak[2], "Ági (Gép)");
+    EXPECT_EQ((asztal.pontCellak[{2, TPontOszlop::Nev}]), "Ági (Gép)");
+    EXPECT_THAT(asztal.chat, ElementsAre(" * Anna kilépett, számítógép veszi át a helyét."));
+    EXPECT_THAT(bela->Kovetkezok(3),
+                ElementsAre("CHAT|" + SzovegMezo(" * Anna kilépett, számítógép veszi át a helyét."),
+                            "JATEKOS|2|" + SzovegMezo("Ági (Gép)") + "|3", "KESZ|2|1"));
+}
+
+TEST_F(SzerverHalozatTest, SzemetEsArasztasCsakAztAKapcsolatotBontja) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    auto bela = Bejelentkezik("Béla");
+    anna->Kovetkezok(2);
+    for (TesztKliens* kliens : {anna.get(), bela.get()}) kliens->Kuld(UzenetEpit("KESZVAGYOK"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return nezet.inditGomb; }, TesztKliens::Varakozas));
+    JatekotIndit();
+    anna->Szinkron();
+    bela->Szinkron();
+
+    // Bytes that are no message are ignored.
+    bela->Kuld(
+        std::string("\x03\x1e\x1e\x03xy\x03LAP\x1e\x1e\x1e\x1e\x1e\x1e\x1e\x1e\x1e\x1e\x1e\x03\xff\x80\x03"));
+    EXPECT_THAT(bela->Szinkron(), IsEmpty());
+    EXPECT_FALSE(bela->Bontva());
+    EXPECT_THAT(jatek.valaszok, IsEmpty());
+
+    asztal.chat.clear();
+    // A message longer than the receive limit, whatever pieces it comes in.
+    const std::string arasztas(TUzenetVago::AlapKorlat + 1000, 'A');
+    bela->Kuld(arasztas.substr(0, 1000));
+    bela->Kuld(arasztas.substr(1000) + "\x03");
+    EXPECT_TRUE(bela->BontasraVar());
+    EXPECT_THAT(anna->Var("KESZ|3"), "KESZ|3|1");
+    EXPECT_EQ(Szek(3).Nev, "Zénó (Gép)");
+    EXPECT_THAT(asztal.chat, ElementsAre(" * Megszakadt a kapcsolat a játékossal: Béla",
+                                         " * Számítógép veszi át a helyét."));
+    EXPECT_THAT(jatek.atvett, ElementsAre(3));
+    // The other player goes on.
+    anna->Kuld(UzenetEpit("LAP", {"1"}));
+    anna->Szinkron();
+    EXPECT_THAT(jatek.valaszok, ElementsAre("2 LAP 1"));
+    EXPECT_FALSE(anna->Bontva());
+}
+
+TEST_F(SzerverHalozatTest, InditasNevKerdesFoglaltPortEsSzektipusok) {
+    beallitasok.Nev = "Játékos";
+    uzenetek.valaszok = {Valasz::Igen};
+    lobbi.InditasClick();
+    EXPECT_EQ(kornyezet.beallitasokNevhez, 1);
+    EXPECT_EQ(socket.Port(), 0);
+    EXPECT_EQ(allapot.JatekMod, JatekModok::Nincs);
+
+    QTcpServer foglalo;
+    ASSERT_TRUE(foglalo.listen(QHostAddress::Any));
+    beallitasok.SzerverPort = foglalo.serverPort();
+    uzenetek.valaszok = {Valasz::Nem};
+    lobbi.InditasClick();
+    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
+    EXPECT_EQ(uzenetek.uzenetek[0].cim, "Hibás port");
+    EXPECT_EQ(uzenetek.uzenetek[0].szoveg,
+              "A(z) " + std::to_string(foglalo.serverPort()) +
+                  " portot már használja egy másik alkalmazás ezen a számítógépen.");
+    EXPECT_EQ(allapot.JatekMod, JatekModok::Nincs);
+    EXPECT_FALSE(nezet.lathato);
+
+    beallitasok.SzerverPort = 0;
+    beallitasok.SzekTipusok = {1, 0, 9, 0, 3};
+    uzenetek.valaszok = {Valasz::Nem};
+    lobbi.InditasClick();
+    EXPECT_NE(socket.Port(), 0);
+    EXPECT_EQ(allapot.JatekMod, JatekModok::Szerver);
+    EXPECT_EQ(asztal.allapot[0], "Játék kiszolgálása");
+    EXPECT_TRUE(nezet.lathato);
+    EXPECT_FALSE(kornyezet.foAblakEngedelyezett);
+    std::vector<int> tipusok;
+    for (const TInditasSor& sor : nezet.sorok) tipusok.push_back(sor.Tipus);
+    EXPECT_EQ(tipusok, (std::vector<int>{1, 0, 4, 4, 3}));
+    EXPECT_EQ(nezet.sorok[1], (TInditasSor{0, "Játékos", true, false, true}));
+    EXPECT_EQ(nezet.sorok[4].Nev, "Géza (Gép)");
+}
+
+TEST_F(SzerverHalozatTest, HelyiJatekInditasaKetKerdessel) {
+    beallitasok.SzekTipusok = {2, 4, 0, 3, 4};
+    beallitasok.ReakcioIdo = 33;
+    beallitasok.JatekHossz = 1;
+    Indit();
+    uzenetek.valaszok = {Valasz::Igen, Valasz::Nem};
+    lobbi.InditGombClick();
+    EXPECT_THAT(uzenetek.kerdesek,
+                ElementsAre("Helyi játékot indítottál. Lehessen látni a gépi játékosok lapjait?",
+                            "Helyi játékot indítottál. Bekapcsolod a gépek lapdobásának kézi léptetését?"));
+    EXPECT_TRUE(allapot.HelyiJatek);
+    EXPECT_TRUE(allapot.GepLapokLathatok);
+    EXPECT_FALSE(allapot.LeptetoMod);
+    EXPECT_FALSE(asztal.leptetGombLathato);
+    EXPECT_EQ(allapot.SajatSzek, 3);
+    EXPECT_EQ(allapot.Szabalyok.JatekHossz, 1);
+    EXPECT_EQ(asztal.nevTablak,
+              (std::map<int, std::string>{{1, "Aladár (Gép)"}, {3, "Gazda [sajat]"}, {4, "Szilvi (Gép)"}}));
+    EXPECT_EQ((asztal.pontCellak[{3, TPontOszlop::OsszPont}]), "0");
+    EXPECT_EQ(asztal.idoCsikMaximum, 33);
+    EXPECT_FALSE(nezet.lathato);
+    EXPECT_FALSE(lobbi.Nyitva());
+    EXPECT_FALSE(allapot.JatekraZarul);
+    EXPECT_TRUE(kornyezet.foAblakEngedelyezett);
+    EXPECT_EQ(kornyezet.jatekIndult, 1);
+    EXPECT_TRUE(allapot.JatekFut);
+    EXPECT_EQ(jatek.indult, 1);
+    // Still hosting: the game goes on with the listening socket open.
+    EXPECT_EQ(allapot.JatekMod, JatekModok::Szerver);
+    EXPECT_NE(socket.Port(), 0);
+}
+
+TEST_F(SzerverHalozatTest, NincsSajatSzekEsLeptetoMod) {
+    beallitasok.SzekTipusok = {2, 3, 4, 4, 4};
+    Indit();
+    uzenetek.valaszok = {Valasz::Nem, Valasz::Igen};
+    lobbi.InditGombClick();
+    EXPECT_EQ(allapot.SajatSzek, 0);
+    EXPECT_TRUE(allapot.LeptetoMod);
+    EXPECT_TRUE(asztal.leptetGombLathato);
+    EXPECT_EQ(jatek.indult, 1);
+}
+
+TEST_F(SzerverHalozatTest, LobbiBezarasaKapcsolodottJatekossal) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    uzenetek.valaszok = {Valasz::Nem};
+    EXPECT_FALSE(lobbi.FormClose());
+    EXPECT_TRUE(lobbi.Nyitva());
+    EXPECT_TRUE(Szek(2).Foglalt);
+    uzenetek.valaszok = {Valasz::Igen};
+    EXPECT_TRUE(lobbi.FormClose());
+    EXPECT_THAT(uzenetek.kerdesek, ElementsAre("Van(nak) hálózaton kapcsolódó játékos(ok). Kirúgod őket?",
+                                               "Van(nak) hálózaton kapcsolódó játékos(ok). Kirúgod őket?"));
+    EXPECT_TRUE(anna->BontasraVar());
+    SzabadSzek(2);
+    EXPECT_EQ(socket.Port(), 0);
+    EXPECT_EQ(allapot.JatekMod, JatekModok::Nincs);
+    EXPECT_EQ(asztal.allapot[0], "Nincs futó játék");
+    EXPECT_TRUE(kornyezet.foAblakEngedelyezett);
+    EXPECT_FALSE(nezet.lathato);
+    // Hosting again from scratch.
+    Indit();
+    EXPECT_THAT(Bejelentkezik("Anna")->Szinkron(), IsEmpty());
+}
+
+TEST_F(SzerverHalozatTest, HalozatiJatekMegszakitasa) {
+    beallitasok.SzekTipusok = {0, 1, 4, 4, 4};
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    anna->Kuld(UzenetEpit("KESZVAGYOK"));
+    EXPECT_EQ(anna->Kovetkezo(), "KESZ|2|1");
+    JatekotIndit();
+    uzenetek.valaszok = {Valasz::Nem};
+    EXPECT_FALSE(lobbi.JatekMegszakitas());
+    EXPECT_EQ(jatek.megszakitva, 0);
+    EXPECT_TRUE(lobbi.JatekMegszakitas());
+    EXPECT_THAT(uzenetek.kerdesek, ElementsAre("Van(nak) hálózati játékos(ok). Biztosan kirúgod őket?",
+                                               "Van(nak) hálózati játékos(ok). Biztosan kirúgod őket?"));
+    EXPECT_EQ(jatek.megszakitva, 1);
+    EXPECT_TRUE(anna->BontasraVar());
+    EXPECT_TRUE(asztal.chat.empty());
+    EXPECT_FALSE(Szek(2).Foglalt);
+    EXPECT_EQ(socket.Port(), 0);
+    EXPECT_EQ(allapot.JatekMod, JatekModok::Nincs);
+    EXPECT_FALSE(allapot.JatekFut);
+}
+
 }  // namespace
 }  // namespace tippkaro
