@@ -6,7 +6,8 @@ namespace tippkaro {
 class TSzerverKornyezet {
 public:
     virtual ~TSzerverKornyezet() = default;
-    // The main window is disabled while the lobby is open.
+    // The main window takes no input while the lobby is open. The lobby window already blocks it
+    // as a window-modal child; disabling the main window widget itself would disable the lobby too.
     virtual void FoAblakEngedelyez(bool engedelyezett) = 0;
     // The game has started: chat input and "Játék megszakítása" enabled; the menu items
     // "Játék indítása...", "Csatlakozás..." and "Beállítások" disabled.
