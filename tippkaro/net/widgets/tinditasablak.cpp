@@ -30,14 +30,14 @@ QString Szoveg(std::string_view utf8) {
 TInditasAblak::TInditasAblak(TSzerverLobbi& lobbi, QWidget* foAblak) : QDialog(foAblak), lobbi_(lobbi) {
     setObjectName("InditasAblak");
     setWindowTitle("Játék indítása");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     // Shown without a nested event loop, yet the main window takes no input while it is open.
     // Disabling the main window itself would disable this window too, as its child.
     setWindowModality(Qt::WindowModal);
 
     auto* racs = new QGridLayout;
-    racs->setHorizontalSpacing(6);
+    racs->setHorizontalSpacing(4);
     racs->setVerticalSpacing(3);
     for (int szek = 1; szek <= 5; ++szek) {
         const QString n = QString::number(szek);
@@ -49,10 +49,12 @@ TInditasAblak::TInditasAblak(TSzerverLobbi& lobbi, QWidget* foAblak) : QDialog(f
         sor.mod->setObjectName("Szek" + n + "Mod");
         for (const char* tipus : SzekTipusSzovegek) sor.mod->addItem(QString::fromUtf8(tipus));
         sor.mod->setToolTip(n + ". játékos típusa");
+        sor.mod->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         sor.nev = new QLabel(this);
         sor.nev->setObjectName("Jatekos" + n + "Nev");
         sor.nev->setToolTip(n + ". játékos neve");
-        sor.nev->setMinimumWidth(100);
+        // A long name is cut at the window's edge instead of widening the window.
+        sor.nev->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         sor.kesz = new QCheckBox("Kész", this);
         sor.kesz->setObjectName("Jatekos" + n + "Kesz");
         sor.kesz->setEnabled(false);
@@ -62,6 +64,7 @@ TInditasAblak::TInditasAblak(TSzerverLobbi& lobbi, QWidget* foAblak) : QDialog(f
         sor.kirug->setEnabled(false);
         sor.kirug->setAutoDefault(false);
         sor.kirug->setToolTip(n + ". játékos kirúgása");
+        sor.kirug->setMaximumWidth(sor.kirug->fontMetrics().horizontalAdvance(sor.kirug->text()) + 16);
         racs->addWidget(sor.cimke, szek - 1, 0);
         racs->addWidget(sor.mod, szek - 1, 1);
         racs->addWidget(sor.nev, szek - 1, 2);
