@@ -74,6 +74,11 @@ void TSzerverLobbi::InditasClick() {
 
 void TSzerverLobbi::LobbiMegnyit() {
     nyitva_ = true;
+    // After a game every network player has to say again that it is ready.
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        TJatekos& jatekos = allapot_.Jatekosok[szek];
+        if (jatekos.Tipus == SzekTipus::Halozati) jatekos.Kesz = false;
+    }
     kornyezet_.FoAblakEngedelyez(false);
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) SorFrissit(szek);
     if (nezet_ != nullptr) {

@@ -7,7 +7,7 @@
 #include "testsupport/felvevouzenetek.h"
 #include "tippkaro/game/tests/sorozatveletlen.h"
 #include "tippkaro/net/jelszokivonat.h"
-#include "tippkaro/net/qt/tests/szerverhamisitvanyok.h"
+#include "tippkaro/net/tests/szerverhamisitvanyok.h"
 #include "tippkaro/net/qt/tests/tesztkliens.h"
 #include "tippkaro/net/qt/tqtidozito.h"
 #include "tippkaro/net/qt/tqtszerversocket.h"
@@ -354,6 +354,17 @@ TEST_F(SzerverHalozatTest, JatekValaszokCsakFutoJatekbanEsAnimacioUtan) {
     EXPECT_THAT(jatek.valaszok, IsEmpty());
     asztal.Elenged();
     EXPECT_THAT(jatek.valaszok, ElementsAre("2 VALLALOK 3", "2 LAP 2"));
+
+    // Game over: the results window opens the lobby again; the player has to get ready again.
+    allapot.JatekFut = false;
+    lobbi.LobbiMegnyit();
+    EXPECT_TRUE(nezet.lathato);
+    EXPECT_FALSE(kornyezet.foAblakEngedelyezett);
+    EXPECT_EQ(nezet.sorok[1], (TInditasSor{1, "Anna", false, true, false}));
+    EXPECT_FALSE(nezet.inditGomb);
+    anna->Kuld(UzenetEpit("LAP", {"1"}));
+    anna->Szinkron();
+    EXPECT_EQ(jatek.valaszok.size(), 2u);
 }
 
 TEST_F(SzerverHalozatTest, KilepesJatekKozbenGepVesziAtAnimacioUtan) {

@@ -11,7 +11,7 @@
 
 #include "testsupport/felvevouzenetek.h"
 #include "tippkaro/game/tests/sorozatveletlen.h"
-#include "tippkaro/net/qt/tests/szerverhamisitvanyok.h"
+#include "tippkaro/net/tests/szerverhamisitvanyok.h"
 #include "tippkaro/net/widgets/tinditasablak.h"
 
 namespace tippkaro {
