@@ -7,10 +7,10 @@
 #include "testsupport/felvevouzenetek.h"
 #include "tippkaro/game/tests/sorozatveletlen.h"
 #include "tippkaro/net/jelszokivonat.h"
-#include "tippkaro/net/tests/szerverhamisitvanyok.h"
 #include "tippkaro/net/qt/tests/tesztkliens.h"
 #include "tippkaro/net/qt/tqtidozito.h"
 #include "tippkaro/net/qt/tqtszerversocket.h"
+#include "tippkaro/net/tests/szerverhamisitvanyok.h"
 #include "tippkaro/net/tszerverlobbi.h"
 
 namespace tippkaro {
@@ -124,6 +124,13 @@ TEST_F(SzerverHalozatTest, BelepesElfogadvaAzUzenetekSorrendjeben) {
     EXPECT_EQ(nezet.sorok[2], (TInditasSor{1, "Béla", false, true, false}));
     EXPECT_THAT(nezet.chat, ElementsAre(" * Anna csatlakozott", " * Béla csatlakozott"));
     EXPECT_EQ(idozitok.kertIdok, (std::vector<int>{5000, 5000}));
+}
+
+TEST_F(SzerverHalozatTest, IPv6CimenIsFogad) {
+    Indit();
+    TesztKliens kliens(socket.Port(), QHostAddress(QHostAddress::LocalHostIPv6));
+    if (!kliens.Socket().waitForConnected(TesztKliens::Varakozas)) GTEST_SKIP() << "no IPv6 loopback here";
+    EXPECT_EQ(kliens.Kovetkezo(), "KIVAGY");
 }
 
 TEST_F(SzerverHalozatTest, MindenElutasitasUtanASzekAzonnalSzabad) {

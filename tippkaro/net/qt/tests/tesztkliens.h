@@ -18,14 +18,14 @@ class TesztKliens {
 public:
     static constexpr int Varakozas = 10000;
 
-    explicit TesztKliens(int port) {
+    explicit TesztKliens(int port, const QHostAddress& cim = QHostAddress(QHostAddress::LocalHost)) {
         QObject::connect(&socket_, &QTcpSocket::readyRead, [this] {
             const QByteArray bajtok = socket_.readAll();
             vago_.Hozzaad(std::string_view(bajtok.constData(), static_cast<std::size_t>(bajtok.size())));
             while (auto uzenet = vago_.Kovetkezo()) uzenetek_.push_back(Olvashato(*uzenet));
         });
         QObject::connect(&socket_, &QTcpSocket::disconnected, [this] { bontva_ = true; });
-        socket_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        socket_.connectToHost(cim, static_cast<quint16>(port));
     }
 
     static std::string Olvashato(std::string uzenet) {
