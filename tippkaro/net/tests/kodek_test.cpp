@@ -182,15 +182,27 @@ TEST(TUzenetVagoTest, LezaratlanBajtokKorlata) {
     EXPECT_TRUE(Kiszed(vago).empty());
 }
 
-TEST(TUzenetVagoTest, KorlatUtanLezartUzenetNemSzamit) {
+TEST(TUzenetVagoTest, KorlatAzEgeszUzenetreVonatkozikBarhogyDaraboljak) {
+    // A ten-byte message over an eight-byte limit, cut by the socket in every way.
+    const std::string hosszu = "ABCDEFGHIJ\x03";
+    const std::string rovid = "KLM\x03";
+    for (std::size_t vagas = 0; vagas <= hosszu.size(); ++vagas) {
+        SCOPED_TRACE(vagas);
+        TUzenetVago vago(8);
+        const bool elso = vago.Hozzaad(rovid + hosszu.substr(0, vagas));
+        const bool masodik = vago.Hozzaad(hosszu.substr(vagas) + rovid);
+        EXPECT_FALSE(elso && masodik);
+        EXPECT_TRUE(vago.Tulcsordult());
+        EXPECT_EQ(Kiszed(vago), std::vector<std::string>{rovid});
+    }
+    // Messages at the limit pass whether they come whole or in pieces.
     TUzenetVago vago(8);
-    EXPECT_TRUE(vago.Hozzaad("ABCDEFGH"));
-    // The terminator makes the long message whole: the limit counts only unfinished bytes.
-    EXPECT_TRUE(
-        vago.Hozzaad("IJ\x03"
-                     "KLM"));
-    EXPECT_EQ(Kiszed(vago), std::vector<std::string>{"ABCDEFGHIJ\x03"});
-    EXPECT_FALSE(vago.Hozzaad("NOPQRS"));
+    EXPECT_TRUE(vago.Hozzaad("ABCDEFGH\x03" "ABCD"));
+    EXPECT_TRUE(vago.Hozzaad("EFGH\x03" "AB"));
+    EXPECT_EQ(Kiszed(vago), (std::vector<std::string>{"ABCDEFGH\x03", "ABCDEFGH\x03"}));
+    EXPECT_TRUE(vago.Hozzaad("CDEFGH\x03"));
+    EXPECT_EQ(Kiszed(vago), std::vector<std::string>{"ABCDEFGH\x03"});
+    EXPECT_FALSE(vago.Tulcsordult());
 }
 
 }  // namespace

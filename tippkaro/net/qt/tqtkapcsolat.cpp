@@ -1,0 +1,71 @@
+#include "tippkaro/net/qt/tqtkapcsolat.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace tippkaro {
+namespace {
+
+// How long a closed connection may take to hand over its last bytes.
+constexpr int KiirasiIdo = 5000;
+
+}  // namespace
+
+TQtKapcsolat::TQtKapcsolat(QTcpSocket* socket, TKapcsolatEsemenyek& esemenyek, QObject* szulo)
+    : QObject(szulo), socket_(socket), esemenyek_(esemenyek) {
+    socket_->setParent(this);
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket_, &QTcpSocket::readyRead, this, &TQtKapcsolat::Olvas);
+    connect(socket_, &QTcpSocket::disconnected, this, &TQtKapcsolat::Lezart);
+    connect(socket_, &QTcpSocket::errorOccurred, this, &TQtKapcsolat::Hibazott);
+}
+
+TQtKapcsolat::~TQtKapcsolat() {
+    socket_->disconnect(this);
+    socket_->abort();
+}
+
+void TQtKapcsolat::Kuld(std::string_view uzenet) {
+    if (vege_ || hibas_) return;
+    socket_->write(uzenet.data(), static_cast<qint64>(uzenet.size()));
+}
+
+void TQtKapcsolat::Bont() {
+    if (vege_) return;
+    vege_ = true;
+    if (socket_->state() != QAbstractSocket::UnconnectedState) socket_->disconnectFromHost();
+    if (socket_->state() == QAbstractSocket::UnconnectedState) {
+        deleteLater();
+        return;
+    }
+    QTimer::singleShot(KiirasiIdo, this, [this] {
+        socket_->abort();
+        deleteLater();
+    });
+}
+
+void TQtKapcsolat::Olvas() {
+    if (vege_ || hibas_) return;
+    const QByteArray bajtok = socket_->readAll();
+    esemenyek_.Adat(*this, std::string_view(bajtok.constData(), static_cast<std::size_t>(bajtok.size())));
+}
+
+void TQtKapcsolat::Lezart() {
+    if (vege_) {
+        deleteLater();
+        return;
+    }
+    if (hibas_) return;
+    vege_ = true;
+    esemenyek_.Lezarult(*this);
+    deleteLater();
+}
+
+void TQtKapcsolat::Hibazott(QAbstractSocket::SocketError hiba) {
+    // The peer's own close is reported by the close event that follows.
+    if (vege_ || hibas_ || hiba == QAbstractSocket::RemoteHostClosedError) return;
+    hibas_ = true;
+    esemenyek_.Hiba(*this);
+}
+
+}  // namespace tippkaro

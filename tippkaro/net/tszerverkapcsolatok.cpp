@@ -1,0 +1,272 @@
+#include "tippkaro/net/tszerverkapcsolatok.h"
+
+#include "tippkaro/net/beallitottszabalyok.h"
+#include "tippkaro/net/belepes.h"
+#include "tippkaro/net/kulcsszavak.h"
+#include "tippkaro/net/szabalyokuzenet.h"
+#include "tippkaro/net/szeknevek.h"
+
+namespace tippkaro {
+namespace {
+
+std::string ChatUzenet(std::string_view sor) {
+    return UzenetEpit(Kulcsszo::CHAT, {SzovegMezo(sor)});
+}
+
+std::string JatekosUzenet(int szek, const TJatekos& jatekos) {
+    return UzenetEpit(Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(jatekos.Nev), SzamMezo(jatekos.Tipus)});
+}
+
+std::string KeszUzenet(int szek, bool kesz) {
+    return UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(kesz)});
+}
+
+}  // namespace
+
+TSzerverKapcsolatok::TSzerverKapcsolatok(TPeldanyAllapot& allapot, const TBeallitasok& beallitasok,
+                                         TIdozitoGyar& idozitok, TJatekFolyam& jatek, TAsztalNezet& asztal,
+                                         TSzerverLobbiErtesito& lobbi)
+    : allapot_(allapot),
+      beallitasok_(beallitasok),
+      idozitok_(idozitok),
+      jatek_(jatek),
+      asztal_(asztal),
+      lobbi_(lobbi) {}
+
+int TSzerverKapcsolatok::SzekKapcsolattal(const TKapcsolat& kapcsolat) const {
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        if (allapot_.Jatekosok[szek].Kapcsolat == &kapcsolat) return szek;
+    }
+    return 0;
+}
+
+bool TSzerverKapcsolatok::Belepett(int szek) const {
+    const TJatekos& jatekos = allapot_.Jatekosok[szek];
+    return jatekos.Foglalt && jatekos.BelepesIdozito == nullptr;
+}
+
+bool TSzerverKapcsolatok::VanKapcsolodottSzek() const {
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        const TJatekos& jatekos = allapot_.Jatekosok[szek];
+        if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) return true;
+    }
+    return false;
+}
+
+void TSzerverKapcsolatok::UjKapcsolat(TKapcsolat& kapcsolat) {
+    if (allapot_.JatekFut) {
+        kapcsolat.Kuld(UzenetEpit(Kulcsszo::JATEKFUT));
+        kapcsolat.Bont();
+        return;
+    }
+    int szabad = 0;
+    for (int szek = TJatekosok::Meret; szek >= 1; --szek) {
+        const TJatekos& jatekos = allapot_.Jatekosok[szek];
+        if (jatekos.Tipus == SzekTipus::Halozati && !jatekos.Foglalt) szabad = szek;
+    }
+    if (szabad == 0) {
+        kapcsolat.Kuld(UzenetEpit(Kulcsszo::NINCSHELY));
+        kapcsolat.Bont();
+        return;
+    }
+    TJatekos& jatekos = allapot_.Jatekosok[szabad];
+    jatekos.Foglalt = true;
+    jatekos.Kapcsolat = &kapcsolat;
+    jatekos.Nev = BelepoSzekNev;
+    jatekos.Kesz = false;
+    vagok_.try_emplace(&kapcsolat);
+    jatekos.BelepesIdozito = idozitok_.Uj();
+    jatekos.BelepesIdozito->Indit(BelepesIdo, [this, szabad, k = &kapcsolat] { BelepesLejart(szabad, k); });
+    kapcsolat.Kuld(UzenetEpit(Kulcsszo::KIVAGY));
+}
+
+void TSzerverKapcsolatok::Adat(TKapcsolat& kapcsolat, std::string_view bajtok) {
+    auto it = vagok_.find(&kapcsolat);
+    if (it == vagok_.end()) return;
+    const bool rendben = it->second.Hozzaad(bajtok);
+    for (;;) {
+        // A message may close this very connection: look it up again each time.
+        it = vagok_.find(&kapcsolat);
+        if (it == vagok_.end()) return;
+        const auto uzenet = it->second.Kovetkezo();
+        if (!uzenet) break;
+        const int szek = SzekKapcsolattal(kapcsolat);
+        if (szek != 0) Kezel(szek, *uzenet);
+    }
+    if (!rendben) Tulcsordult(kapcsolat);
+}
+
+void TSzerverKapcsolatok::Kezel(int szek, std::string_view bajtok) {
+    const auto uzenet = UzenetBont(bajtok);
+    if (!uzenet || !SzerverKezeli(uzenet->Kulcsszo, Belepett(szek))) return;
+    const std::string& kulcsszo = uzenet->Kulcsszo;
+    if (kulcsszo == Kulcsszo::BELEP) {
+        Belep(szek, *allapot_.Jatekosok[szek].Kapcsolat, *uzenet);
+    } else if (kulcsszo == Kulcsszo::KESZVAGYOK || kulcsszo == Kulcsszo::NEMVAGYOKKESZ) {
+        KeszJelzes(szek, kulcsszo == Kulcsszo::KESZVAGYOK);
+    } else if (kulcsszo == Kulcsszo::CHAT) {
+        ChatTovabbit(szek, *uzenet);
+    } else if (allapot_.JatekFut) {
+        // VALLALOK or LAP: after the card movements already queued, and only if the seat is still
+        // this player's by then.
+        asztal_.Utana([this, szek, valasz = *uzenet] {
+            const TJatekos& jatekos = allapot_.Jatekosok[szek];
+            if (allapot_.JatekFut && jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) {
+                jatek_.HalozatiValasz(szek, valasz);
+            }
+        });
+    }
+}
+
+void TSzerverKapcsolatok::Belep(int szek, TKapcsolat& kapcsolat, const TUzenet& uzenet) {
+    TJatekos& jatekos = allapot_.Jatekosok[szek];
+    jatekos.BelepesIdozito.reset();
+    const TBelepesValasz valasz =
+        BelepesDontes(uzenet, allapot_.Jatekosok, beallitasok_.Nev, beallitasok_.SzerverJelszo);
+    if (valasz != TBelepesValasz::Elfogad) {
+        kapcsolat.Kuld(UzenetEpit(BelepesValaszKulcsszo(valasz)));
+        Bontas(kapcsolat);
+        BelepoFelszabadit(szek);
+        return;
+    }
+    jatekos.Nev = uzenet.Szoveg(1);
+    kapcsolat.Kuld(UzenetEpit(Kulcsszo::KAPCS_OK));
+    kapcsolat.Kuld(UzenetEpit(Kulcsszo::SZEK, {SzamMezo(szek)}));
+    kapcsolat.Kuld(UzenetEpit(Kulcsszo::REAKCIOIDO, {SzamMezo(beallitasok_.ReakcioIdo)}));
+    kapcsolat.Kuld(SzabalyokUzenet(BeallitottSzabalyok(beallitasok_)));
+    const std::string sor = " * " + jatekos.Nev + " csatlakozott";
+    MasoknakKuld(szek, JatekosUzenet(szek, jatekos));
+    MasoknakKuld(szek, ChatUzenet(sor));
+    for (int masik = 1; masik <= TJatekosok::Meret; ++masik) {
+        const TJatekos& j = allapot_.Jatekosok[masik];
+        kapcsolat.Kuld(KeszUzenet(masik, j.Kesz));
+        kapcsolat.Kuld(JatekosUzenet(masik, j));
+    }
+    lobbi_.SzekValtozott(szek);
+    lobbi_.ChatSor(sor);
+}
+
+void TSzerverKapcsolatok::KeszJelzes(int szek, bool kesz) {
+    allapot_.Jatekosok[szek].Kesz = kesz;
+    lobbi_.SzekValtozott(szek);
+    allapot_.SzerverUzenetKuld(KeszUzenet(szek, kesz));
+}
+
+void TSzerverKapcsolatok::ChatTovabbit(int szek, const TUzenet& uzenet) {
+    // A line goes out under its sender's name: a client cannot speak as another player or as
+    // the system.
+    const std::string elotag = allapot_.Jatekosok[szek].Nev + ": ";
+    std::string sor = uzenet.Szoveg(1);
+    if (sor.rfind(elotag, 0) != 0) sor = elotag + sor;
+    lobbi_.ChatSor(sor);
+    allapot_.SzerverUzenetKuld(ChatUzenet(sor));
+}
+
+void TSzerverKapcsolatok::BelepesLejart(int szek, const TKapcsolat* kapcsolat) {
+    TJatekos& jatekos = allapot_.Jatekosok[szek];
+    if (jatekos.Kapcsolat != kapcsolat || jatekos.BelepesIdozito == nullptr) return;
+    Bontas(*jatekos.Kapcsolat);
+    BelepoFelszabadit(szek);
+}
+
+void TSzerverKapcsolatok::Lezarult(TKapcsolat& kapcsolat) {
+    vagok_.erase(&kapcsolat);
+    const int szek = SzekKapcsolattal(kapcsolat);
+    if (szek == 0) return;
+    if (!Belepett(szek)) {
+        BelepoFelszabadit(szek);
+        return;
+    }
+    Elveszett(szek, false);
+}
+
+void TSzerverKapcsolatok::Hiba(TKapcsolat& kapcsolat) {
+    const int szek = SzekKapcsolattal(kapcsolat);
+    // A connection still logging in is left to its login timer.
+    if (szek == 0 || !Belepett(szek)) return;
+    Bontas(kapcsolat);
+    Elveszett(szek, true);
+}
+
+void TSzerverKapcsolatok::Tulcsordult(TKapcsolat& kapcsolat) {
+    const int szek = SzekKapcsolattal(kapcsolat);
+    Bontas(kapcsolat);
+    if (szek == 0) return;
+    if (!Belepett(szek)) {
+        BelepoFelszabadit(szek);
+        return;
+    }
+    Elveszett(szek, true);
+}
+
+void TSzerverKapcsolatok::Elveszett(int szek, bool hiba) {
+    TJatekos& jatekos = allapot_.Jatekosok[szek];
+    const std::string regiNev = jatekos.Nev;
+    jatekos.Foglalt = false;
+    jatekos.Kapcsolat = nullptr;
+    if (allapot_.JatekFut) {
+        asztal_.Utana([this, szek, regiNev, hiba] { GepAtveszi(szek, regiNev, hiba); });
+        return;
+    }
+    jatekos.Nev = SzabadSzekNev;
+    jatekos.Kesz = false;
+    const std::string sor =
+        hiba ? " * Megszakadt a kapcsolat a játékossal: " + regiNev : " * " + regiNev + " kilépett";
+    lobbi_.SzekValtozott(szek);
+    lobbi_.ChatSor(sor);
+    allapot_.SzerverUzenetKuld(ChatUzenet(sor));
+    allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos));
+    allapot_.SzerverUzenetKuld(KeszUzenet(szek, false));
+}
+
+void TSzerverKapcsolatok::GepAtveszi(int szek, const std::string& regiNev, bool hiba) {
+    TJatekos& jatekos = allapot_.Jatekosok[szek];
+    if (!allapot_.JatekFut || jatekos.Tipus != SzekTipus::Halozati || jatekos.Foglalt) return;
+    jatekos.Tipus = SzekTipus::GepiProfi;
+    jatekos.Nev = GepiSzekNev(szek);
+    jatekos.Kesz = true;
+    asztal_.NevTabla(szek, jatekos.Nev, szek == allapot_.SajatSzek);
+    asztal_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
+    std::vector<std::string> sorok;
+    if (hiba) {
+        sorok = {" * Megszakadt a kapcsolat a játékossal: " + regiNev, " * Számítógép veszi át a helyét."};
+    } else {
+        sorok = {" * " + regiNev + " kilépett, számítógép veszi át a helyét."};
+    }
+    for (const std::string& sor : sorok) {
+        asztal_.ChatFogad(sor);
+        allapot_.SzerverUzenetKuld(ChatUzenet(sor));
+    }
+    allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos));
+    allapot_.SzerverUzenetKuld(KeszUzenet(szek, true));
+    jatek_.AtvettSzekValaszol(szek);
+}
+
+void TSzerverKapcsolatok::BelepoFelszabadit(int szek) {
+    TJatekos& jatekos = allapot_.Jatekosok[szek];
+    jatekos.BelepesIdozito.reset();
+    jatekos.Foglalt = false;
+    jatekos.Kapcsolat = nullptr;
+    jatekos.Nev = SzabadSzekNev;
+}
+
+void TSzerverKapcsolatok::SzekBont(int szek) {
+    TJatekos& jatekos = allapot_.Jatekosok[szek];
+    jatekos.BelepesIdozito.reset();
+    if (jatekos.Kapcsolat != nullptr) Bontas(*jatekos.Kapcsolat);
+    jatekos.Kapcsolat = nullptr;
+    jatekos.Foglalt = false;
+}
+
+void TSzerverKapcsolatok::Bontas(TKapcsolat& kapcsolat) {
+    vagok_.erase(&kapcsolat);
+    kapcsolat.Bont();
+}
+
+void TSzerverKapcsolatok::MasoknakKuld(int kiveve, std::string_view uzenet) {
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        if (szek != kiveve) allapot_.SzekreKuld(szek, uzenet);
+    }
+}
+
+}  // namespace tippkaro

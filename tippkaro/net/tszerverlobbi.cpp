@@ -1,0 +1,297 @@
+#include "tippkaro/net/tszerverlobbi.h"
+
+#include <string>
+
+#include "tippkaro/net/beallitottszabalyok.h"
+#include "tippkaro/net/chatbevitel.h"
+#include "tippkaro/net/kulcsszavak.h"
+#include "tippkaro/net/szabalyokuzenet.h"
+#include "tippkaro/net/szeknevek.h"
+
+namespace tippkaro {
+namespace {
+
+constexpr std::string_view AlapNev = "Játékos";
+constexpr std::string_view MegszakitasCim = "Játék megszakítása";
+
+std::string ChatUzenet(std::string_view sor) {
+    return UzenetEpit(Kulcsszo::CHAT, {SzovegMezo(sor)});
+}
+
+}  // namespace
+
+TSzerverLobbi::TSzerverLobbi(TPeldanyAllapot& allapot, TBeallitasok& beallitasok,
+                             platform::UzenetAblakok& uzenetek, TSzerverKornyezet& kornyezet,
+                             TAsztalNezet& asztal, TJatekFolyam& jatek, TFigyelo& figyelo,
+                             TIdozitoGyar& idozitok)
+    : allapot_(allapot),
+      beallitasok_(beallitasok),
+      uzenetek_(uzenetek),
+      kornyezet_(kornyezet),
+      asztal_(asztal),
+      jatek_(jatek),
+      figyelo_(figyelo),
+      kapcsolatok_(allapot, beallitasok, idozitok, jatek, asztal, *this) {}
+
+bool TSzerverLobbi::Kerdez(const std::string& cim, const std::string& szoveg) {
+    return uzenetek_.kerdez(cim, szoveg, platform::KerdesGombok::IgenNem) == platform::Valasz::Igen;
+}
+
+void TSzerverLobbi::InditasClick() {
+    if (allapot_.JatekMod != JatekModok::Nincs) return;
+    if (beallitasok_.Nev == AlapNev &&
+        Kerdez("Név megváltoztatása", "Neved alapból Játékos. Kívánod most megváltoztatni?")) {
+        kornyezet_.BeallitasokNevhez();
+        return;
+    }
+    const TFigyeles figyeles = figyelo_.Figyel(beallitasok_.SzerverPort, kapcsolatok_);
+    if (figyeles.Eredmeny == TFigyelesEredmeny::PortFoglalt) {
+        uzenetek_.mutat(platform::UzenetTipus::Informacio, "Hibás port",
+                        "A(z) " + std::to_string(beallitasok_.SzerverPort) +
+                            " portot már használja egy másik alkalmazás ezen a számítógépen.");
+        return;
+    }
+    if (figyeles.Eredmeny == TFigyelesEredmeny::Hiba) {
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, "Játék indítása", figyeles.HibaSzoveg);
+        return;
+    }
+    asztal_.Allapot(0, "Játék kiszolgálása");
+    bool vanHelyi = false;
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        int tipus = beallitasok_.SzekTipusok[szek - 1];
+        if (tipus < SzekTipus::Helyi || tipus > SzekTipus::Ures || (tipus == SzekTipus::Helyi && vanHelyi)) {
+            tipus = SzekTipus::Ures;
+        }
+        vanHelyi = vanHelyi || tipus == SzekTipus::Helyi;
+        TJatekos& jatekos = allapot_.Jatekosok[szek];
+        jatekos.Foglalt = false;
+        jatekos.Kapcsolat = nullptr;
+        allapot_.Jatekosok.TipusBeallit(szek, tipus, beallitasok_.Nev);
+    }
+    allapot_.JatekMod = JatekModok::Szerver;
+    LobbiMegnyit();
+}
+
+void TSzerverLobbi::LobbiMegnyit() {
+    nyitva_ = true;
+    // After a game every network player has to say again that it is ready.
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        TJatekos& jatekos = allapot_.Jatekosok[szek];
+        if (jatekos.Tipus == SzekTipus::Halozati) jatekos.Kesz = false;
+    }
+    kornyezet_.FoAblakEngedelyez(false);
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) SorFrissit(szek);
+    if (nezet_ != nullptr) {
+        nezet_->ChatTorol();
+        nezet_->Megjelenit();
+    }
+    InditGombVizsgal();
+}
+
+void TSzerverLobbi::SorFrissit(int szek) {
+    if (nezet_ == nullptr) return;
+    const TJatekos& jatekos = allapot_.Jatekosok[szek];
+    TInditasSor sor;
+    sor.Tipus = jatekos.Tipus;
+    // A connection still logging in does not show yet.
+    const bool belepo = jatekos.BelepesIdozito != nullptr;
+    sor.Nev = belepo ? std::string(SzabadSzekNev) : jatekos.Nev;
+    sor.Kesz = jatekos.Kesz;
+    sor.Kirughato = jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt && !belepo;
+    sor.Sajat = jatekos.Tipus == SzekTipus::Helyi;
+    nezet_->SorMutat(szek, sor);
+}
+
+bool TSzerverLobbi::InditGombEngedelyezett() const {
+    int jatekosok = 0;
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        const TJatekos& jatekos = allapot_.Jatekosok[szek];
+        if (jatekos.NemUres()) ++jatekosok;
+        if (jatekos.Tipus == SzekTipus::Halozati && !jatekos.Kesz) return false;
+    }
+    return jatekosok >= 2;
+}
+
+void TSzerverLobbi::InditGombVizsgal() {
+    if (nezet_ != nullptr) nezet_->InditGombEngedelyez(InditGombEngedelyezett());
+}
+
+void TSzerverLobbi::SzekValtozott(int szek) {
+    SorFrissit(szek);
+    InditGombVizsgal();
+}
+
+void TSzerverLobbi::ChatSor(std::string_view sor) {
+    if (nyitva_) {
+        LobbiChatFogad(sor);
+    } else {
+        asztal_.ChatFogad(sor);
+    }
+}
+
+void TSzerverLobbi::LobbiChatFogad(std::string_view sor) {
+    if (nezet_ != nullptr) nezet_->ChatHozzaad(sor);
+}
+
+void TSzerverLobbi::ChatKuld(std::string_view szoveg) {
+    if (allapot_.JatekMod != JatekModok::Szerver) return;
+    const std::string sor = beallitasok_.Nev + ": " + std::string(szoveg);
+    allapot_.SzerverUzenetKuld(ChatUzenet(sor));
+    ChatSor(sor);
+}
+
+bool TSzerverLobbi::ChatUzenEnter(std::string_view szoveg) {
+    return ChatEnter(szoveg, uzenetek_, [this](std::string_view s) { ChatKuld(s); });
+}
+
+void TSzerverLobbi::SzekTipusTarol(int szek, int tipus) {
+    beallitasok_.SzekTipusok[szek - 1] = tipus;
+    kornyezet_.SzekTipusTarol(szek, tipus);
+}
+
+void TSzerverLobbi::Kirug(int szek) {
+    kapcsolatok_.SzekBont(szek);
+    TJatekos& jatekos = allapot_.Jatekosok[szek];
+    jatekos.Nev = SzabadSzekNev;
+    jatekos.Kesz = false;
+}
+
+void TSzerverLobbi::SzekModChange(int szek, int tipus) {
+    TJatekos& jatekos = allapot_.Jatekosok[szek];
+    if (tipus < SzekTipus::Helyi || tipus > SzekTipus::Ures || tipus == jatekos.Tipus) return;
+    if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) {
+        if (!Kerdez("Szék módosítása", "Csatlakozott hálózati játékos ül ezen a széken. Kirúgod?")) {
+            SorFrissit(szek);
+            return;
+        }
+        // The question's own event loop may have let the player go meanwhile.
+        if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) {
+            const std::string sor = " * " + jatekos.Nev + " ki lett rúgva";
+            Kirug(szek);
+            allapot_.SzerverUzenetKuld(ChatUzenet(sor));
+            LobbiChatFogad(sor);
+        }
+    }
+    if (tipus == SzekTipus::Helyi) {
+        for (int masik = 1; masik <= TJatekosok::Meret; ++masik) {
+            if (masik == szek || allapot_.Jatekosok[masik].Tipus != SzekTipus::Helyi) continue;
+            allapot_.Jatekosok.TipusBeallit(masik, SzekTipus::Ures, beallitasok_.Nev);
+            SorFrissit(masik);
+            allapot_.SzerverUzenetKuld(
+                UzenetEpit(Kulcsszo::JATEKOS, {SzamMezo(masik), "", SzamMezo(SzekTipus::Ures)}));
+            allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(masik), JelzoMezo(false)}));
+            SzekTipusTarol(masik, SzekTipus::Ures);
+            break;
+        }
+    }
+    allapot_.Jatekosok.TipusBeallit(szek, tipus, beallitasok_.Nev);
+    SorFrissit(szek);
+    allapot_.SzerverUzenetKuld(
+        UzenetEpit(Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(jatekos.Nev), SzamMezo(tipus)}));
+    allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(jatekos.Kesz)}));
+    SzekTipusTarol(szek, tipus);
+    InditGombVizsgal();
+}
+
+void TSzerverLobbi::JatekosKirugClick(int szek) {
+    if (!Kerdez("Játékos kirúgása", "Biztosan kirúgod a hálózati játékost?")) return;
+    const TJatekos& jatekos = allapot_.Jatekosok[szek];
+    if (jatekos.Tipus != SzekTipus::Halozati || !jatekos.Foglalt) return;
+    const std::string sor = " * " + jatekos.Nev + " ki lett rúgva";
+    Kirug(szek);
+    SorFrissit(szek);
+    InditGombVizsgal();
+    LobbiChatFogad(sor);
+    allapot_.SzerverUzenetKuld(ChatUzenet(sor));
+    allapot_.SzerverUzenetKuld(UzenetEpit(
+        Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(SzabadSzekNev), SzamMezo(SzekTipus::Halozati)}));
+    allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(false)}));
+}
+
+void TSzerverLobbi::SzabalyokGombClick() {
+    kornyezet_.SzabalyokAblak();
+    const std::string sor = " * A játékszabályok megváltoztak";
+    allapot_.SzerverUzenetKuld(SzabalyokUzenet(BeallitottSzabalyok(beallitasok_)));
+    allapot_.SzerverUzenetKuld(ChatUzenet(sor));
+    LobbiChatFogad(sor);
+}
+
+void TSzerverLobbi::InditGombClick() {
+    if (!nyitva_ || allapot_.JatekFut || !InditGombEngedelyezett()) return;
+    allapot_.Szabalyok = BeallitottSzabalyok(beallitasok_);
+    allapot_.SajatSzek = allapot_.Jatekosok.ElsoSzekTipussal(SzekTipus::Helyi);
+    allapot_.HelyiJatek = !allapot_.Jatekosok.VanHalozatiSzek();
+    allapot_.GepLapokLathatok = false;
+    allapot_.LeptetoMod = false;
+    if (allapot_.HelyiJatek) {
+        allapot_.GepLapokLathatok =
+            Kerdez("Nyílt lapok", "Helyi játékot indítottál. Lehessen látni a gépi játékosok lapjait?");
+        allapot_.LeptetoMod = Kerdez(
+            "Léptető mód", "Helyi játékot indítottál. Bekapcsolod a gépek lapdobásának kézi léptetését?");
+    }
+    asztal_.LeptetGomb(allapot_.LeptetoMod, false);
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        const TJatekos& jatekos = allapot_.Jatekosok[szek];
+        if (!jatekos.NemUres()) continue;
+        asztal_.NevTabla(szek, jatekos.Nev, szek == allapot_.SajatSzek);
+        asztal_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
+        asztal_.PontCella(szek, TPontOszlop::OsszPont, "0");
+    }
+    asztal_.IdoCsikMaximum(beallitasok_.ReakcioIdo);
+    allapot_.JatekraZarul = true;
+    if (nezet_ != nullptr) nezet_->Elrejt();
+    FormClose();
+    kornyezet_.JatekIndult();
+    allapot_.JatekFut = true;
+    jatek_.SzerverJatekIndul();
+}
+
+bool TSzerverLobbi::FormClose() {
+    if (allapot_.JatekraZarul) {
+        allapot_.JatekraZarul = false;
+        LobbiBezart();
+        return true;
+    }
+    if (kapcsolatok_.VanKapcsolodottSzek()) {
+        if (!Kerdez(std::string(MegszakitasCim),
+                    "Van(nak) hálózaton kapcsolódó játékos(ok). Kirúgod őket?")) {
+            return false;
+        }
+        for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+            const TJatekos& jatekos = allapot_.Jatekosok[szek];
+            if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) Kirug(szek);
+        }
+    }
+    figyelo_.Leallit();
+    asztal_.Allapot(0, "Nincs futó játék");
+    allapot_.JatekMod = JatekModok::Nincs;
+    if (nezet_ != nullptr) nezet_->Elrejt();
+    LobbiBezart();
+    return true;
+}
+
+void TSzerverLobbi::LobbiBezart() {
+    nyitva_ = false;
+    kornyezet_.FoAblakEngedelyez(true);
+}
+
+bool TSzerverLobbi::JatekMegszakitas() {
+    if (allapot_.JatekMod != JatekModok::Szerver || !allapot_.JatekFut) return false;
+    const bool vanHalozati = kapcsolatok_.VanKapcsolodottSzek();
+    if (!Kerdez(std::string(MegszakitasCim), vanHalozati
+                                                 ? "Van(nak) hálózati játékos(ok). Biztosan kirúgod őket?"
+                                                 : "Biztosan megszakítod a játékot?")) {
+        return false;
+    }
+    jatek_.JatekMegszakit();
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        const TJatekos& jatekos = allapot_.Jatekosok[szek];
+        if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) kapcsolatok_.SzekBont(szek);
+    }
+    figyelo_.Leallit();
+    allapot_.JatekMod = JatekModok::Nincs;
+    allapot_.JatekFut = false;
+    return true;
+}
+
+}  // namespace tippkaro
