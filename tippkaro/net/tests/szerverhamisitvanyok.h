@@ -70,6 +70,7 @@ public:
     void UtesAblakBezar() override {}
     void EredmenyMutat() override {}
     void JatekVege() override {}
+    void Alaphelyzet() override {}
     void Utana(std::function<void()> f) override {
         if (visszatart) {
             varakozok.push_back(std::move(f));
