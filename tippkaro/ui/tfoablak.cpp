@@ -28,6 +28,8 @@ TFoAblak::TFoAblak(TBeallitasok& beallitasok, TIniFajl& ini, TJelszoTarolo& jels
       szabalyokAblak_(new TSzabalyokAblak(uzenetek_, beallitasok, ini, this)),
       nevjegyAblak_(new TNevjegyAblak(this)) {
     setWindowTitle(QString::fromUtf8(kFoAblakCim));
+    // The table has a fixed size: nothing to maximize.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setCentralWidget(AsztalLetrehoz());
     MenukLetrehoz();
 

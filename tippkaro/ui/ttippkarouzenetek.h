@@ -7,7 +7,7 @@ class QWidget;
 namespace tippkaro {
 
 // The program's message boxes behind the interface the logic uses: TInfoAblak and TKerdesAblak,
-// modal, owned by `tulajdonos`.
+// modal; owned by the active window, else by `tulajdonos`.
 class TTippkaroUzenetek final : public platform::UzenetAblakok {
 public:
     explicit TTippkaroUzenetek(QWidget* tulajdonos) : tulajdonos_(tulajdonos) {}
