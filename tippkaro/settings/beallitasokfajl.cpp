@@ -8,7 +8,9 @@ namespace tippkaro {
 
 namespace {
 
-int Tartomanyban(int ertek, int tol, int ig, int alap) { return ertek < tol || ertek > ig ? alap : ertek; }
+int Tartomanyban(int ertek, int tol, int ig, int alap) {
+    return ertek < tol || ertek > ig ? alap : ertek;
+}
 
 // A missing key, or one that is not a whole number, gives none.
 std::optional<int> OpcionalisEgesz(const TIniFajl& ini, const char* kulcs) {
@@ -19,7 +21,8 @@ std::optional<int> OpcionalisEgesz(const TIniFajl& ini, const char* kulcs) {
 std::string Eleje(const std::string& utf8, int darab) {
     int latott = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && latott++ == darab) return utf8.substr(0, i);
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && latott++ == darab)
+            return utf8.substr(0, i);
     }
     return utf8;
 }
@@ -78,14 +81,19 @@ std::array<int, 5> SzekTipusokBetolt(const TIniFajl& ini) {
     return tipusok;
 }
 
-std::string SzerverKulcs(int index) { return "Cim" + std::to_string(index); }
+std::string SzerverKulcs(int index) {
+    return "Cim" + std::to_string(index);
+}
 
-std::string SzekKulcs(int szek) { return "Jatekos" + std::to_string(szek); }
+std::string SzekKulcs(int szek) {
+    return "Jatekos" + std::to_string(szek);
+}
 
 bool SzerverekIr(TIniFajl& ini, const TBeallitasok& beallitasok) {
     bool jo = true;
     for (int i = 0; i < TBeallitasok::SzerverekSzama; ++i) {
-        jo = ini.WriteString(IniKulcs::Szerverek, SzerverKulcs(i), beallitasok.Szerverek[static_cast<std::size_t>(i)]) &&
+        jo = ini.WriteString(IniKulcs::Szerverek, SzerverKulcs(i),
+                             beallitasok.Szerverek[static_cast<std::size_t>(i)]) &&
              jo;
     }
     return jo;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QStringList>
 #include <filesystem>
 #include <optional>
-#include <QStringList>
 
 namespace tippkaro {
 

@@ -11,11 +11,13 @@ namespace {
 constexpr const char* kRosszNev = "Rossz név";
 }
 
-TBeallitasokLogika::TBeallitasokLogika(platform::UzenetAblakok& uzenetek, TBeallitasok& beallitasok, TIniFajl& ini,
-                                       TJelszoTarolo& jelszo)
+TBeallitasokLogika::TBeallitasokLogika(platform::UzenetAblakok& uzenetek, TBeallitasok& beallitasok,
+                                       TIniFajl& ini, TJelszoTarolo& jelszo)
     : uzenetek_(uzenetek), beallitasok_(beallitasok), ini_(ini), jelszo_(jelszo) {}
 
-std::string TBeallitasokLogika::Masodperc() const { return std::to_string(ReakcioPozicio * 10) + " másodperc"; }
+std::string TBeallitasokLogika::Masodperc() const {
+    return std::to_string(ReakcioPozicio * 10) + " másodperc";
+}
 
 void TBeallitasokLogika::FormShow() {
     listaTorolhato_ = !beallitasok_.Szerverek[0].empty();
@@ -26,7 +28,9 @@ void TBeallitasokLogika::FormShow() {
     fokusz_ = TMezo::Nincs;
 }
 
-void TBeallitasokLogika::ReakcioIdoChange(int pozicio) { ReakcioPozicio = pozicio; }
+void TBeallitasokLogika::ReakcioIdoChange(int pozicio) {
+    ReakcioPozicio = pozicio;
+}
 
 void TBeallitasokLogika::ListaTorolClick() {
     beallitasok_.Szerverek.fill({});
@@ -78,7 +82,8 @@ bool TBeallitasokLogika::FormClose() {
     // The key of older files goes whatever the store says: the password is never left in the clear.
     Iras(ini_.DeleteKey(IniKulcs::Beallitasok, IniKulcs::SzerverJelszo));
     if (!jelszoTarolva) {
-        uzenetek_.mutat(platform::UzenetTipus::Figyelmeztetes, "Szerver jelszó", TJelszoTarolo::kNemTarolhato);
+        uzenetek_.mutat(platform::UzenetTipus::Figyelmeztetes, "Szerver jelszó",
+                        TJelszoTarolo::kNemTarolhato);
     }
 
     beallitasok_.ReakcioIdo = ReakcioPozicio * 10;
@@ -87,7 +92,9 @@ bool TBeallitasokLogika::FormClose() {
     return true;
 }
 
-void TBeallitasokLogika::Iras(bool sikeres) { irasHiba_ = irasHiba_ || !sikeres; }
+void TBeallitasokLogika::Iras(bool sikeres) {
+    irasHiba_ = irasHiba_ || !sikeres;
+}
 
 // One box for a failed file however many keys it refused; the values stay in effect for this run.
 void TBeallitasokLogika::IrasHibaJelzes() {

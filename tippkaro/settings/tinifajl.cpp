@@ -23,8 +23,8 @@ std::string_view Vag(std::string_view s) {
 bool Egyezik(std::string_view fajlbol, std::string_view nev) {
     const std::string utf8 = platform::cp1250ToUtf8Lossy(fajlbol);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
-               .compare(QString::fromUtf8(nev.data(), static_cast<qsizetype>(nev.size())), Qt::CaseInsensitive) ==
-           0;
+               .compare(QString::fromUtf8(nev.data(), static_cast<qsizetype>(nev.size())),
+                        Qt::CaseInsensitive) == 0;
 }
 
 // The name of a "[Section]" line, or nullopt for any other line.
@@ -46,7 +46,9 @@ std::optional<TKulcsSor> KulcsSor(std::string_view sor) {
     return TKulcsSor{Vag(sor.substr(0, egyenlo)), Vag(sor.substr(egyenlo + 1))};
 }
 
-QString QUt(const std::filesystem::path& ut) { return QString::fromStdString(ut.string()); }
+QString QUt(const std::filesystem::path& ut) {
+    return QString::fromStdString(ut.string());
+}
 
 }  // namespace
 
@@ -87,7 +89,8 @@ bool TIniFajl::ValueExists(std::string_view szakasz, std::string_view kulcs) con
     return Keres(szakasz, kulcs).kulcsSor != kNincs;
 }
 
-std::string TIniFajl::ReadString(std::string_view szakasz, std::string_view kulcs, std::string_view alap) const {
+std::string TIniFajl::ReadString(std::string_view szakasz, std::string_view kulcs,
+                                 std::string_view alap) const {
     const THely hely = Keres(szakasz, kulcs);
     if (hely.kulcsSor == kNincs) return std::string(alap);
     return platform::cp1250ToUtf8Lossy(KulcsSor(sorok_[hely.kulcsSor])->ertek);
@@ -144,7 +147,8 @@ bool TIniFajl::Ment(const std::vector<std::string>& sorok) {
     const QString ut = QUt(ut_);
     const QFileInfo info(ut);
     // A file marked read-only stays untouched, also for a user whom the system would let write.
-    const bool csakOlvashato = info.exists() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner));
+    const bool csakOlvashato =
+        info.exists() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner));
     QByteArray tartalom;
     for (const std::string& sor : sorok) {
         tartalom.append(sor.data(), static_cast<qsizetype>(sor.size()));

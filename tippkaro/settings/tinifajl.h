@@ -39,8 +39,8 @@ public:
 
 private:
     struct THely {
-        std::size_t szakaszSor;  // npos: no such section
-        std::size_t kulcsSor;    // npos: no such key in it
+        std::size_t szakaszSor;   // npos: no such section
+        std::size_t kulcsSor;     // npos: no such key in it
         std::size_t beszurasSor;  // where a new key of the section goes
     };
 

@@ -1,8 +1,8 @@
 #include "tippkaro/settings/tkulcstartotitoktar.h"
 
+#include <qt6keychain/keychain.h>
 #include <QEventLoop>
 #include <QTimer>
-#include <qt6keychain/keychain.h>
 
 namespace tippkaro {
 
@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kIdotullepes = -1;
 
-QString QSzoveg(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString QSzoveg(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 }  // namespace
 
@@ -54,15 +56,17 @@ TTitokEredmeny TKulcstartoTitokTar::Ir(std::string_view nev, std::string_view sz
     auto* munka = new QKeychain::WritePasswordJob(szolgaltatas_);
     munka->setKey(QSzoveg(nev));
     munka->setTextData(QSzoveg(szoveg));
-    return Futtat(munka, nullptr) == QKeychain::NoError ? TTitokEredmeny::Rendben : TTitokEredmeny::NemElerheto;
+    return Futtat(munka, nullptr) == QKeychain::NoError ? TTitokEredmeny::Rendben
+                                                        : TTitokEredmeny::NemElerheto;
 }
 
 TTitokEredmeny TKulcstartoTitokTar::Torol(std::string_view nev) {
     auto* munka = new QKeychain::DeletePasswordJob(szolgaltatas_);
     munka->setKey(QSzoveg(nev));
     const int eredmeny = Futtat(munka, nullptr);
-    return eredmeny == QKeychain::NoError || eredmeny == QKeychain::EntryNotFound ? TTitokEredmeny::Rendben
-                                                                                   : TTitokEredmeny::NemElerheto;
+    return eredmeny == QKeychain::NoError || eredmeny == QKeychain::EntryNotFound
+               ? TTitokEredmeny::Rendben
+               : TTitokEredmeny::NemElerheto;
 }
 
 }  // namespace tippkaro

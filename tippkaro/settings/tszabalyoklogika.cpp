@@ -14,7 +14,8 @@ bool Kozotte(const std::string& szoveg, int tol, int ig) {
 
 }  // namespace
 
-TSzabalyokLogika::TSzabalyokLogika(platform::UzenetAblakok& uzenetek, TBeallitasok& beallitasok, TIniFajl& ini)
+TSzabalyokLogika::TSzabalyokLogika(platform::UzenetAblakok& uzenetek, TBeallitasok& beallitasok,
+                                   TIniFajl& ini)
     : uzenetek_(uzenetek), beallitasok_(beallitasok), ini_(ini) {}
 
 bool TSzabalyokLogika::SzerkeszthetoNezet(int jatekMod, bool jatekFut) {
@@ -57,8 +58,9 @@ bool TSzabalyokLogika::FormClose() {
         return Hiba(TMezo::PluszPont, "A találatkor adandó plusz pont 0 és 10 közötti szám lehet!");
     }
     if (!Kozotte(BuntetoPont, -10, 0)) {
-        return Hiba(TMezo::BuntetoPont,
-                    "Nem eltalált ütésszám esetén adandó különbségenkénti bűntetőpont -10 és 0 közötti szám lehet!");
+        return Hiba(
+            TMezo::BuntetoPont,
+            "Nem eltalált ütésszám esetén adandó különbségenkénti bűntetőpont -10 és 0 közötti szám lehet!");
     }
     using namespace IniKulcs;
     beallitasok_.UtesPontMindenkinek = UtesPontKinek == Mindenkinek;

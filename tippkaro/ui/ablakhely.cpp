@@ -17,7 +17,8 @@ QPoint AblakHelye(std::optional<int> x, std::optional<int> y, QSize meret, const
         const QRect fejlec(*x, *y, meret.width(), std::min(meret.height(), kMinLathatoMag));
         for (const QRect& kepernyo : kepernyok) {
             const QRect latszik = fejlec.intersected(kepernyo);
-            if (latszik.width() >= std::min(meret.width(), kMinLathatoSzel) && latszik.height() >= fejlec.height()) {
+            if (latszik.width() >= std::min(meret.width(), kMinLathatoSzel) &&
+                latszik.height() >= fejlec.height()) {
                 return ablak.topLeft();
             }
         }

@@ -2,10 +2,10 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -16,11 +16,13 @@
 namespace tippkaro {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 }  // namespace
 
-TBeallitasokAblak::TBeallitasokAblak(platform::UzenetAblakok& uzenetek, TBeallitasok& beallitasok, TIniFajl& ini,
-                                     TJelszoTarolo& jelszo, QWidget* szulo)
+TBeallitasokAblak::TBeallitasokAblak(platform::UzenetAblakok& uzenetek, TBeallitasok& beallitasok,
+                                     TIniFajl& ini, TJelszoTarolo& jelszo, QWidget* szulo)
     : QDialog(szulo, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       NevMezo(new QLineEdit),
@@ -66,7 +68,9 @@ TBeallitasokAblak::TBeallitasokAblak(platform::UzenetAblakok& uzenetek, TBeallit
     connect(ReakcioIdo, &QSlider::valueChanged, this, &TBeallitasokAblak::ReakcioIdoChange);
 }
 
-void TBeallitasokAblak::Megnyit() { exec(); }
+void TBeallitasokAblak::Megnyit() {
+    exec();
+}
 
 void TBeallitasokAblak::NevKerdesre() {
     setModal(false);
@@ -113,7 +117,9 @@ void TBeallitasokAblak::ListaTorolClick() {
     ListaTorol->setEnabled(logika_.ListaTorolEngedelyezett());
 }
 
-void TBeallitasokAblak::OKGombClick() { reject(); }
+void TBeallitasokAblak::OKGombClick() {
+    reject();
+}
 
 // Esc, the close box and "OK" all end here: the dialog closes only when the checks pass.
 void TBeallitasokAblak::reject() {

@@ -93,13 +93,16 @@ void TFoAblak::MenukLetrehoz() {
 void TFoAblak::HelyBeallit() {
     adjustSize();
     QList<QRect> kepernyok;
-    for (const QScreen* kepernyo : QGuiApplication::screens()) kepernyok.append(kepernyo->availableGeometry());
+    for (const QScreen* kepernyo : QGuiApplication::screens())
+        kepernyok.append(kepernyo->availableGeometry());
     const QScreen* elsodleges = QGuiApplication::primaryScreen();
     const QRect alap = elsodleges ? elsodleges->availableGeometry() : QRect(0, 0, 1024, 768);
     move(AblakHelye(beallitasok_.AblakX, beallitasok_.AblakY, frameGeometry().size(), kepernyok, alap));
 }
 
-void TFoAblak::Allapot(int panel, const QString& szoveg) { allapot_[static_cast<std::size_t>(panel)]->setText(szoveg); }
+void TFoAblak::Allapot(int panel, const QString& szoveg) {
+    allapot_[static_cast<std::size_t>(panel)]->setText(szoveg);
+}
 
 void TFoAblak::Sugo(int tema) {
     if (!sugo_) sugo_ = std::make_unique<platform::SugoAblak>(sugoMappa_, QStringLiteral("Tippkaro súgó"));
@@ -111,14 +114,18 @@ void TFoAblak::Sugo(int tema) {
     sugo_->tema(tema);
 }
 
-void TFoAblak::BeallitClick() { beallitasokAblak_->Megnyit(); }
+void TFoAblak::BeallitClick() {
+    beallitasokAblak_->Megnyit();
+}
 
 void TFoAblak::SzabalyokBeallClick() {
     const TSzabalyNezet nezet = szabalyNezet_ ? szabalyNezet_() : TSzabalyNezet{};
     szabalyokAblak_->Megnyit(nezet.szerkesztheto, nezet.jatek);
 }
 
-void TFoAblak::NevjegyClick() { nevjegyAblak_->exec(); }
+void TFoAblak::NevjegyClick() {
+    nevjegyAblak_->exec();
+}
 
 void TFoAblak::closeEvent(QCloseEvent* esemeny) {
     if (bezarasEllenorzes_ && !bezarasEllenorzes_()) {
@@ -127,7 +134,8 @@ void TFoAblak::closeEvent(QCloseEvent* esemeny) {
     }
     beallitasok_.AblakX = x();
     beallitasok_.AblakY = y();
-    if (!AblakPozicioIr(ini_, x(), y())) uzenetek_.mutat(platform::UzenetTipus::Hiba, "Beállítások", ini_.Hiba());
+    if (!AblakPozicioIr(ini_, x(), y()))
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, "Beállítások", ini_.Hiba());
     if (sugo_) sugo_->close();
     esemeny->accept();
 }

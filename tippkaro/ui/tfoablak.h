@@ -50,7 +50,9 @@ public:
     platform::UzenetAblakok& Uzenetek() { return uzenetek_; }
 
     // Runs before the window closes; false keeps it open (the questions about a running game).
-    void setBezarasEllenorzes(std::function<bool()> ellenorzes) { bezarasEllenorzes_ = std::move(ellenorzes); }
+    void setBezarasEllenorzes(std::function<bool()> ellenorzes) {
+        bezarasEllenorzes_ = std::move(ellenorzes);
+    }
     // Which view of the rules dialog the menu opens; without it the editable one.
     void setSzabalyNezet(std::function<TSzabalyNezet()> nezet) { szabalyNezet_ = std::move(nezet); }
 

@@ -8,7 +8,9 @@
 #include "tippkaro/ui/kozepre.h"
 
 // The pictures are compiled into a static library: they have to be registered by hand.
-static void KepekBetoltese() { Q_INIT_RESOURCE(tippkaro_ui); }
+static void KepekBetoltese() {
+    Q_INIT_RESOURCE(tippkaro_ui);
+}
 
 namespace tippkaro {
 

@@ -6,11 +6,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "tippkaro/ui/kozepre.h"
@@ -19,7 +19,9 @@ namespace tippkaro {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QLineEdit* SzamMezo() {
     auto* mezo = new QLineEdit;
@@ -43,7 +45,8 @@ TSzabalyokAblak::TSzabalyokAblak(platform::UzenetAblakok& uzenetek, TBeallitasok
       UtesPontKinek(new QComboBox),
       PluszPont(SzamMezo()),
       BuntetoPont(SzamMezo()),
-      AdutRakniKotelezo(new QCheckBox(QStringLiteral("Ha nincs hívott színű lap akkor adu-t rakni kötelező"))),
+      AdutRakniKotelezo(
+          new QCheckBox(QStringLiteral("Ha nincs hívott színű lap akkor adu-t rakni kötelező"))),
       Ment(new QPushButton(QStringLiteral("Bezárás"))),
       logika_(uzenetek, beallitasok, ini) {
     setWindowTitle(QStringLiteral("Szabályok"));
@@ -93,8 +96,8 @@ TSzabalyokAblak::TSzabalyokAblak(platform::UzenetAblakok& uzenetek, TBeallitasok
     elrendezes->addLayout(gombok);
     setFixedSize(sizeHint());
 
-    vezerlok_ = {RovidJatek,  KozepesJatek, HosszuJatek, SajatLap,    EllenfelLap,      UtesPont,
-                 UtesPontKinek, PluszPont,  BuntetoPont, AdutRakniKotelezo};
+    vezerlok_ = {RovidJatek, KozepesJatek,  HosszuJatek, SajatLap,    EllenfelLap,
+                 UtesPont,   UtesPontKinek, PluszPont,   BuntetoPont, AdutRakniKotelezo};
     connect(Ment, &QPushButton::clicked, this, &TSzabalyokAblak::reject);
 }
 

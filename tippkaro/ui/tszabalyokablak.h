@@ -19,7 +19,8 @@ class TSzabalyokAblak final : public QDialog {
 public:
     static constexpr int kSugoTema = 3;
 
-    TSzabalyokAblak(platform::UzenetAblakok& uzenetek, TBeallitasok& beallitasok, TIniFajl& ini, QWidget* szulo);
+    TSzabalyokAblak(platform::UzenetAblakok& uzenetek, TBeallitasok& beallitasok, TIniFajl& ini,
+                    QWidget* szulo);
 
     // Modal; `jatek` fills the read-only view.
     void Megnyit(bool szerkesztheto, const JatekSzabalyok& jatek);

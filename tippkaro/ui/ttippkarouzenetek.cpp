@@ -20,16 +20,18 @@ QWidget* Tulajdonos(QWidget* alap) {
 
 }  // namespace
 
-void TTippkaroUzenetek::mutat(platform::UzenetTipus tipus, const std::string& cim, const std::string& szoveg) {
+void TTippkaroUzenetek::mutat(platform::UzenetTipus tipus, const std::string& cim,
+                              const std::string& szoveg) {
     const auto kep = tipus == platform::UzenetTipus::Hiba             ? QStyle::SP_MessageBoxCritical
                      : tipus == platform::UzenetTipus::Figyelmeztetes ? QStyle::SP_MessageBoxWarning
                                                                       : QStyle::SP_MessageBoxInformation;
-    TInfoAblak doboz(Tulajdonos(tulajdonos_), QString::fromStdString(szoveg), QString::fromStdString(cim), kep);
+    TInfoAblak doboz(Tulajdonos(tulajdonos_), QString::fromStdString(szoveg), QString::fromStdString(cim),
+                     kep);
     doboz.exec();
 }
 
 platform::Valasz TTippkaroUzenetek::kerdez(const std::string& cim, const std::string& szoveg,
-                                          platform::KerdesGombok) {
+                                           platform::KerdesGombok) {
     TKerdesAblak doboz(Tulajdonos(tulajdonos_), QString::fromStdString(szoveg), QString::fromStdString(cim));
     return doboz.exec() == QDialog::Accepted ? platform::Valasz::Igen : platform::Valasz::Nem;
 }

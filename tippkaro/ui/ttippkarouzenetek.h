@@ -14,7 +14,8 @@ public:
 
     void mutat(platform::UzenetTipus tipus, const std::string& cim, const std::string& szoveg) override;
     // Only yes or no: the program asks nothing else.
-    platform::Valasz kerdez(const std::string& cim, const std::string& szoveg, platform::KerdesGombok gombok) override;
+    platform::Valasz kerdez(const std::string& cim, const std::string& szoveg,
+                            platform::KerdesGombok gombok) override;
 
 private:
     QWidget* tulajdonos_;

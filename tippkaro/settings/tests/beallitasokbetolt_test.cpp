@@ -42,14 +42,18 @@ TEST(BeallitasokBetolt, ErtekekEsEllenorzesek) {
     };
     const Eset esetek[] = {
         {"[Beallitasok]\nNev=Kovács Ödön", [](auto& b) { EXPECT_EQ(b.Nev, "Kovács Ödön"); }},
-        {"[Beallitasok]\nNev=Árvíztűrő tükörfúrógép és", [](auto& b) { EXPECT_EQ(b.Nev, "Árvíztűrő tükörfúróg"); }},
-        {"[Beallitasok]\nNev=12345678901234567890", [](auto& b) { EXPECT_EQ(b.Nev, "12345678901234567890"); }},
+        {"[Beallitasok]\nNev=Árvíztűrő tükörfúrógép és",
+         [](auto& b) { EXPECT_EQ(b.Nev, "Árvíztűrő tükörfúróg"); }},
+        {"[Beallitasok]\nNev=12345678901234567890",
+         [](auto& b) { EXPECT_EQ(b.Nev, "12345678901234567890"); }},
         {"[Beallitasok]\nNev=", [](auto& b) { EXPECT_EQ(b.Nev, "Játékos"); }},
         {"[Beallitasok]\nNev=(SZABAD)", [](auto& b) { EXPECT_EQ(b.Nev, "Játékos"); }},
         {"[Beallitasok]\nNev=(sZaBaD)", [](auto& b) { EXPECT_EQ(b.Nev, "Játékos"); }},
         {"[Beallitasok]\nNev=?", [](auto& b) { EXPECT_EQ(b.Nev, "Játékos"); }},
         {"[Beallitasok]\nNev=a   \t", [](auto& b) { EXPECT_EQ(b.Nev, "a"); }},
-        {"[Beallitasok]\nNev=a\x1e" "b", [](auto& b) { EXPECT_EQ(b.Nev, "Játékos"); }},
+        {"[Beallitasok]\nNev=a\x1e"
+         "b",
+         [](auto& b) { EXPECT_EQ(b.Nev, "Játékos"); }},
         {"[Beallitasok]\nNev=a\x03", [](auto& b) { EXPECT_EQ(b.Nev, "Játékos"); }},
         // Blanks only: the profile format trims the value to nothing.
         {"[Beallitasok]\nNev=    ", [](auto& b) { EXPECT_EQ(b.Nev, "Játékos"); }},
@@ -72,7 +76,8 @@ TEST(BeallitasokBetolt, ErtekekEsEllenorzesek) {
         {"[Szabalyok]\nBuntetoPont=-10", [](auto& b) { EXPECT_EQ(b.BuntetoPont, -10); }},
         {"[Szabalyok]\nJatekHossz=5", [](auto& b) { EXPECT_EQ(b.JatekHossz, 0); }},
         {"[Szabalyok]\nJatekHossz=2", [](auto& b) { EXPECT_EQ(b.JatekHossz, 2); }},
-        {"[Szabalyok]\nUtesPont=11\nPluszPont=-1", [](auto& b) {
+        {"[Szabalyok]\nUtesPont=11\nPluszPont=-1",
+         [](auto& b) {
              EXPECT_EQ(b.UtesPont, 2);
              EXPECT_EQ(b.PluszPont, 5);
          }},
@@ -84,14 +89,19 @@ TEST(BeallitasokBetolt, ErtekekEsEllenorzesek) {
              EXPECT_FALSE(b.AdutRakniKotelezo);
              EXPECT_TRUE(b.UtesPontMindenkinek);
          }},
-        {"[Szerverek]\nCim0=gep.hu:5300\nCim9=10.0.0.1", [](auto& b) {
+        {"[Szerverek]\nCim0=gep.hu:5300\nCim9=10.0.0.1",
+         [](auto& b) {
              EXPECT_EQ(b.Szerverek[0], "gep.hu:5300");
              EXPECT_EQ(b.Szerverek[9], "10.0.0.1");
          }},
         {"[Jatekosok]\nJatekos1=2\nJatekos2=0\nJatekos4=0",
-         [](auto& b) { EXPECT_EQ(b.SzekTipusok, (std::array<int, 5>{2, 0, 1, 4, 1})); }},
+         [](auto& b) {
+             EXPECT_EQ(b.SzekTipusok, (std::array<int, 5>{2, 0, 1, 4, 1}));
+         }},
         {"[Jatekosok]\nJatekos2=5\nJatekos3=-1\nJatekos5=3",
-         [](auto& b) { EXPECT_EQ(b.SzekTipusok, (std::array<int, 5>{0, 4, 4, 1, 3})); }},
+         [](auto& b) {
+             EXPECT_EQ(b.SzekTipusok, (std::array<int, 5>{0, 4, 4, 1, 3}));
+         }},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.fajl);

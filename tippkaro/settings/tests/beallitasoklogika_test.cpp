@@ -49,7 +49,8 @@ TEST_F(BeallitasokLogika, ListaTorlesTizUresErteketIrEsAGombotTiltja) {
     EXPECT_FALSE(logika.ListaTorolEngedelyezett());
     for (const auto& cim : beallitasok.Szerverek) EXPECT_EQ(cim, "");
     EXPECT_EQ(teszt::FajlOlvas(ut),
-              "[Szerverek]\r\nCim0=\r\nCim1=\r\nCim2=\r\nCim3=\r\nCim4=\r\nCim5=\r\nCim6=\r\nCim7=\r\nCim8=\r\nCim9=\r\n");
+              "[Szerverek]\r\nCim0=\r\nCim1=\r\nCim2=\r\nCim3=\r\nCim4=\r\nCim5=\r\nCim6=\r\nCim7=\r\nCim8="
+              "\r\nCim9=\r\n");
     logika.FormShow();
     EXPECT_FALSE(logika.ListaTorolEngedelyezett()) << "until a new address is used";
 }
@@ -64,8 +65,11 @@ TEST_F(BeallitasokLogika, BezarasEllenorzeseiSorrendben) {
     };
     const Eset esetek[] = {
         {"", "99", "Rossz név", "Neved legyen legalább 1, legfeljebb 20 karakter!", Mezo::Nev},
-        {"123456789012345678901", "5300", "Rossz név", "Neved legyen legalább 1, legfeljebb 20 karakter!", Mezo::Nev},
-        {"a\x1e" "b", "99", "Rossz név", "Nem megengedett karakterek a névben!", Mezo::Nev},
+        {"123456789012345678901", "5300", "Rossz név", "Neved legyen legalább 1, legfeljebb 20 karakter!",
+         Mezo::Nev},
+        {"a\x1e"
+         "b",
+         "99", "Rossz név", "Nem megengedett karakterek a névben!", Mezo::Nev},
         {"x\x03", "5300", "Rossz név", "Nem megengedett karakterek a névben!", Mezo::Nev},
         {"(SzaBad)", "5300", "Rossz név", "A név nem lehet '(Szabad)' vagy '?'", Mezo::Nev},
         {"?", "5300", "Rossz név", "A név nem lehet '(Szabad)' vagy '?'", Mezo::Nev},
@@ -97,7 +101,9 @@ TEST_F(BeallitasokLogika, RosszPortnalANevMarTarolva) {
     logika.ReakcioIdoChange(9);
     EXPECT_FALSE(logika.FormClose());
     EXPECT_EQ(beallitasok.Nev, "Ödön");
-    EXPECT_EQ(teszt::FajlOlvas(ut), "[Beallitasok]\r\nNev=\xD6" "d\xF6n\r\n");
+    EXPECT_EQ(teszt::FajlOlvas(ut),
+              "[Beallitasok]\r\nNev=\xD6"
+              "d\xF6n\r\n");
     EXPECT_EQ(beallitasok.ReakcioIdo, 20);
 }
 
@@ -118,7 +124,9 @@ TEST_F(BeallitasokLogika, SikeresBezarasMindentTarolSorrendben) {
     EXPECT_EQ(beallitasok.SzerverJelszo, "új jelszó");
     EXPECT_EQ(beallitasok.ReakcioIdo, 120);
     EXPECT_EQ(tar.bejegyzesek.at("SzerverJelszo"), "új jelszó");
-    EXPECT_EQ(teszt::FajlOlvas(ut), "[Beallitasok]\r\nNev=\xD6" "d\xF6n\r\nSzerverPort=5301\r\nReakcioIdo=120\r\n");
+    EXPECT_EQ(teszt::FajlOlvas(ut),
+              "[Beallitasok]\r\nNev=\xD6"
+              "d\xF6n\r\nSzerverPort=5301\r\nReakcioIdo=120\r\n");
 }
 
 TEST_F(BeallitasokLogika, IrasiHibaEgyUzenetAzErtekekErvenyesek) {

@@ -16,7 +16,9 @@ namespace tippkaro {
 namespace {
 
 // Tests run in parallel processes against one keyring: each uses a service name of its own.
-QString SajatSzolgaltatas() { return QStringLiteral("Tippkaro-teszt-%1").arg(::getpid()); }
+QString SajatSzolgaltatas() {
+    return QStringLiteral("Tippkaro-teszt-%1").arg(::getpid());
+}
 
 TEST(Kulcstarto, ValodiKulcstartobanTarolOlvasTorol) {
     if (qEnvironmentVariableIsEmpty("KP_KEYRING_READY")) GTEST_SKIP() << "needs scripts/with-keyring.sh";
@@ -59,7 +61,8 @@ TEST(KulcstartoNelkul, JelszoNemTarolhatoEsSehovaSemKerulTisztan) {
     teszt::IdeiglenesMappa otthon;
     QProcessEnvironment kornyezet = QProcessEnvironment::systemEnvironment();
     kornyezet.insert("KP_KULCSTARTO_NELKUL", "1");
-    kornyezet.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QString::fromStdString((otthon / "nincs-busz").string()));
+    kornyezet.insert("DBUS_SESSION_BUS_ADDRESS",
+                     "unix:path=" + QString::fromStdString((otthon / "nincs-busz").string()));
     kornyezet.remove("DISPLAY");
     kornyezet.insert("HOME", QString::fromStdString(otthon.ut().string()));
     kornyezet.insert("XDG_CONFIG_HOME", QString::fromStdString((otthon / "config").string()));

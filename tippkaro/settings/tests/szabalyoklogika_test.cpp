@@ -122,9 +122,10 @@ TEST_F(SzabalyokLogika, BezarasTaroljaSorrendben) {
     EXPECT_EQ(beallitasok.UtesPont, 10);
     EXPECT_EQ(beallitasok.PluszPont, 0);
     EXPECT_EQ(beallitasok.BuntetoPont, -10);
-    EXPECT_EQ(teszt::FajlOlvas(ut),
-              "[Szabalyok]\r\nUtesPontMindenkinek=1\r\nNyiltLapok=0\r\nJatekHossz=1\r\nAdutRakniKotelezo=0\r\n"
-              "UtesPont=10\r\nPluszPont=0\r\nBuntetoPont=-10\r\n");
+    EXPECT_EQ(
+        teszt::FajlOlvas(ut),
+        "[Szabalyok]\r\nUtesPontMindenkinek=1\r\nNyiltLapok=0\r\nJatekHossz=1\r\nAdutRakniKotelezo=0\r\n"
+        "UtesPont=10\r\nPluszPont=0\r\nBuntetoPont=-10\r\n");
 }
 
 }  // namespace

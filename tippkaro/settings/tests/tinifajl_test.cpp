@@ -36,7 +36,9 @@ TEST_F(IniFajl, LfEsCrLfSorvegekkelIsOlvasWindows1250Szoveget) {
 }
 
 TEST_F(IniFajl, IrasUtanAzIsmeretlenSorokMaradnakAKulcsTorolhetoASorokCrLfVeguek) {
-    FajlIr(ut, "; sajat megjegyzes\n[Idegen]\nValami=\x81\x98 marad\n[Beallitasok]\nnev=regi\nTorlendo=1\n\n[Vege]\nX=1\n");
+    FajlIr(ut,
+           "; sajat megjegyzes\n[Idegen]\nValami=\x81\x98 "
+           "marad\n[Beallitasok]\nnev=regi\nTorlendo=1\n\n[Vege]\nX=1\n");
     TIniFajl ini(ut);
     ASSERT_TRUE(ini.WriteString("BEALLITASOK", "Nev", "Kőrű"));
     ASSERT_TRUE(ini.WriteInteger("Beallitasok", "SzerverPort", 5301));
@@ -45,9 +47,10 @@ TEST_F(IniFajl, IrasUtanAzIsmeretlenSorokMaradnakAKulcsTorolhetoASorokCrLfVeguek
     ASSERT_TRUE(ini.WriteBool("Szabalyok", "NyiltLapok", false));
     ASSERT_TRUE(ini.WriteString("Szerverek", "Cim0", ""));
 
-    EXPECT_EQ(FajlOlvas(ut),
-              "; sajat megjegyzes\r\n[Idegen]\r\nValami=\x81\x98 marad\r\n[Beallitasok]\r\nnev=K\xF5r\xFB\r\n"
-              "SzerverPort=5301\r\n\r\n[Vege]\r\nX=1\r\n[Szabalyok]\r\nNyiltLapok=0\r\n[Szerverek]\r\nCim0=\r\n");
+    EXPECT_EQ(
+        FajlOlvas(ut),
+        "; sajat megjegyzes\r\n[Idegen]\r\nValami=\x81\x98 marad\r\n[Beallitasok]\r\nnev=K\xF5r\xFB\r\n"
+        "SzerverPort=5301\r\n\r\n[Vege]\r\nX=1\r\n[Szabalyok]\r\nNyiltLapok=0\r\n[Szerverek]\r\nCim0=\r\n");
     const TIniFajl ujraOlvasva(ut);
     EXPECT_EQ(ujraOlvasva.ReadString("Beallitasok", "Nev", ""), "Kőrű");
     EXPECT_FALSE(ujraOlvasva.ValueExists("Beallitasok", "Torlendo"));
@@ -62,9 +65,9 @@ TEST_F(IniFajl, EgeszEsJelzoSzabaly) {
         bool jelzo;
     };
     // Default 7 for the integer and true for the flag.
-    const Eset esetek[] = {{"12", 12, true},  {" -3 ", -3, true}, {"0", 0, false},        {"+4", 4, true},
-                           {"12abc", 7, true}, {"abc", 7, true},  {"", 7, true},          {"1.5", 7, true},
-                           {"99999999999", 7, true},              {"--1", 7, true}};
+    const Eset esetek[] = {{"12", 12, true},         {" -3 ", -3, true}, {"0", 0, false}, {"+4", 4, true},
+                           {"12abc", 7, true},       {"abc", 7, true},   {"", 7, true},   {"1.5", 7, true},
+                           {"99999999999", 7, true}, {"--1", 7, true}};
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.ertek);
         FajlIr(ut, std::string("[A]\r\nK=") + e.ertek + "\r\n");
@@ -91,7 +94,8 @@ TEST_F(IniFajl, CsakOlvashatoFajlbaIrasSikertelenARegiFajlEpMaradEsVanUzenet) {
     EXPECT_EQ(FajlOlvas(ut), regi);
     EXPECT_EQ(ini.Hiba(), "A beállításokat nem sikerült menteni ebbe a fájlba: " + ut.string());
     EXPECT_EQ(ini.ReadString("Beallitasok", "Nev", ""), "Regi");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappa.ut()), {}), 1) << "no temporary file left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappa.ut()), {}), 1)
+        << "no temporary file left";
 }
 
 TEST_F(IniFajl, NemLetezoMappabaIrasSikertelen) {

@@ -35,7 +35,8 @@ namespace {
 void ModalisAblakon(std::function<void(QWidget*)> f) {
     QTimer::singleShot(0, [f] {
         QWidget* ablak = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (ablak = QApplication::activeModalWidget()) != nullptr; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (ablak = QApplication::activeModalWidget()) != nullptr; }, 5000));
         f(ablak);
     });
 }
@@ -62,8 +63,9 @@ TEST_F(Ablakok, FoAblakFeliratMenukAllapotsorAsztal) {
         }
         menuk << menu->text() + ": " + elemek.join(", ");
     }
-    EXPECT_EQ(menuk, QStringList({"Játék: Játék indítása..., Csatlakozás..., Kilépés",
-                                  "Beállítások: Beállítások, Szabályok", "Súgó: Használat, Szabályok, Névjegy"}));
+    EXPECT_EQ(menuk,
+              QStringList({"Játék: Játék indítása..., Csatlakozás..., Kilépés",
+                           "Beállítások: Beállítások, Szabályok", "Súgó: Használat, Szabályok, Névjegy"}));
     EXPECT_EQ(ablak.AllapotPanel(0)->text(), "Nincs futó játék");
     EXPECT_EQ(ablak.AllapotPanel(0)->width(), 500);
     EXPECT_EQ(ablak.AllapotPanel(1)->width(), 80);
@@ -86,9 +88,9 @@ TEST(AblakHely, TaroltHelyCsakHaLatszikKulonbenKozepre) {
         QPoint vart;
     };
     const Eset esetek[] = {
-        {100, 50, {100, 50}},        {std::nullopt, 50, kozep}, {100, std::nullopt, kozep},
-        {-580, 10, {-580, 10}},      {-600, 10, kozep},         {2000, 300, {2000, 300}},
-        {4000, 300, kozep},          {100, -40, kozep},         {100, 760, kozep},
+        {100, 50, {100, 50}},   {std::nullopt, 50, kozep}, {100, std::nullopt, kozep},
+        {-580, 10, {-580, 10}}, {-600, 10, kozep},         {2000, 300, {2000, 300}},
+        {4000, 300, kozep},     {100, -40, kozep},         {100, 760, kozep},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(testing::Message() << e.x.value_or(-9999) << "," << e.y.value_or(-9999));
@@ -138,17 +140,19 @@ TEST_F(Ablakok, InfoEsKerdesAblakFormajaEsValaszai) {
         doboz->OKGomb->click();
     });
     // Owned by a dialog, still centred over the main window.
-    fo.Uzenetek().mutat(platform::UzenetTipus::Informacio, "Rossz port", "A port 100 és 65535 közötti szám lehet!");
+    fo.Uzenetek().mutat(platform::UzenetTipus::Informacio, "Rossz port",
+                        "A port 100 és 65535 közötti szám lehet!");
 
     struct Eset {
         std::function<void(TKerdesAblak*)> valasz;
         platform::Valasz vart;
     };
-    const Eset esetek[] = {{[](TKerdesAblak* k) { k->IgenGomb->click(); }, platform::Valasz::Igen},
-                           {[](TKerdesAblak* k) { k->NemGomb->click(); }, platform::Valasz::Nem},
-                           {[](TKerdesAblak* k) { QTest::keyClick(k, Qt::Key_Escape); }, platform::Valasz::Nem},
-                           {[](TKerdesAblak* k) { QTest::keyClick(k, Qt::Key_Return); }, platform::Valasz::Igen},
-                           {[](TKerdesAblak* k) { k->close(); }, platform::Valasz::Nem}};
+    const Eset esetek[] = {
+        {[](TKerdesAblak* k) { k->IgenGomb->click(); }, platform::Valasz::Igen},
+        {[](TKerdesAblak* k) { k->NemGomb->click(); }, platform::Valasz::Nem},
+        {[](TKerdesAblak* k) { QTest::keyClick(k, Qt::Key_Escape); }, platform::Valasz::Nem},
+        {[](TKerdesAblak* k) { QTest::keyClick(k, Qt::Key_Return); }, platform::Valasz::Igen},
+        {[](TKerdesAblak* k) { k->close(); }, platform::Valasz::Nem}};
     for (const Eset& e : esetek) {
         ModalisAblakon([&e](QWidget* w) {
             auto* kerdes = qobject_cast<TKerdesAblak*>(w);
@@ -235,10 +239,10 @@ TEST_F(Ablakok, SzabalyokAblakSzerkeszthetoEsCsakOlvashatoNezete) {
         auto* ablak = qobject_cast<TSzabalyokAblak*>(w);
         ASSERT_NE(ablak, nullptr);
         EXPECT_EQ(ablak->windowTitle(), "Szabályok");
-        for (QWidget* v : std::initializer_list<QWidget*>{ablak->RovidJatek, ablak->KozepesJatek, ablak->HosszuJatek,
-                                                          ablak->SajatLap, ablak->EllenfelLap, ablak->UtesPont,
-                                                          ablak->UtesPontKinek, ablak->PluszPont, ablak->BuntetoPont,
-                                                          ablak->AdutRakniKotelezo}) {
+        for (QWidget* v : std::initializer_list<QWidget*>{
+                 ablak->RovidJatek, ablak->KozepesJatek, ablak->HosszuJatek, ablak->SajatLap,
+                 ablak->EllenfelLap, ablak->UtesPont, ablak->UtesPontKinek, ablak->PluszPont,
+                 ablak->BuntetoPont, ablak->AdutRakniKotelezo}) {
             EXPECT_FALSE(v->isEnabled());
         }
         EXPECT_TRUE(ablak->HosszuJatek->isChecked());
