@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace tippkaro {
@@ -26,6 +27,9 @@ struct TBeallitasok {
     std::array<std::string, SzerverekSzama> Szerverek;
     // Seat types of the host lobby, seats 1-5.
     std::array<int, 5> SzekTipusok{0, 1, 1, 1, 1};
+    // The main window's stored left and top edges; none: centred on the screen.
+    std::optional<int> AblakX;
+    std::optional<int> AblakY;
 };
 
 }  // namespace tippkaro

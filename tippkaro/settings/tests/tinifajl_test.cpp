@@ -1,0 +1,108 @@
+#include "tippkaro/settings/tinifajl.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "testsupport/ideiglenesmappa.h"
+#include "tippkaro/settings/tests/segitok.h"
+
+namespace tippkaro {
+namespace {
+
+using teszt::FajlIr;
+using teszt::FajlOlvas;
+
+class IniFajl : public testing::Test {
+protected:
+    teszt::IdeiglenesMappa mappa;
+    std::filesystem::path ut = mappa / "Tippkaro.ini";
+};
+
+TEST_F(IniFajl, LfEsCrLfSorvegekkelIsOlvasWindows1250Szoveget) {
+    for (const char* sorveg : {"\n", "\r\n"}) {
+        SCOPED_TRACE(sorveg[0] == '\r' ? "CR LF" : "LF");
+        const std::string s = sorveg;
+        FajlIr(ut, "; megjegyzes" + s + "[beallitasok]" + s + "  NEV = \xD5rs \xFBr\xF5s " + s + "Ures=" + s +
+                       "[Szabalyok]" + s + "UtesPont=3");
+        const TIniFajl ini(ut);
+        EXPECT_EQ(ini.ReadString("Beallitasok", "Nev", "-"), "Őrs űrős");
+        EXPECT_EQ(ini.ReadString("Beallitasok", "Ures", "-"), "");
+        EXPECT_TRUE(ini.ValueExists("BEALLITASOK", "ures"));
+        EXPECT_EQ(ini.ReadString("Beallitasok", "Hianyzo", "alap"), "alap");
+        EXPECT_EQ(ini.ReadString("Szabalyok", "Nev", "alap"), "alap");
+        EXPECT_EQ(ini.ReadInteger("szabalyok", "utespont", 0), 3);
+    }
+}
+
+TEST_F(IniFajl, IrasUtanAzIsmeretlenSorokMaradnakAKulcsTorolhetoASorokCrLfVeguek) {
+    FajlIr(ut,
+           "; sajat megjegyzes\n[Idegen]\nValami=\x81\x98 "
+           "marad\n[Beallitasok]\nnev=regi\nTorlendo=1\n\n[Vege]\nX=1\n");
+    TIniFajl ini(ut);
+    ASSERT_TRUE(ini.WriteString("BEALLITASOK", "Nev", "Kőrű"));
+    ASSERT_TRUE(ini.WriteInteger("Beallitasok", "SzerverPort", 5301));
+    ASSERT_TRUE(ini.DeleteKey("beallitasok", "TORLENDO"));
+    ASSERT_TRUE(ini.DeleteKey("Beallitasok", "NincsIlyen"));
+    ASSERT_TRUE(ini.WriteBool("Szabalyok", "NyiltLapok", false));
+    ASSERT_TRUE(ini.WriteString("Szerverek", "Cim0", ""));
+
+    EXPECT_EQ(
+        FajlOlvas(ut),
+        "; sajat megjegyzes\r\n[Idegen]\r\nValami=\x81\x98 marad\r\n[Beallitasok]\r\nnev=K\xF5r\xFB\r\n"
+        "SzerverPort=5301\r\n\r\n[Vege]\r\nX=1\r\n[Szabalyok]\r\nNyiltLapok=0\r\n[Szerverek]\r\nCim0=\r\n");
+    const TIniFajl ujraOlvasva(ut);
+    EXPECT_EQ(ujraOlvasva.ReadString("Beallitasok", "Nev", ""), "Kőrű");
+    EXPECT_FALSE(ujraOlvasva.ValueExists("Beallitasok", "Torlendo"));
+    EXPECT_TRUE(ujraOlvasva.ValueExists("Szerverek", "Cim0"));
+    EXPECT_FALSE(ujraOlvasva.ReadBool("Szabalyok", "NyiltLapok", true));
+}
+
+TEST_F(IniFajl, EgeszEsJelzoSzabaly) {
+    struct Eset {
+        const char* ertek;
+        int egesz;
+        bool jelzo;
+    };
+    // Default 7 for the integer and true for the flag.
+    const Eset esetek[] = {{"12", 12, true},         {" -3 ", -3, true}, {"0", 0, false}, {"+4", 4, true},
+                           {"12abc", 7, true},       {"abc", 7, true},   {"", 7, true},   {"1.5", 7, true},
+                           {"99999999999", 7, true}, {"--1", 7, true}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.ertek);
+        FajlIr(ut, std::string("[A]\r\nK=") + e.ertek + "\r\n");
+        const TIniFajl ini(ut);
+        EXPECT_EQ(ini.ReadInteger("A", "K", 7), e.egesz);
+        EXPECT_EQ(ini.ReadBool("A", "K", true), e.jelzo);
+    }
+}
+
+TEST_F(IniFajl, SortoresAzErtekbenNemHozLetreUjKulcsot) {
+    TIniFajl ini(ut);
+    ASSERT_TRUE(ini.WriteString("Beallitasok", "Nev", "x\r\n[Beallitasok]\r\nSzerverPort=1"));
+    const TIniFajl ujra(ut);
+    EXPECT_FALSE(ujra.ValueExists("Beallitasok", "SzerverPort"));
+    EXPECT_EQ(ujra.ReadString("Beallitasok", "Nev", ""), "x  [Beallitasok]  SzerverPort=1");
+}
+
+TEST_F(IniFajl, CsakOlvashatoFajlbaIrasSikertelenARegiFajlEpMaradEsVanUzenet) {
+    const std::string regi = "[Beallitasok]\r\nNev=Regi\r\n";
+    FajlIr(ut, regi);
+    std::filesystem::permissions(ut, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    TIniFajl ini(ut);
+    EXPECT_FALSE(ini.WriteString("Beallitasok", "Nev", "Uj"));
+    EXPECT_EQ(FajlOlvas(ut), regi);
+    EXPECT_EQ(ini.Hiba(), "A beállításokat nem sikerült menteni ebbe a fájlba: " + ut.string());
+    EXPECT_EQ(ini.ReadString("Beallitasok", "Nev", ""), "Regi");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappa.ut()), {}), 1)
+        << "no temporary file left";
+}
+
+TEST_F(IniFajl, NemLetezoMappabaIrasSikertelen) {
+    TIniFajl ini(mappa / "nincs" / "Tippkaro.ini");
+    EXPECT_FALSE(ini.WriteInteger("A", "B", 1));
+    EXPECT_FALSE(ini.Hiba().empty());
+}
+
+}  // namespace
+}  // namespace tippkaro

@@ -1,0 +1,168 @@
+#include "tippkaro/settings/tinifajl.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+#include "platform/cp1250.h"
+#include "tippkaro/settings/egeszszam.h"
+
+namespace tippkaro {
+
+namespace {
+
+constexpr std::size_t kNincs = std::string::npos;
+
+std::string_view Vag(std::string_view s) {
+    const auto eleje = s.find_first_not_of(" \t");
+    if (eleje == std::string_view::npos) return {};
+    return s.substr(eleje, s.find_last_not_of(" \t") - eleje + 1);
+}
+
+bool Egyezik(std::string_view fajlbol, std::string_view nev) {
+    const std::string utf8 = platform::cp1250ToUtf8Lossy(fajlbol);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+               .compare(QString::fromUtf8(nev.data(), static_cast<qsizetype>(nev.size())),
+                        Qt::CaseInsensitive) == 0;
+}
+
+// The name of a "[Section]" line, or nullopt for any other line.
+std::optional<std::string_view> SzakaszNev(std::string_view sor) {
+    sor = Vag(sor);
+    if (sor.empty() || sor.front() != '[') return std::nullopt;
+    sor.remove_prefix(1);
+    return Vag(sor.substr(0, sor.find(']')));
+}
+
+struct TKulcsSor {
+    std::string_view kulcs;
+    std::string_view ertek;
+};
+
+std::optional<TKulcsSor> KulcsSor(std::string_view sor) {
+    const auto egyenlo = sor.find('=');
+    if (egyenlo == std::string_view::npos || Vag(sor).starts_with(';')) return std::nullopt;
+    return TKulcsSor{Vag(sor.substr(0, egyenlo)), Vag(sor.substr(egyenlo + 1))};
+}
+
+QString QUt(const std::filesystem::path& ut) {
+    return QString::fromStdString(ut.string());
+}
+
+}  // namespace
+
+TIniFajl::TIniFajl(std::filesystem::path ut) : ut_(std::move(ut)) {
+    QFile fajl(QUt(ut_));
+    if (!fajl.open(QIODevice::ReadOnly)) return;
+    const QByteArray tartalom = fajl.readAll();
+    std::string_view maradek(tartalom.constData(), static_cast<std::size_t>(tartalom.size()));
+    while (!maradek.empty()) {
+        const auto vege = maradek.find('\n');
+        std::string_view sor = maradek.substr(0, vege);
+        if (sor.ends_with('\r')) sor.remove_suffix(1);
+        sorok_.emplace_back(sor);
+        maradek = vege == std::string_view::npos ? std::string_view{} : maradek.substr(vege + 1);
+    }
+}
+
+TIniFajl::THely TIniFajl::Keres(std::string_view szakasz, std::string_view kulcs) const {
+    THely hely{kNincs, kNincs, kNincs};
+    for (std::size_t i = 0; i < sorok_.size(); ++i) {
+        if (auto nev = SzakaszNev(sorok_[i])) {
+            // Only the first section of a name counts, as with the Windows profile functions.
+            if (hely.szakaszSor != kNincs) break;
+            if (Egyezik(*nev, szakasz)) hely.szakaszSor = hely.beszurasSor = i;
+            continue;
+        }
+        if (hely.szakaszSor == kNincs) continue;
+        if (!Vag(sorok_[i]).empty()) hely.beszurasSor = i;
+        if (auto kv = KulcsSor(sorok_[i]); kv && hely.kulcsSor == kNincs && Egyezik(kv->kulcs, kulcs)) {
+            hely.kulcsSor = i;
+        }
+    }
+    if (hely.beszurasSor != kNincs) ++hely.beszurasSor;
+    return hely;
+}
+
+bool TIniFajl::ValueExists(std::string_view szakasz, std::string_view kulcs) const {
+    return Keres(szakasz, kulcs).kulcsSor != kNincs;
+}
+
+std::string TIniFajl::ReadString(std::string_view szakasz, std::string_view kulcs,
+                                 std::string_view alap) const {
+    const THely hely = Keres(szakasz, kulcs);
+    if (hely.kulcsSor == kNincs) return std::string(alap);
+    return platform::cp1250ToUtf8Lossy(KulcsSor(sorok_[hely.kulcsSor])->ertek);
+}
+
+int TIniFajl::ReadInteger(std::string_view szakasz, std::string_view kulcs, int alap) const {
+    return EgeszSzam(ReadString(szakasz, kulcs, "")).value_or(alap);
+}
+
+bool TIniFajl::ReadBool(std::string_view szakasz, std::string_view kulcs, bool alap) const {
+    return ReadInteger(szakasz, kulcs, alap ? 1 : 0) != 0;
+}
+
+bool TIniFajl::WriteString(std::string_view szakasz, std::string_view kulcs, std::string_view ertek) {
+    std::string tiszta(ertek);
+    // A line break in a value would start a line of its own and could forge other keys.
+    for (char& c : tiszta) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    const std::string ertekBajtok = platform::utf8ToCp1250Lossy(tiszta);
+    const std::string sor = platform::utf8ToCp1250Lossy(kulcs) + "=" + ertekBajtok;
+    const THely hely = Keres(szakasz, kulcs);
+    std::vector<std::string> uj = sorok_;
+    if (hely.kulcsSor != kNincs) {
+        // The key keeps the spelling the file gave it.
+        std::string& regi = uj[hely.kulcsSor];
+        regi = regi.substr(0, regi.find('=') + 1) + ertekBajtok;
+    } else if (hely.szakaszSor != kNincs) {
+        uj.insert(uj.begin() + static_cast<std::ptrdiff_t>(hely.beszurasSor), sor);
+    } else {
+        uj.push_back("[" + platform::utf8ToCp1250Lossy(szakasz) + "]");
+        uj.push_back(sor);
+    }
+    return Ment(uj);
+}
+
+bool TIniFajl::WriteInteger(std::string_view szakasz, std::string_view kulcs, int ertek) {
+    return WriteString(szakasz, kulcs, std::to_string(ertek));
+}
+
+bool TIniFajl::WriteBool(std::string_view szakasz, std::string_view kulcs, bool ertek) {
+    return WriteString(szakasz, kulcs, ertek ? "1" : "0");
+}
+
+bool TIniFajl::DeleteKey(std::string_view szakasz, std::string_view kulcs) {
+    const THely hely = Keres(szakasz, kulcs);
+    if (hely.kulcsSor == kNincs) return true;
+    std::vector<std::string> uj = sorok_;
+    uj.erase(uj.begin() + static_cast<std::ptrdiff_t>(hely.kulcsSor));
+    return Ment(uj);
+}
+
+bool TIniFajl::Ment(const std::vector<std::string>& sorok) {
+    const QString ut = QUt(ut_);
+    const QFileInfo info(ut);
+    // A file marked read-only stays untouched, also for a user whom the system would let write.
+    const bool csakOlvashato =
+        info.exists() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner));
+    QByteArray tartalom;
+    for (const std::string& sor : sorok) {
+        tartalom.append(sor.data(), static_cast<qsizetype>(sor.size()));
+        tartalom.append("\r\n");
+    }
+    QSaveFile fajl(ut);
+    if (csakOlvashato || !fajl.open(QIODevice::WriteOnly) || fajl.write(tartalom) != tartalom.size() ||
+        !fajl.commit()) {
+        hiba_ = "A beállításokat nem sikerült menteni ebbe a fájlba: " + ut_.string();
+        return false;
+    }
+    sorok_ = sorok;
+    hiba_.clear();
+    return true;
+}
+
+}  // namespace tippkaro

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tippkaro {
+
+// A settings file in the Windows profile format: "[Section]" lines, then "key=value" lines.
+// Sections and keys compare without regard to case; lines the program does not know are kept
+// as they are. The file holds Windows-1250, the interface speaks UTF-8. Lines end in CR LF when
+// written; LF alone is accepted on reading.
+//
+// Every write goes to the disk at once, through a temporary file in the same folder that is
+// renamed over the old one, so a failed write leaves the old file whole. A failed write returns
+// false, keeps the object as it was and leaves a Hungarian message in Hiba().
+class TIniFajl {
+public:
+    // Reads the file when it exists; a missing or unreadable file reads as empty.
+    explicit TIniFajl(std::filesystem::path ut);
+
+    const std::filesystem::path& Ut() const { return ut_; }
+
+    bool ValueExists(std::string_view szakasz, std::string_view kulcs) const;
+    std::string ReadString(std::string_view szakasz, std::string_view kulcs, std::string_view alap) const;
+    // A value that is not a whole number gives the default.
+    int ReadInteger(std::string_view szakasz, std::string_view kulcs, int alap) const;
+    // True when the value read as an integer is not 0.
+    bool ReadBool(std::string_view szakasz, std::string_view kulcs, bool alap) const;
+
+    bool WriteString(std::string_view szakasz, std::string_view kulcs, std::string_view ertek);
+    bool WriteInteger(std::string_view szakasz, std::string_view kulcs, int ertek);
+    bool WriteBool(std::string_view szakasz, std::string_view kulcs, bool ertek);
+    // Deleting a missing key succeeds without touching the file.
+    bool DeleteKey(std::string_view szakasz, std::string_view kulcs);
+
+    const std::string& Hiba() const { return hiba_; }
+
+private:
+    struct THely {
+        std::size_t szakaszSor;   // npos: no such section
+        std::size_t kulcsSor;     // npos: no such key in it
+        std::size_t beszurasSor;  // where a new key of the section goes
+    };
+
+    THely Keres(std::string_view szakasz, std::string_view kulcs) const;
+    bool Ment(const std::vector<std::string>& sorok);
+
+    std::filesystem::path ut_;
+    std::vector<std::string> sorok_;  // raw Windows-1250 lines without their line ends
+    std::string hiba_;
+};
+
+}  // namespace tippkaro

@@ -1,0 +1,143 @@
+#include "tippkaro/ui/tfoablak.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "platform/widgets/sugoablak.h"
+#include "tippkaro/settings/beallitasokfajl.h"
+#include "tippkaro/ui/ablakhely.h"
+#include "tippkaro/ui/tbeallitasokablak.h"
+#include "tippkaro/ui/tnevjegyablak.h"
+#include "tippkaro/ui/tszabalyokablak.h"
+
+namespace tippkaro {
+
+TFoAblak::TFoAblak(TBeallitasok& beallitasok, TIniFajl& ini, TJelszoTarolo& jelszo, QString sugoMappa)
+    : beallitasok_(beallitasok),
+      ini_(ini),
+      uzenetek_(this),
+      sugoMappa_(sugoMappa.isEmpty() ? QApplication::applicationDirPath() + QStringLiteral("/sugo")
+                                     : std::move(sugoMappa)),
+      beallitasokAblak_(new TBeallitasokAblak(uzenetek_, beallitasok, ini, jelszo, this)),
+      szabalyokAblak_(new TSzabalyokAblak(uzenetek_, beallitasok, ini, this)),
+      nevjegyAblak_(new TNevjegyAblak(this)) {
+    setWindowTitle(QString::fromUtf8(kFoAblakCim));
+    // The table has a fixed size: nothing to maximize.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setCentralWidget(AsztalLetrehoz());
+    MenukLetrehoz();
+
+    const int szelessegek[] = {500, 80, 80};
+    for (std::size_t i = 0; i < allapot_.size(); ++i) {
+        allapot_[i] = new QLabel;
+        allapot_[i]->setFixedWidth(szelessegek[i]);
+        allapot_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        statusBar()->addWidget(allapot_[i]);
+    }
+    statusBar()->setSizeGripEnabled(false);
+    Allapot(0, QStringLiteral("Nincs futó játék"));
+
+    // The help window stays usable while a dialog is open over the main window.
+    beallitasokAblak_->setWindowModality(Qt::WindowModal);
+    szabalyokAblak_->setWindowModality(Qt::WindowModal);
+    connect(beallitasokAblak_, &TBeallitasokAblak::SugoKeres, this, &TFoAblak::Sugo);
+    connect(szabalyokAblak_, &TSzabalyokAblak::SugoKeres, this, &TFoAblak::Sugo);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    HelyBeallit();
+}
+
+TFoAblak::~TFoAblak() = default;
+
+QWidget* TFoAblak::AsztalLetrehoz() {
+    auto* asztal = new QWidget;
+    asztal->setFixedSize(kAsztalSzelesseg, kAsztalMagassag);
+    asztal->setAutoFillBackground(true);
+    QPalette zold = asztal->palette();
+    zold.setColor(QPalette::Window, QColor(0, 128, 0));
+    asztal->setPalette(zold);
+    return asztal;
+}
+
+void TFoAblak::MenukLetrehoz() {
+    QMenu* jatek = menuBar()->addMenu(QStringLiteral("Játék"));
+    JatekInditas = jatek->addAction(QStringLiteral("Játék indítása..."));
+    Csatlakozas = jatek->addAction(QStringLiteral("Csatlakozás..."));
+    jatek->addSeparator();
+    Kilepes = jatek->addAction(QStringLiteral("Kilépés"));
+
+    QMenu* beallitasok = menuBar()->addMenu(QStringLiteral("Beállítások"));
+    Beallit = beallitasok->addAction(QStringLiteral("Beállítások"));
+    SzabalyokBeall = beallitasok->addAction(QStringLiteral("Szabályok"));
+
+    QMenu* sugo = menuBar()->addMenu(QStringLiteral("Súgó"));
+    Hasznalat = sugo->addAction(QStringLiteral("Használat"));
+    Szabalyok = sugo->addAction(QStringLiteral("Szabályok"));
+    sugo->addSeparator();
+    Nevjegy = sugo->addAction(QStringLiteral("Névjegy"));
+
+    connect(Kilepes, &QAction::triggered, this, &QWidget::close);
+    connect(Beallit, &QAction::triggered, this, &TFoAblak::BeallitClick);
+    connect(SzabalyokBeall, &QAction::triggered, this, &TFoAblak::SzabalyokBeallClick);
+    connect(Hasznalat, &QAction::triggered, this, [this] { Sugo(kHasznalatTema); });
+    connect(Szabalyok, &QAction::triggered, this, [this] { Sugo(kSzabalyokTema); });
+    connect(Nevjegy, &QAction::triggered, this, &TFoAblak::NevjegyClick);
+}
+
+void TFoAblak::HelyBeallit() {
+    adjustSize();
+    QList<QRect> kepernyok;
+    for (const QScreen* kepernyo : QGuiApplication::screens())
+        kepernyok.append(kepernyo->availableGeometry());
+    const QScreen* elsodleges = QGuiApplication::primaryScreen();
+    const QRect alap = elsodleges ? elsodleges->availableGeometry() : QRect(0, 0, 1024, 768);
+    move(AblakHelye(beallitasok_.AblakX, beallitasok_.AblakY, frameGeometry().size(), kepernyok, alap));
+}
+
+void TFoAblak::Allapot(int panel, const QString& szoveg) {
+    allapot_[static_cast<std::size_t>(panel)]->setText(szoveg);
+}
+
+void TFoAblak::Sugo(int tema) {
+    if (!sugo_) sugo_ = std::make_unique<platform::SugoAblak>(sugoMappa_, QStringLiteral("Tippkaro súgó"));
+    if (!sugo_->elerheto()) {
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, "Súgó",
+                        "A súgó oldalai nem találhatók itt: " + sugoMappa_.toStdString());
+        return;
+    }
+    sugo_->tema(tema);
+}
+
+void TFoAblak::BeallitClick() {
+    beallitasokAblak_->Megnyit();
+}
+
+void TFoAblak::SzabalyokBeallClick() {
+    const TSzabalyNezet nezet = szabalyNezet_ ? szabalyNezet_() : TSzabalyNezet{};
+    szabalyokAblak_->Megnyit(nezet.szerkesztheto, nezet.jatek);
+}
+
+void TFoAblak::NevjegyClick() {
+    nevjegyAblak_->exec();
+}
+
+void TFoAblak::closeEvent(QCloseEvent* esemeny) {
+    if (bezarasEllenorzes_ && !bezarasEllenorzes_()) {
+        esemeny->ignore();
+        return;
+    }
+    beallitasok_.AblakX = x();
+    beallitasok_.AblakY = y();
+    if (!AblakPozicioIr(ini_, x(), y()))
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, "Beállítások", ini_.Hiba());
+    if (sugo_) sugo_->close();
+    esemeny->accept();
+}
+
+}  // namespace tippkaro
