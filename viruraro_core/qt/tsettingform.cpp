@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "platform/widgets/magyarfajldialogus.h"
 #include "viruraro_core/qt/tbetudialogus.h"
 #include "viruraro_core/qt/tbetupanel.h"
 #include "viruraro_core/qt/tmintakep.h"
@@ -37,16 +38,8 @@ std::optional<std::string> FajlValasztas(QWidget* szulo, bool mentes, const std:
                                          const std::filesystem::path& mappa) {
     QFileDialog dialogus(szulo, mentes ? QStringLiteral("Mentés másként") : QStringLiteral("Betöltés"),
                          QDir(Q(mappa.string())).absolutePath(), Q(szuro));
-    dialogus.setAcceptMode(mentes ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialogus.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
-    dialogus.setLabelText(QFileDialog::FileName, QStringLiteral("Fájlnév:"));
-    dialogus.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
-    dialogus.setLabelText(QFileDialog::Accept,
-                          mentes ? QStringLiteral("Mentés") : QStringLiteral("Megnyitás"));
-    dialogus.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
-    // The dialog's own questions would be English: an existing file is overwritten, and the
-    // extension is added by the settings logic's own rule.
-    dialogus.setOption(QFileDialog::DontConfirmOverwrite);
+    // An existing file is overwritten, and the extension is added by the settings logic's own rule.
+    platform::magyarFajlDialogus(dialogus, mentes);
     if (dialogus.exec() != QDialog::Accepted || dialogus.selectedFiles().isEmpty()) return std::nullopt;
     return S(dialogus.selectedFiles().constFirst());
 }

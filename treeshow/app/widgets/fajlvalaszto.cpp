@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 
+#include "platform/widgets/magyarfajldialogus.h"
+
 namespace treeshow {
 
 namespace {
@@ -25,17 +27,9 @@ std::optional<std::string> valaszt(QWidget* szulo, QFileDialog::AcceptMode mod) 
     FajlTipusok tipusok;
     QFileDialog dialogus(szulo, mentes ? QStringLiteral("Mentés másként") : QStringLiteral("Megnyitás"),
                          QDir::currentPath(), QStringLiteral("Piros-fekete fák (*.sav)"));
-    dialogus.setAcceptMode(mod);
     dialogus.setIconProvider(&tipusok);
-    dialogus.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
-    dialogus.setLabelText(QFileDialog::FileName, QStringLiteral("Fájlnév:"));
-    dialogus.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
-    dialogus.setLabelText(QFileDialog::Accept,
-                          mentes ? QStringLiteral("Mentés") : QStringLiteral("Megnyitás"));
-    dialogus.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
-    // The dialog's own questions and warnings would be English: an existing file is overwritten
-    // and a missing one is reported by the loader, in Hungarian.
-    dialogus.setOption(QFileDialog::DontConfirmOverwrite);
+    // A missing file is reported by the loader, in Hungarian.
+    platform::magyarFajlDialogus(dialogus, mentes);
     if (mentes) dialogus.setDefaultSuffix(QStringLiteral("sav"));
     if (dialogus.exec() != QDialog::Accepted || dialogus.selectedFiles().isEmpty()) return std::nullopt;
     return dialogus.selectedFiles().constFirst().toStdString();

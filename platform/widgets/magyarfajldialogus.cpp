@@ -1,0 +1,17 @@
+#include "platform/widgets/magyarfajldialogus.h"
+
+#include <QFileDialog>
+
+namespace platform {
+
+void magyarFajlDialogus(QFileDialog& dialogus, bool mentes) {
+    dialogus.setAcceptMode(mentes ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogus.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
+    dialogus.setLabelText(QFileDialog::FileName, QStringLiteral("Fájlnév:"));
+    dialogus.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
+    dialogus.setLabelText(QFileDialog::Accept, mentes ? QStringLiteral("Mentés") : QStringLiteral("Megnyitás"));
+    dialogus.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
+    dialogus.setOption(QFileDialog::DontConfirmOverwrite);
+}
+
+}  // namespace platform
