@@ -12,8 +12,8 @@
 #include "platform/widgets/sugoablak.h"
 #include "tippkaro/settings/beallitasokfajl.h"
 #include "tippkaro/ui/ablakhely.h"
-#include "tippkaro/ui/tjatekasztal.h"
 #include "tippkaro/ui/tbeallitasokablak.h"
+#include "tippkaro/ui/tjatekasztal.h"
 #include "tippkaro/ui/tnevjegyablak.h"
 #include "tippkaro/ui/tszabalyokablak.h"
 

@@ -66,7 +66,8 @@ TJatekVezerlo::~TJatekVezerlo() {
 void TJatekVezerlo::ChatUzenKeyPress(const QString& szoveg) {
     if (peldany_.JatekMod == JatekModok::Szerver) {
         const std::string sor = szoveg.toStdString();
-        if (ChatEnter(sor, uzenetek_, [this](std::string_view s) { lobbi_.ChatKuld(s); })) asztal_.ChatUzen()->clear();
+        if (ChatEnter(sor, uzenetek_, [this](std::string_view s) { lobbi_.ChatKuld(s); }))
+            asztal_.ChatUzen()->clear();
     }
 }
 
@@ -100,11 +101,15 @@ void TJatekVezerlo::BeallitasokNevhez() {
 }
 
 void TJatekVezerlo::SzabalyokAblak() {
+    // The dialog is modal to the main window only; the lobby beside it must wait for it too.
+    inditasAblak_->setEnabled(false);
     ablak_.SzabalyokAblak()->Megnyit(true, peldany_.Szabalyok);
+    inditasAblak_->setEnabled(true);
 }
 
 void TJatekVezerlo::SzekTipusTarol(int szek, int tipus) {
-    if (!SzekTipusIr(ini_, szek, tipus)) uzenetek_.mutat(platform::UzenetTipus::Hiba, "Beállítások", ini_.Hiba());
+    if (!SzekTipusIr(ini_, szek, tipus))
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, "Beállítások", ini_.Hiba());
 }
 
 }  // namespace tippkaro

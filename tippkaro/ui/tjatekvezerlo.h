@@ -28,8 +28,9 @@ class TJatekAsztal;
 class TJatekVezerlo final : private TSzerverKornyezet {
 public:
     // idoMero: answer, computer-card and trick-display timer; lepesIdoMero: the 1 s bar tick.
-    TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFajl& ini, platform::UzenetAblakok& uzenetek,
-                  std::unique_ptr<TIdozito> idoMero, std::unique_ptr<TIdozito> lepesIdoMero);
+    TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFajl& ini,
+                  platform::UzenetAblakok& uzenetek, std::unique_ptr<TIdozito> idoMero,
+                  std::unique_ptr<TIdozito> lepesIdoMero);
     // The program's own: the main window's message boxes and Qt timers.
     TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFajl& ini);
     ~TJatekVezerlo() override;
@@ -41,6 +42,7 @@ public:
     // The port the host listens on; 0 when it does not.
     int SzerverPort() const { return socket_.Port(); }
 
+    // The main window's game events; each goes on by JatekMod (host: the lobby and the game flow).
     // Enter in the main window's chat edit.
     void ChatUzenKeyPress(const QString& szoveg);
     // "Játék megszakítása".

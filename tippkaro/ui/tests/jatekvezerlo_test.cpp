@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QApplication>
-#include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "testsupport/felvevouzenetek.h"
@@ -63,7 +63,8 @@ protected:
         idoMero = ido.get();
         auto lepes = std::make_unique<teszt::KezzelIdozito>();
         lepesIdoMero = lepes.get();
-        vezerlo = std::make_unique<TJatekVezerlo>(ablak, beallitasok, ini, uzenetek, std::move(ido), std::move(lepes));
+        vezerlo = std::make_unique<TJatekVezerlo>(ablak, beallitasok, ini, uzenetek, std::move(ido),
+                                                  std::move(lepes));
         asztal().Azonnali(true);
         ablak.show();
     }
@@ -248,12 +249,31 @@ TEST_F(JatekVezerloTest, SzabalyokCsakOlvashatokAFutoJatekAlatt) {
     bool szerkesztheto = true;
     QTimer::singleShot(0, [&] {
         QWidget* dialogus = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (dialogus = QApplication::activeModalWidget()) != nullptr; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (dialogus = QApplication::activeModalWidget()) != nullptr; }, 5000));
         szerkesztheto = dialogus->findChild<QLineEdit*>()->isEnabled();
         dialogus->close();
     });
     ablak.SzabalyokBeall->trigger();
     EXPECT_FALSE(szerkesztheto);
+}
+
+TEST_F(JatekVezerloTest, LobbiSzabalyokGombjaSzerkeszthetoAblakotNyitEsALobbiVar) {
+    LobbitNyit();
+    bool szerkesztheto = false;
+    bool lobbiEngedelyezett = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialogus = nullptr;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (dialogus = QApplication::activeModalWidget()) != nullptr; }, 5000));
+        szerkesztheto = dialogus->findChild<QLineEdit*>()->isEnabled();
+        lobbiEngedelyezett = vezerlo->InditasAblak().isEnabled();
+        dialogus->close();
+    });
+    QTest::mouseClick(Gomb(&vezerlo->InditasAblak(), "Szabályok"), Qt::LeftButton);
+    EXPECT_TRUE(szerkesztheto);
+    EXPECT_FALSE(lobbiEngedelyezett);
+    EXPECT_TRUE(vezerlo->InditasAblak().isEnabled());
 }
 
 TEST_F(JatekVezerloTest, LobbibanValasztottSzekTipusAzIniba) {
