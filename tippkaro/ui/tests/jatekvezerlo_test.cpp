@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "platform/widgets/sugoablak.h"
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
 #include "tippkaro/host/tests/kezzelidozito.h"
@@ -19,6 +20,7 @@
 #include "tippkaro/settings/tests/segitok.h"
 #include "tippkaro/table/asztalelrendezes.h"
 #include "tippkaro/table/qt/tqtegyszeriidozito.h"
+#include "tippkaro/ui/tbeallitasokablak.h"
 #include "tippkaro/ui/tfoablak.h"
 #include "tippkaro/ui/tjatekasztal.h"
 #include "tippkaro/ui/tjatekvezerlo.h"
@@ -274,6 +276,27 @@ TEST_F(JatekVezerloTest, LobbiSzabalyokGombjaSzerkeszthetoAblakotNyitEsALobbiVar
     EXPECT_TRUE(szerkesztheto);
     EXPECT_FALSE(lobbiEngedelyezett);
     EXPECT_TRUE(vezerlo->InditasAblak().isEnabled());
+}
+
+TEST_F(JatekVezerloTest, AlapNevnelABeallitasokNyilnakLobbiNelkul) {
+    beallitasok.Nev = "Játékos";
+    uzenetek.valaszok = {Valasz::Igen};
+    ablak.JatekInditas->trigger();
+    EXPECT_EQ(uzenetek.kerdesek.back(), "Neved alapból Játékos. Kívánod most megváltoztatni?");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ablak.BeallitasokAblak()));
+    EXPECT_TRUE(ablak.BeallitasokAblak()->NevMezo->hasFocus());
+    EXPECT_FALSE(vezerlo->InditasAblak().isVisible());
+    EXPECT_EQ(vezerlo->SzerverPort(), 0);
+}
+
+TEST_F(JatekVezerloTest, SugoALobbibolEsAzAsztalrol) {
+    LobbitNyit();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vezerlo->InditasAblak()));
+    QTest::keyClick(&vezerlo->InditasAblak(), Qt::Key_F1);
+    ASSERT_NE(ablak.SugoAblak(), nullptr);
+    EXPECT_EQ(ablak.SugoAblak()->aktualisOldal(), "tema4.html");
+    emit asztal().sugoKeres(TKartyaAsztal::SugoTema);
+    EXPECT_EQ(ablak.SugoAblak()->aktualisOldal(), "tema7.html");
 }
 
 TEST_F(JatekVezerloTest, LobbibanValasztottSzekTipusAzIniba) {
