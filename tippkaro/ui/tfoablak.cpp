@@ -13,6 +13,7 @@
 #include "tippkaro/settings/beallitasokfajl.h"
 #include "tippkaro/ui/ablakhely.h"
 #include "tippkaro/ui/tbeallitasokablak.h"
+#include "tippkaro/ui/tjatekasztal.h"
 #include "tippkaro/ui/tnevjegyablak.h"
 #include "tippkaro/ui/tszabalyokablak.h"
 
@@ -24,13 +25,14 @@ TFoAblak::TFoAblak(TBeallitasok& beallitasok, TIniFajl& ini, TJelszoTarolo& jels
       uzenetek_(this),
       sugoMappa_(sugoMappa.isEmpty() ? QApplication::applicationDirPath() + QStringLiteral("/sugo")
                                      : std::move(sugoMappa)),
+      asztal_(AsztalLetrehoz()),
       beallitasokAblak_(new TBeallitasokAblak(uzenetek_, beallitasok, ini, jelszo, this)),
       szabalyokAblak_(new TSzabalyokAblak(uzenetek_, beallitasok, ini, this)),
       nevjegyAblak_(new TNevjegyAblak(this)) {
     setWindowTitle(QString::fromUtf8(kFoAblakCim));
     // The table has a fixed size: nothing to maximize.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setCentralWidget(AsztalLetrehoz());
+    setCentralWidget(asztal_);
     MenukLetrehoz();
 
     const int szelessegek[] = {500, 80, 80};
@@ -55,14 +57,18 @@ TFoAblak::TFoAblak(TBeallitasok& beallitasok, TIniFajl& ini, TJelszoTarolo& jels
 
 TFoAblak::~TFoAblak() = default;
 
-QWidget* TFoAblak::AsztalLetrehoz() {
-    auto* asztal = new QWidget;
-    asztal->setFixedSize(kAsztalSzelesseg, kAsztalMagassag);
-    asztal->setAutoFillBackground(true);
-    QPalette zold = asztal->palette();
-    zold.setColor(QPalette::Window, QColor(0, 128, 0));
-    asztal->setPalette(zold);
+TJatekAsztal* TFoAblak::AsztalLetrehoz() {
+    auto* asztal = new TJatekAsztal;
+    connect(asztal, &TKartyaAsztal::allapotValtozott, this, &TFoAblak::Allapot);
+    connect(asztal, &TKartyaAsztal::sugoKeres, this, &TFoAblak::Sugo);
+    asztal->JatekVeget = [this] { JatekMenuk(false); };
     return asztal;
+}
+
+void TFoAblak::JatekMenuk(bool jatekFut) {
+    JatekInditas->setEnabled(!jatekFut);
+    Csatlakozas->setEnabled(!jatekFut);
+    Beallit->setEnabled(!jatekFut);
 }
 
 void TFoAblak::MenukLetrehoz() {

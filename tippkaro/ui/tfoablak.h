@@ -21,6 +21,8 @@ class SugoAblak;
 namespace tippkaro {
 
 class TBeallitasokAblak;
+class TJatekAsztal;
+class TKartyaAsztal;
 class TNevjegyAblak;
 class TSzabalyokAblak;
 
@@ -63,6 +65,9 @@ public:
     void Sugo(int tema);
 
     QWidget* Asztal() const { return centralWidget(); }
+    TJatekAsztal& KartyaAsztal() const { return *asztal_; }
+    // While a game runs "Játék indítása...", "Csatlakozás..." and "Beállítások" are disabled.
+    void JatekMenuk(bool jatekFut);
     TBeallitasokAblak* BeallitasokAblak() const { return beallitasokAblak_; }
     TSzabalyokAblak* SzabalyokAblak() const { return szabalyokAblak_; }
     TNevjegyAblak* NevjegyAblak() const { return nevjegyAblak_; }
@@ -85,7 +90,7 @@ protected:
 
 private:
     // The client area: the card table.
-    QWidget* AsztalLetrehoz();
+    TJatekAsztal* AsztalLetrehoz();
     void MenukLetrehoz();
     void HelyBeallit();
 
@@ -99,6 +104,7 @@ private:
     QString sugoMappa_;
     std::unique_ptr<platform::SugoAblak> sugo_;
     std::array<QLabel*, 3> allapot_{};
+    TJatekAsztal* asztal_;
     TBeallitasokAblak* beallitasokAblak_;
     TSzabalyokAblak* szabalyokAblak_;
     TNevjegyAblak* nevjegyAblak_;

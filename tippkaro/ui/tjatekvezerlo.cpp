@@ -1,0 +1,115 @@
+#include "tippkaro/ui/tjatekvezerlo.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "tippkaro/net/chatbevitel.h"
+#include "tippkaro/net/widgets/tinditasablak.h"
+#include "tippkaro/settings/beallitasokfajl.h"
+#include "tippkaro/table/qt/tqtegyszeriidozito.h"
+#include "tippkaro/ui/tbeallitasokablak.h"
+#include "tippkaro/ui/tfoablak.h"
+#include "tippkaro/ui/tjatekasztal.h"
+#include "tippkaro/ui/tszabalyokablak.h"
+
+namespace tippkaro {
+
+TJatekVezerlo::TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFajl& ini,
+                             platform::UzenetAblakok& uzenetek, std::unique_ptr<TIdozito> idoMero,
+                             std::unique_ptr<TIdozito> lepesIdoMero)
+    : ablak_(ablak),
+      asztal_(ablak.KartyaAsztal()),
+      ini_(ini),
+      uzenetek_(uzenetek),
+      idoMero_(std::move(idoMero)),
+      lepesIdoMero_(std::move(lepesIdoMero)),
+      jatek_(peldany_, beallitasok, asztal_, *idoMero_, *lepesIdoMero_, [this] { lobbi_.LobbiMegnyit(); }),
+      lobbi_(peldany_, beallitasok, uzenetek, *this, asztal_, jatek_, socket_, idozitok_),
+      inditasAblak_(std::make_unique<TInditasAblak>(lobbi_, &ablak)) {
+    QObject::connect(inditasAblak_.get(), &TInditasAblak::Sugo, &ablak, &TFoAblak::Sugo);
+    QObject::connect(ablak.JatekInditas, &QAction::triggered, &ablak, [this] { lobbi_.InditasClick(); });
+
+    asztal_.LapDuplaKatt = [this](int tag) { jatek_.LapDblClick(tag / 100, tag % 100); };
+    asztal_.UtesValasztva = [this](int tipp) { jatek_.UtesAblakValasz(tipp); };
+    asztal_.UtesIdoLejart = [this] { jatek_.UtesAblakIdoLejart(); };
+    asztal_.EredmenyBezarva = [this] { EredmenyBezarva(); };
+    QObject::connect(&asztal_, &TKartyaAsztal::tovabbKattint, &ablak, [this] { jatek_.LeptetGombClick(); });
+    QObject::connect(&asztal_, &TKartyaAsztal::megszakitKattint, &ablak, [this] { MegszakitGombClick(); });
+    QObject::connect(&asztal_, &TKartyaAsztal::chatUzenEnter, &ablak,
+                     [this](const QString& szoveg) { ChatUzenKeyPress(szoveg); });
+
+    ablak.setBezarasEllenorzes([this] { return FoAblakBezarhato(); });
+    // Editable with no network role or on a host between games; otherwise the running game's rules.
+    ablak.setSzabalyNezet([this] {
+        const bool szerkesztheto = peldany_.JatekMod == JatekModok::Nincs ||
+                                   (peldany_.JatekMod == JatekModok::Szerver && !peldany_.JatekFut);
+        return TFoAblak::TSzabalyNezet{szerkesztheto, peldany_.Szabalyok};
+    });
+}
+
+TJatekVezerlo::TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFajl& ini)
+    : TJatekVezerlo(ablak, beallitasok, ini, ablak.Uzenetek(), std::make_unique<TQtEgyszeriIdozito>(),
+                    std::make_unique<TQtEgyszeriIdozito>()) {}
+
+TJatekVezerlo::~TJatekVezerlo() {
+    // The table outlives this object: its queue and callbacks may not reach the game any more.
+    if (peldany_.JatekFut) jatek_.JatekMegszakit();
+    ablak_.setBezarasEllenorzes(nullptr);
+    ablak_.setSzabalyNezet(nullptr);
+    asztal_.LapDuplaKatt = nullptr;
+    asztal_.UtesValasztva = nullptr;
+    asztal_.UtesIdoLejart = nullptr;
+    asztal_.EredmenyBezarva = nullptr;
+}
+
+void TJatekVezerlo::ChatUzenKeyPress(const QString& szoveg) {
+    if (peldany_.JatekMod == JatekModok::Szerver) {
+        const std::string sor = szoveg.toStdString();
+        if (ChatEnter(sor, uzenetek_, [this](std::string_view s) { lobbi_.ChatKuld(s); }))
+            asztal_.ChatUzen()->clear();
+    }
+}
+
+void TJatekVezerlo::MegszakitGombClick() {
+    if (peldany_.JatekMod == JatekModok::Szerver) lobbi_.JatekMegszakitas();
+}
+
+bool TJatekVezerlo::FoAblakBezarhato() {
+    if (!peldany_.JatekFut) return true;
+    if (peldany_.JatekMod == JatekModok::Szerver) return lobbi_.JatekMegszakitas();
+    return true;
+}
+
+void TJatekVezerlo::EredmenyBezarva() {
+    if (peldany_.JatekMod == JatekModok::Szerver) jatek_.SzerverUjJatekraVar();
+}
+
+void TJatekVezerlo::FoAblakEngedelyez(bool engedelyezett) {
+    // The lobby is a window-modal child and already blocks the table; the menus stay shut with it.
+    ablak_.menuBar()->setEnabled(engedelyezett);
+}
+
+void TJatekVezerlo::JatekIndult() {
+    ablak_.JatekMenuk(true);
+    asztal_.MegszakitGomb()->setEnabled(true);
+    asztal_.ChatUzen()->setEnabled(true);
+}
+
+void TJatekVezerlo::BeallitasokNevhez() {
+    ablak_.BeallitasokAblak()->NevKerdesre();
+}
+
+void TJatekVezerlo::SzabalyokAblak() {
+    // The dialog is modal to the main window only; the lobby beside it must wait for it too.
+    inditasAblak_->setEnabled(false);
+    ablak_.SzabalyokAblak()->Megnyit(true, peldany_.Szabalyok);
+    inditasAblak_->setEnabled(true);
+}
+
+void TJatekVezerlo::SzekTipusTarol(int szek, int tipus) {
+    if (!SzekTipusIr(ini_, szek, tipus))
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, "Beállítások", ini_.Hiba());
+}
+
+}  // namespace tippkaro

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/uzenetek.h"
+#include "tippkaro/game/trendszerveletlen.h"
+#include "tippkaro/host/tszerverjatek.h"
+#include "tippkaro/net/qt/tqtidozitogyar.h"
+#include "tippkaro/net/qt/tqtszerversocket.h"
+#include "tippkaro/net/tidozito.h"
+#include "tippkaro/net/tpeldanyallapot.h"
+#include "tippkaro/net/tszerverkornyezet.h"
+#include "tippkaro/net/tszerverlobbi.h"
+#include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/settings/tinifajl.h"
+
+namespace tippkaro {
+
+class TFoAblak;
+class TInditasAblak;
+class TJatekAsztal;
+
+// Ties the main window to one program instance's game: the instance state, the host's game flow,
+// lobby and listening socket. The main window's game events (chat Enter, "Játék megszakítása",
+// closing, the results window closing) come here and go on by the instance's network role.
+// Must be destroyed before the main window.
+class TJatekVezerlo final : private TSzerverKornyezet {
+public:
+    // idoMero: answer, computer-card and trick-display timer; lepesIdoMero: the 1 s bar tick.
+    TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFajl& ini,
+                  platform::UzenetAblakok& uzenetek, std::unique_ptr<TIdozito> idoMero,
+                  std::unique_ptr<TIdozito> lepesIdoMero);
+    // The program's own: the main window's message boxes and Qt timers.
+    TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFajl& ini);
+    ~TJatekVezerlo() override;
+
+    TPeldanyAllapot& Peldany() { return peldany_; }
+    TSzerverJatek& SzerverJatek() { return jatek_; }
+    TSzerverLobbi& SzerverLobbi() { return lobbi_; }
+    TInditasAblak& InditasAblak() { return *inditasAblak_; }
+    // The port the host listens on; 0 when it does not.
+    int SzerverPort() const { return socket_.Port(); }
+
+    // The main window's game events; each goes on by JatekMod (host: the lobby and the game flow).
+    // Enter in the main window's chat edit.
+    void ChatUzenKeyPress(const QString& szoveg);
+    // "Játék megszakítása".
+    void MegszakitGombClick();
+    // The main window is about to close; false keeps it open.
+    bool FoAblakBezarhato();
+    // The results window has closed.
+    void EredmenyBezarva();
+
+private:
+    // TSzerverKornyezet
+    void FoAblakEngedelyez(bool engedelyezett) override;
+    void JatekIndult() override;
+    void BeallitasokNevhez() override;
+    void SzabalyokAblak() override;
+    void SzekTipusTarol(int szek, int tipus) override;
+
+    TFoAblak& ablak_;
+    TJatekAsztal& asztal_;
+    TIniFajl& ini_;
+    platform::UzenetAblakok& uzenetek_;
+    TRendszerVeletlen veletlen_;
+    TPeldanyAllapot peldany_{veletlen_};
+    std::unique_ptr<TIdozito> idoMero_;
+    std::unique_ptr<TIdozito> lepesIdoMero_;
+    TSzerverJatek jatek_;
+    TQtSzerverSocket socket_;
+    TQtIdozitoGyar idozitok_;
+    TSzerverLobbi lobbi_;
+    std::unique_ptr<TInditasAblak> inditasAblak_;
+};
+
+}  // namespace tippkaro
