@@ -354,7 +354,7 @@ void TKliensLobbi::Megszunt(const std::string& cim, const std::string& szoveg, b
         LobbiFormClose();
     } else if (allapot_.JatekFut) {
         if (jatek_) jatek_->JatekMegszakit();
-        allapot_.JatekMod = JatekModok::Nincs;
+        Alaphelyzetbe();
     } else {
         // The results window, or between it and the lobby.
         Alaphelyzetbe();

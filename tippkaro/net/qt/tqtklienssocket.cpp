@@ -28,10 +28,8 @@ void TQtKliensSocket::Kapcsolodik(const std::string& gep, int port, TKliensSocke
     Elenged(false);
     esemenyek_ = &esemenyek;
     socket_ = new QTcpSocket(this);
-    connect(socket_, &QTcpSocket::connected, this, [this] {
-        idoTullepes_.stop();
-        socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    });
+    connect(socket_, &QTcpSocket::connected, this,
+            [this] { socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
     connect(socket_, &QTcpSocket::readyRead, this, &TQtKliensSocket::Olvas);
     connect(socket_, &QTcpSocket::disconnected, this, &TQtKliensSocket::Lezart);
     connect(socket_, &QTcpSocket::errorOccurred, this, &TQtKliensSocket::Hibazott);
@@ -73,6 +71,7 @@ void TQtKliensSocket::Elenged(bool kiirja) {
 
 void TQtKliensSocket::Olvas() {
     if (!socket_ || !esemenyek_) return;
+    idoTullepes_.stop();
     const QByteArray bajtok = socket_->readAll();
     esemenyek_->KliensAdat(std::string_view(bajtok.constData(), static_cast<std::size_t>(bajtok.size())));
 }

@@ -10,8 +10,9 @@ class QTcpSocket;
 
 namespace tippkaro {
 
-// The client's connection over a QTcpSocket. A connect that neither succeeds nor fails within the
-// time-out is given up and reported as a failure.
+// The client's connection over a QTcpSocket. The host greets at once, so a connection that has
+// brought no byte within the time-out (the connect hanging, or a peer that accepts and stays
+// silent) is given up and reported as a failure.
 class TQtKliensSocket final : public QObject, public TKliensSocket {
     Q_OBJECT
 public:

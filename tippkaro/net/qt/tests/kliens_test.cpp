@@ -13,6 +13,7 @@
 #include "tippkaro/net/qt/tqtklienssocket.h"
 #include "tippkaro/net/qt/tqtszerversocket.h"
 #include "tippkaro/net/tests/klienshamisitvanyok.h"
+#include "tippkaro/net/jelszokivonat.h"
 #include "tippkaro/net/tests/szerverhamisitvanyok.h"
 #include "tippkaro/net/tklienslobbi.h"
 #include "tippkaro/net/tszerverlobbi.h"
@@ -231,6 +232,309 @@ TEST_F(KliensHalozatTest, KilepesALobbibolAGazdanisFelszabaditjaASzeket) {
     // A new attempt can follow at once.
     anna->Csatlakozik(Cim(socket.Port()));
     EXPECT_TRUE(anna->LobbibaVar());
+}
+
+}  // namespace
+}  // namespace tippkaro
+
+namespace tippkaro {
+namespace {
+
+// A host that says exactly what the test tells it.
+class SzkriptSzerver {
+public:
+    SzkriptSzerver() {
+        szerver_.listen(QHostAddress(QHostAddress::LocalHost), 0);
+        QObject::connect(&szerver_, &QTcpServer::newConnection, [this] {
+            socket_ = szerver_.nextPendingConnection();
+            QObject::connect(socket_, &QTcpSocket::readyRead, [this] { bejott_ += socket_->readAll().toStdString(); });
+        });
+    }
+    int Port() const { return szerver_.serverPort(); }
+    bool KapcsolatraVar() {
+        return QTest::qWaitFor([this] { return socket_ != nullptr; }, Varakozas);
+    }
+    void Kuld(std::string_view kulcsszo, std::initializer_list<std::string_view> mezok = {}) {
+        KuldNyers(UzenetEpit(kulcsszo, mezok));
+    }
+    void KuldNyers(std::string_view bajtok) {
+        socket_->write(bajtok.data(), static_cast<qint64>(bajtok.size()));
+        socket_->flush();
+    }
+    void Bont() { socket_->disconnectFromHost(); }
+    // Waits until the client has sent something containing szoveg.
+    bool Bejott(std::string_view szoveg) {
+        return QTest::qWaitFor([&] { return bejott_.find(szoveg) != std::string::npos; }, Varakozas);
+    }
+
+private:
+    QTcpServer szerver_;
+    QTcpSocket* socket_ = nullptr;
+    std::string bejott_;
+};
+
+class KliensSzkriptTest : public testing::Test {
+protected:
+    // Logs in through the scripted host and fills the lobby with the seats of a small game.
+    void Belep() {
+        kliens.Csatlakozik(Cim(gazda.Port()), "jelszo");
+        ASSERT_TRUE(gazda.KapcsolatraVar());
+        gazda.Kuld("KIVAGY");
+        ASSERT_TRUE(gazda.Bejott("BELEP"));
+        gazda.Kuld("KAPCS_OK");
+        gazda.Kuld("SZEK", {"2"});
+        gazda.Kuld("JATEKOS", {"1", "Gazda", "0"});
+        gazda.Kuld("JATEKOS", {"2", "Anna", "1"});
+        ASSERT_TRUE(kliens.LobbibaVar());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kliens.csatlakozva.sorok[1].Nev == "Anna"; }, Varakozas));
+    }
+    // The game runs: its start closed the lobby.
+    void JatekFut() {
+        Belep();
+        kliens.lobbi.JatekIndult();
+        kliens.allapot.JatekFut = true;
+        ASSERT_FALSE(kliens.lobbi.LobbiNyitva());
+        ASSERT_EQ(kliens.allapot.JatekMod, JatekModok::Kliens);
+    }
+    void EredmenyNyitva() {
+        JatekFut();
+        kliens.allapot.JatekFut = false;
+        kliens.kornyezet.eredmenyNyitva = true;
+    }
+    void Nagy() { gazda.KuldNyers(std::string(TUzenetVago::AlapKorlat + 10, 'A')); }
+
+    void Lezarva(const std::string& cim, const std::string& szoveg) {
+        ASSERT_TRUE(kliens.UzenetreVar());
+        ASSERT_EQ(kliens.uzenetek.uzenetek.size(), 1u);
+        EXPECT_EQ(kliens.uzenetek.uzenetek[0].cim, cim);
+        EXPECT_EQ(kliens.uzenetek.uzenetek[0].szoveg, szoveg);
+        EXPECT_FALSE(kliens.lobbi.LobbiNyitva());
+        EXPECT_EQ(kliens.allapot.JatekMod, JatekModok::Nincs);
+        EXPECT_EQ(kliens.asztal.allapot[0], "Nincs futó játék");
+        EXPECT_TRUE(kliens.kornyezet.foAblakEngedelyezett);
+    }
+
+    SzkriptSzerver gazda;
+    Kliens kliens{"Anna"};
+};
+
+TEST_F(KliensSzkriptTest, MindenElutasitasSzovegeAzAllapotsorban) {
+    const std::vector<std::pair<std::string, std::string>> esetek = {
+        {"NINCSHELY", "Nincs szabad hely a játékban"}, {"JATEKFUT", "A játék már elindult"},
+        {"ROSSZVERZIO", "Inkompatiblis verziók"},      {"JELSZOKELL", "A játék jelszóval védett"},
+        {"ROSSZJELSZO", "Hibás jelszó"},               {"ROSSZNEV", "Ilyen nevű játékos már van"},
+    };
+    for (const auto& [kulcsszo, szoveg] : esetek) {
+        SzkriptSzerver szerver;
+        kliens.Csatlakozik(Cim(szerver.Port()), "jelszo");
+        ASSERT_TRUE(szerver.KapcsolatraVar());
+        szerver.Kuld("KIVAGY");
+        ASSERT_TRUE(szerver.Bejott("BELEP"));
+        szerver.Kuld(kulcsszo);
+        szerver.Bont();
+        EXPECT_TRUE(kliens.AllapotraVar(szoveg)) << kulcsszo << ": " << kliens.csatlakozas.allapot;
+        EXPECT_TRUE(kliens.csatlakozas.lathato);
+    }
+    EXPECT_THAT(kliens.uzenetek.uzenetek, IsEmpty());
+    EXPECT_EQ(kliens.allapot.JatekMod, JatekModok::Nincs);
+}
+
+TEST_F(KliensSzkriptTest, BelepAJelszoKivonataval) {
+    kliens.beallitasok.Nev = "Árvíztűrő";
+    kliens.Csatlakozik(Cim(gazda.Port()), "jelszó");
+    ASSERT_TRUE(gazda.KapcsolatraVar());
+    gazda.Kuld("KIVAGY");
+    EXPECT_TRUE(gazda.Bejott(UzenetEpit("BELEP", {SzovegMezo("Árvíztűrő"), JelszoKivonat("jelszó"), "3"})));
+    EXPECT_EQ(kliens.csatlakozas.allapot, "Bejelentkezés");
+}
+
+TEST_F(KliensSzkriptTest, HibasCimNemKapcsolodik) {
+    kliens.lobbi.CsatlakozasClick();
+    kliens.lobbi.CsatlakozasGombClick("", "");
+    EXPECT_EQ(kliens.uzenetek.szovegek(), (std::vector<std::string>{"A szerver címe nincs megadva!"}));
+    EXPECT_EQ(kliens.uzenetek.uzenetek[0].cim, "Csatlakozás");
+    kliens.lobbi.CsatlakozasGombClick("127.0.0.1:abc", "");
+    EXPECT_EQ(kliens.csatlakozas.allapot, "Hibás port: \"abc\". A port 1 és 65535 közötti egész szám.");
+    kliens.lobbi.CsatlakozasGombClick("127.0.0.1:70000", "");
+    EXPECT_THAT(kliens.csatlakozas.allapot, testing::HasSubstr("70000"));
+    EXPECT_TRUE(kliens.csatlakozas.engedelyezett);
+    EXPECT_FALSE(kliens.socket.Nyitott());
+    EXPECT_EQ(kliens.beallitasok.Szerverek[0], "");
+    EXPECT_EQ(kliens.kornyezet.szerverekTarol, 0);
+}
+
+TEST_F(KliensSzkriptTest, ElutasitottKapcsolodas) {
+    int port;
+    {
+        QTcpServer zart;
+        zart.listen(QHostAddress(QHostAddress::LocalHost), 0);
+        port = zart.serverPort();
+    }
+    kliens.Csatlakozik(Cim(port));
+    EXPECT_TRUE(kliens.AllapotraVar("Nem sikerült kapcsolódni."));
+    EXPECT_THAT(kliens.uzenetek.uzenetek, IsEmpty());
+}
+
+TEST_F(KliensSzkriptTest, HallgatoGazdaIdotullepesselNemSikerul) {
+    TQtKliensSocket socket(100);
+    Kliens bela("Béla");
+    TKliensLobbi lobbi{bela.allapot, bela.beallitasok, bela.uzenetek, bela.kornyezet, bela.asztal, socket};
+    lobbi.NezetekBeallit(&bela.csatlakozas, &bela.csatlakozva);
+    lobbi.CsatlakozasClick();
+    lobbi.CsatlakozasGombClick(Cim(gazda.Port()), "");
+    ASSERT_TRUE(gazda.KapcsolatraVar());
+    EXPECT_TRUE(bela.AllapotraVar("Nem sikerült kapcsolódni."));
+    EXPECT_FALSE(socket.Nyitott());
+    EXPECT_THAT(bela.uzenetek.uzenetek, IsEmpty());
+    // A late greeting reaches nobody.
+    gazda.Kuld("KIVAGY");
+    QTest::qWait(50);
+    EXPECT_EQ(bela.csatlakozas.allapot, "Nem sikerült kapcsolódni.");
+}
+
+TEST_F(KliensSzkriptTest, MegseUtanAKapcsolatFolytatodik) {
+    kliens.Csatlakozik(Cim(gazda.Port()));
+    kliens.lobbi.CsatlakozasFormClose();
+    EXPECT_FALSE(kliens.csatlakozas.lathato);
+    EXPECT_TRUE(kliens.kornyezet.foAblakEngedelyezett);
+    ASSERT_TRUE(gazda.KapcsolatraVar());
+    gazda.Kuld("KIVAGY");
+    ASSERT_TRUE(gazda.Bejott("BELEP"));
+    gazda.Kuld("KAPCS_OK");
+    EXPECT_TRUE(kliens.LobbibaVar());
+    EXPECT_FALSE(kliens.kornyezet.foAblakEngedelyezett);
+}
+
+TEST_F(KliensSzkriptTest, NemIlloUzenetekElmaradnak) {
+    kliens.Csatlakozik(Cim(gazda.Port()));
+    ASSERT_TRUE(gazda.KapcsolatraVar());
+    // Nothing of the lobby or the game before the login.
+    gazda.Kuld("SZEK", {"3"});
+    gazda.Kuld("JATEKINDUL");
+    gazda.Kuld("CHAT", {"korai"});
+    gazda.Kuld("KIVAGY");
+    ASSERT_TRUE(gazda.Bejott("BELEP"));
+    gazda.Kuld("KAPCS_OK");
+    gazda.Kuld("SZEK", {"2"});
+    ASSERT_TRUE(kliens.LobbibaVar());
+    gazda.Kuld("SZEK", {"9"});
+    gazda.Kuld("JATEKOS", {"3", "Béla", "7"});
+    gazda.Kuld("JATEKOS", {"6", "Béla", "1"});
+    gazda.Kuld("KESZ", {"0", "1"});
+    gazda.Kuld("SZABALYOK", {"5", "1", "1", "2", "5", "-2", "0"});
+    gazda.Kuld("ISMERETLEN", {"1"});
+    gazda.Kuld("KAPCS_OK");
+    gazda.KuldNyers("rossz\x03");
+    gazda.Kuld("REAKCIOIDO", {"45"});
+    gazda.Kuld("SZABALYOK", {"2", "0", "1", "3", "6", "-3", "1"});
+    gazda.Kuld("LEOSZTAS");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kliens.jatek.reakcioIdo == 45; }, Varakozas));
+    EXPECT_EQ(kliens.allapot.SajatSzek, 2);
+    EXPECT_EQ(kliens.allapot.Jatekosok[3].Nev, "?");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kliens.jatek.jatekUzenetek.empty(); }, Varakozas));
+    EXPECT_THAT(kliens.jatek.jatekUzenetek, ElementsAre("LEOSZTAS"));
+    EXPECT_EQ(kliens.allapot.Szabalyok.JatekHossz, 2);
+    EXPECT_FALSE(kliens.allapot.Szabalyok.NyiltLapok);
+    EXPECT_EQ(kliens.allapot.Szabalyok.UtesPont, 3);
+    EXPECT_TRUE(kliens.allapot.Szabalyok.UtesPontMindenkinek);
+    EXPECT_EQ(kliens.kornyezet.szabalyokFrissit, 1);
+    EXPECT_THAT(kliens.csatlakozva.chat, ElementsAre(" * Csatlakozva a kiszolgálóhoz: 127.0.0.1"));
+}
+
+TEST_F(KliensSzkriptTest, CsatlakozasAlaphelyzetbeAllitja) {
+    kliens.allapot.Szabalyok.JatekHossz = 2;
+    kliens.allapot.Szabalyok.NyiltLapok = false;
+    kliens.allapot.Szabalyok.UtesPont = 7;
+    kliens.allapot.Szabalyok.UtesPontMindenkinek = true;
+    kliens.allapot.Jatekosok[3].Nev = "Régi";
+    kliens.allapot.Jatekosok[3].Kesz = true;
+    kliens.allapot.Jatekosok[3].Tipus = 3;
+    kliens.lobbi.CsatlakozasClick();
+    EXPECT_EQ(kliens.allapot.Jatekosok[3].Nev, "?");
+    EXPECT_EQ(kliens.allapot.Jatekosok[3].Tipus, 1);
+    EXPECT_FALSE(kliens.allapot.Jatekosok[3].Kesz);
+    EXPECT_EQ(kliens.allapot.Szabalyok.JatekHossz, 0);
+    EXPECT_TRUE(kliens.allapot.Szabalyok.NyiltLapok);
+    EXPECT_EQ(kliens.allapot.Szabalyok.UtesPont, 2);
+    EXPECT_TRUE(kliens.allapot.Szabalyok.UtesPontMindenkinek);
+}
+
+TEST_F(KliensSzkriptTest, AlapNevEseten) {
+    kliens.beallitasok.Nev = "Játékos";
+    kliens.uzenetek.valaszok.push_back(Valasz::Igen);
+    kliens.lobbi.CsatlakozasClick();
+    EXPECT_EQ(kliens.kornyezet.beallitasokNevhez, 1);
+    EXPECT_FALSE(kliens.lobbi.CsatlakozasNyitva());
+    kliens.uzenetek.valaszok.push_back(Valasz::Nem);
+    kliens.lobbi.CsatlakozasClick();
+    EXPECT_TRUE(kliens.lobbi.CsatlakozasNyitva());
+}
+
+TEST_F(KliensSzkriptTest, AGazdaBontasaJatekKozben) {
+    JatekFut();
+    gazda.Bont();
+    Lezarva("Megszakítva", "A kapcsolatot a szerver bontotta.");
+    EXPECT_EQ(kliens.jatek.megszakitva, 1);
+}
+
+TEST_F(KliensSzkriptTest, AGazdaBontasaAzEredmenyAblaknal) {
+    EredmenyNyitva();
+    gazda.Bont();
+    Lezarva("Megszakítva", "A kapcsolatot a szerver bontotta.");
+    EXPECT_EQ(kliens.jatek.megszakitva, 0);
+}
+
+TEST_F(KliensSzkriptTest, TulHosszuUzenetALobbiban) {
+    Belep();
+    Nagy();
+    Lezarva("Megszakadt", "Megszakadt a kapcsolat a szerverrel.");
+    EXPECT_EQ(kliens.kornyezet.szabalyokBezar, 1);
+    EXPECT_FALSE(kliens.socket.Nyitott());
+}
+
+TEST_F(KliensSzkriptTest, TulHosszuUzenetJatekKozben) {
+    JatekFut();
+    Nagy();
+    Lezarva("Megszakadt", "Megszakadt a kapcsolat a szerverrel.");
+    EXPECT_EQ(kliens.jatek.megszakitva, 1);
+}
+
+TEST_F(KliensSzkriptTest, TulHosszuUzenetAzEredmenyAblaknal) {
+    EredmenyNyitva();
+    Nagy();
+    Lezarva("Megszakadt", "Megszakadt a kapcsolat a szerverrel.");
+    EXPECT_EQ(kliens.jatek.megszakitva, 0);
+}
+
+TEST_F(KliensSzkriptTest, EredmenyUtanVisszaALobbiba) {
+    EredmenyNyitva();
+    gazda.Kuld("KESZ", {"2", "1"});
+    gazda.Kuld("JATEKOS", {"2", "Anna", "1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kliens.allapot.Jatekosok[2].Kesz; }, Varakozas));
+    kliens.kornyezet.eredmenyNyitva = false;
+    kliens.lobbi.KliensUjJatekraVar();
+    EXPECT_TRUE(kliens.lobbi.LobbiNyitva());
+    EXPECT_EQ(kliens.csatlakozva.felirat, "Készen állok");
+    EXPECT_THAT(kliens.csatlakozva.chat, IsEmpty());
+    EXPECT_EQ(kliens.csatlakozva.sorok[0], (TCsatlakozvaSor{"Szerver játékos", "Gazda", false, false}));
+    EXPECT_EQ(kliens.csatlakozva.sorok[1], (TCsatlakozvaSor{"Hálózati játékos", "Anna", false, true}));
+    EXPECT_EQ(kliens.allapot.JatekMod, JatekModok::Kliens);
+}
+
+TEST_F(KliensSzkriptTest, JatekMegszakitasaKerdesUtan) {
+    JatekFut();
+    kliens.uzenetek.valaszok.push_back(Valasz::Nem);
+    EXPECT_FALSE(kliens.lobbi.JatekMegszakitas());
+    EXPECT_EQ(kliens.jatek.megszakitva, 0);
+    kliens.uzenetek.valaszok.push_back(Valasz::Igen);
+    EXPECT_TRUE(kliens.lobbi.JatekMegszakitas());
+    EXPECT_THAT(kliens.uzenetek.kerdesek, ElementsAre("Biztosan kilépsz a hálózati játékból?",
+                                                      "Biztosan kilépsz a hálózati játékból?"));
+    EXPECT_EQ(kliens.jatek.megszakitva, 1);
+    EXPECT_EQ(kliens.allapot.JatekMod, JatekModok::Nincs);
+    EXPECT_FALSE(kliens.socket.Nyitott());
+    QTest::qWait(50);
+    EXPECT_THAT(kliens.uzenetek.uzenetek, IsEmpty());
 }
 
 }  // namespace
