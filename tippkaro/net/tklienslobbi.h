@@ -27,10 +27,8 @@ public:
                  TKliensKornyezet& kornyezet, TAsztalNezet& asztal, TKliensSocket& socket);
 
     // The windows and the game flow register themselves once they exist.
-    void NezetekBeallit(TCsatlakozasNezet* csatlakozas, TCsatlakozvaNezet* lobbi) {
-        csatlakozasNezet_ = csatlakozas;
-        lobbiNezet_ = lobbi;
-    }
+    void CsatlakozasNezetBeallit(TCsatlakozasNezet* nezet) { csatlakozasNezet_ = nezet; }
+    void LobbiNezetBeallit(TCsatlakozvaNezet* nezet) { lobbiNezet_ = nezet; }
     void JatekBeallit(TKliensJatekKapu* jatek) { jatek_ = jatek; }
 
     // Main window: "Csatlakozás...".

@@ -38,7 +38,8 @@ namespace {
 struct Kliens {
     explicit Kliens(std::string nev) {
         beallitasok.Nev = std::move(nev);
-        lobbi.NezetekBeallit(&csatlakozas, &csatlakozva);
+        lobbi.CsatlakozasNezetBeallit(&csatlakozas);
+        lobbi.LobbiNezetBeallit(&csatlakozva);
         lobbi.JatekBeallit(&jatek);
     }
 
@@ -379,7 +380,7 @@ TEST_F(KliensSzkriptTest, HallgatoGazdaIdotullepesselNemSikerul) {
     TQtKliensSocket socket(100);
     Kliens bela("Béla");
     TKliensLobbi lobbi{bela.allapot, bela.beallitasok, bela.uzenetek, bela.kornyezet, bela.asztal, socket};
-    lobbi.NezetekBeallit(&bela.csatlakozas, &bela.csatlakozva);
+    lobbi.CsatlakozasNezetBeallit(&bela.csatlakozas);
     lobbi.CsatlakozasClick();
     lobbi.CsatlakozasGombClick(Cim(gazda.Port()), "");
     ASSERT_TRUE(gazda.KapcsolatraVar());
