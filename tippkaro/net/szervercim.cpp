@@ -74,7 +74,8 @@ void LegutobbiCimFelvesz(std::array<std::string, LegutobbiCimekSzama>& cimek, co
         if (c.empty()) break;
         lista.push_back(c);
     }
-    if (const auto talalat = std::find(lista.begin(), lista.end(), cim); talalat != lista.end()) lista.erase(talalat);
+    if (const auto talalat = std::find(lista.begin(), lista.end(), cim); talalat != lista.end())
+        lista.erase(talalat);
     lista.insert(lista.begin(), cim);
     if (lista.size() > cimek.size()) lista.resize(cimek.size());
     // Entries past the list keep their values.

@@ -6,8 +6,8 @@
 #include "tippkaro/net/jelszokivonat.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/szabalyokuzenet.h"
-#include "tippkaro/net/szervercim.h"
 #include "tippkaro/net/szeknevek.h"
+#include "tippkaro/net/szervercim.h"
 
 namespace tippkaro {
 namespace {
@@ -25,12 +25,18 @@ constexpr std::string_view NemSikerult = "Nem sikerült kapcsolódni.";
 
 std::string_view TipusSzoveg(int tipus) {
     switch (tipus) {
-        case SzekTipus::Helyi: return "Szerver játékos";
-        case SzekTipus::Halozati: return "Hálózati játékos";
-        case SzekTipus::GepiKezdo: return "Gépi játékos (kezdő)";
-        case SzekTipus::GepiProfi: return "Gépi játékos (profi)";
-        case SzekTipus::Ures: return "Üres szék";
-        default: return "";
+        case SzekTipus::Helyi:
+            return "Szerver játékos";
+        case SzekTipus::Halozati:
+            return "Hálózati játékos";
+        case SzekTipus::GepiKezdo:
+            return "Gépi játékos (kezdő)";
+        case SzekTipus::GepiProfi:
+            return "Gépi játékos (profi)";
+        case SzekTipus::Ures:
+            return "Üres szék";
+        default:
+            return "";
     }
 }
 
@@ -47,8 +53,9 @@ std::string_view ElutasitasSzoveg(std::string_view kulcsszo) {
 
 }  // namespace
 
-TKliensLobbi::TKliensLobbi(TPeldanyAllapot& allapot, TBeallitasok& beallitasok, platform::UzenetAblakok& uzenetek,
-                           TKliensKornyezet& kornyezet, TAsztalNezet& asztal, TKliensSocket& socket)
+TKliensLobbi::TKliensLobbi(TPeldanyAllapot& allapot, TBeallitasok& beallitasok,
+                           platform::UzenetAblakok& uzenetek, TKliensKornyezet& kornyezet,
+                           TAsztalNezet& asztal, TKliensSocket& socket)
     : allapot_(allapot),
       beallitasok_(beallitasok),
       uzenetek_(uzenetek),

@@ -21,9 +21,10 @@ int Kiszolgalo(int argc, char** argv) {
     };
     const QStringList argumentumok = QCoreApplication::arguments();
     const auto megadott = tippkaro::ParancssoriIni(argumentumok);
-    tippkaro::TIniFajl ini(megadott ? *megadott
-                                    : tippkaro::IniFajlHelye(QCoreApplication::applicationDirPath().toStdString(),
-                                                             tippkaro::FelhasznaloiMappa()));
+    tippkaro::TIniFajl ini(megadott
+                               ? *megadott
+                               : tippkaro::IniFajlHelye(QCoreApplication::applicationDirPath().toStdString(),
+                                                        tippkaro::FelhasznaloiMappa()));
     tippkaro::TBeallitasok beallitasok = tippkaro::BeallitasokBetolt(ini);
     for (qsizetype i = 0; i < argumentumok.size(); ++i) {
         QString ertek;

@@ -123,9 +123,10 @@ TKiszolgalo::TKiszolgalo(TBeallitasok beallitasok, std::function<void(const std:
       kornyezet_(std::make_unique<Kornyezet>(*this)),
       uzenetek_(std::make_unique<Uzenetek>(*this)),
       asztal_(std::make_unique<Asztal>(*this)) {
-    jatek_ = std::make_unique<TSzerverJatek>(allapot_, beallitasok_, *asztal_, idoMero_, lepesIdoMero_, nullptr);
-    lobbi_ = std::make_unique<TSzerverLobbi>(allapot_, beallitasok_, *uzenetek_, *kornyezet_, *asztal_, *jatek_,
-                                             socket_, idozitok_);
+    jatek_ =
+        std::make_unique<TSzerverJatek>(allapot_, beallitasok_, *asztal_, idoMero_, lepesIdoMero_, nullptr);
+    lobbi_ = std::make_unique<TSzerverLobbi>(allapot_, beallitasok_, *uzenetek_, *kornyezet_, *asztal_,
+                                             *jatek_, socket_, idozitok_);
     lobbi_->NezetBeallit(nezet_.get());
 }
 
@@ -137,7 +138,8 @@ TKiszolgalo::~TKiszolgalo() {
 std::optional<std::array<int, 5>> TKiszolgalo::SzekTipusok(std::array<int, 5> tipusok) {
     bool vanHalozati = false;
     for (int& tipus : tipusok) {
-        if (tipus == SzekTipus::Helyi || tipus < SzekTipus::Helyi || tipus > SzekTipus::Ures) tipus = SzekTipus::Ures;
+        if (tipus == SzekTipus::Helyi || tipus < SzekTipus::Helyi || tipus > SzekTipus::Ures)
+            tipus = SzekTipus::Ures;
         vanHalozati = vanHalozati || tipus == SzekTipus::Halozati;
     }
     if (!vanHalozati) return std::nullopt;
@@ -160,8 +162,8 @@ void TKiszolgalo::JatekVeget() {
     ++jatekok_;
     std::string sor = "Játék vége:";
     for (const THelyezes& h : jatek_->Eredmeny()) {
-        sor += " " + std::to_string(h.Hely) + ". " + allapot_.Jatekosok[h.Szek].Nev + " (" + std::to_string(h.Pont) +
-               " pont)";
+        sor += " " + std::to_string(h.Hely) + ". " + allapot_.Jatekosok[h.Szek].Nev + " (" +
+               std::to_string(h.Pont) + " pont)";
     }
     Sor(sor);
     // The results window of the host with windows closes at once: the lobby reopens.

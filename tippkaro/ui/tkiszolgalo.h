@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "tippkaro/game/trendszerveletlen.h"
 #include "tippkaro/host/tszerverjatek.h"
 #include "tippkaro/net/qt/tqtidozito.h"
 #include "tippkaro/net/qt/tqtidozitogyar.h"
 #include "tippkaro/net/qt/tqtszerversocket.h"
 #include "tippkaro/net/tszerverlobbi.h"
-#include "tippkaro/game/trendszerveletlen.h"
 
 class QSocketNotifier;
 

@@ -71,10 +71,12 @@ TEST(SzerverCimTest, TizenegyedikCimALegregebbitEjtiKi) {
     EXPECT_EQ(lista.front(), "gep10");
     EXPECT_EQ(lista.back(), "gep1");
     LegutobbiCimFelvesz(lista, "gep11");
-    EXPECT_EQ(lista, (Lista{"gep11", "gep10", "gep9", "gep8", "gep7", "gep6", "gep5", "gep4", "gep3", "gep2"}));
+    EXPECT_EQ(lista,
+              (Lista{"gep11", "gep10", "gep9", "gep8", "gep7", "gep6", "gep5", "gep4", "gep3", "gep2"}));
     // The oldest of a full list moves up without anything dropping out.
     LegutobbiCimFelvesz(lista, "gep2");
-    EXPECT_EQ(lista, (Lista{"gep2", "gep11", "gep10", "gep9", "gep8", "gep7", "gep6", "gep5", "gep4", "gep3"}));
+    EXPECT_EQ(lista,
+              (Lista{"gep2", "gep11", "gep10", "gep9", "gep8", "gep7", "gep6", "gep5", "gep4", "gep3"}));
 }
 
 TEST(SzerverCimTest, UresBejegyzesUtaniErtekekMaradnak) {

@@ -11,7 +11,8 @@
 
 namespace tippkaro {
 
-TCsatlakozasAblak::TCsatlakozasAblak(TKliensLobbi& lobbi, QWidget* foAblak) : QDialog(foAblak), lobbi_(lobbi) {
+TCsatlakozasAblak::TCsatlakozasAblak(TKliensLobbi& lobbi, QWidget* foAblak)
+    : QDialog(foAblak), lobbi_(lobbi) {
     setObjectName("CsatlakozasAblak");
     setWindowTitle("Csatlakozás");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
@@ -53,7 +54,8 @@ TCsatlakozasAblak::TCsatlakozasAblak(TKliensLobbi& lobbi, QWidget* foAblak) : QD
     megseGomb_->setToolTip("Kapcsolódás megállítása vagy ablak bezárása");
     megseGomb_->setAutoDefault(false);
     connect(csatlakozasGomb_, &QPushButton::clicked, this, [this] {
-        lobbi_.CsatlakozasGombClick(szerverCimek_->currentText().toStdString(), jelszo_->text().toStdString());
+        lobbi_.CsatlakozasGombClick(szerverCimek_->currentText().toStdString(),
+                                    jelszo_->text().toStdString());
     });
     connect(megseGomb_, &QPushButton::clicked, this, [this] { lobbi_.CsatlakozasFormClose(); });
 

@@ -23,7 +23,8 @@ QString Szoveg(std::string_view utf8) {
 
 }  // namespace
 
-TCsatlakozvaAblak::TCsatlakozvaAblak(TKliensLobbi& lobbi, QWidget* foAblak) : QDialog(foAblak), lobbi_(lobbi) {
+TCsatlakozvaAblak::TCsatlakozvaAblak(TKliensLobbi& lobbi, QWidget* foAblak)
+    : QDialog(foAblak), lobbi_(lobbi) {
     setObjectName("CsatlakozvaAblak");
     setWindowTitle("Csatlakozva");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |

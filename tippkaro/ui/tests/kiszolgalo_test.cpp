@@ -30,7 +30,6 @@ TBeallitasok Beallitasok() {
 
 class KiszolgaloFolyamatTest : public testing::Test {
 protected:
-
     bool SorraVar(const std::string& sor) {
         return QTest::qWaitFor([&] { return std::find(sorok.begin(), sorok.end(), sor) != sorok.end(); },
                                TesztKliens::Varakozas);

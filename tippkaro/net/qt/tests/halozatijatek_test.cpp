@@ -122,11 +122,15 @@ struct Kliens {
     TKliensLobbi lobbi{p, beallitasok, uzenetek, kornyezet, nezet, socket};
     teszt::KezzelIdozito lepes;
     int indult = 0, veget = 0;
-    TKliensJatek jatek{p, nezet, lobbi, lepes, {[this] {
-                                                    ++indult;
-                                                    lobbi.JatekIndult();
-                                                },
-                                                [this] { ++veget; }}};
+    TKliensJatek jatek{p,
+                       nezet,
+                       lobbi,
+                       lepes,
+                       {[this] {
+                            ++indult;
+                            lobbi.JatekIndult();
+                        },
+                        [this] { ++veget; }}};
     FigyeltJatek figyelt{jatek, p};
 };
 
@@ -182,7 +186,8 @@ protected:
     }
 
     bool Vege() const {
-        return nezet.eredmenyMutatva == 1 && anna.nezet.eredmenyMutatva == 1 && bela.nezet.eredmenyMutatva == 1;
+        return nezet.eredmenyMutatva == 1 && anna.nezet.eredmenyMutatva == 1 &&
+               bela.nezet.eredmenyMutatva == 1;
     }
 
     TRendszerVeletlen veletlen{7};
@@ -229,7 +234,8 @@ TEST_F(HalozatiJatekTest, KetKliensVegigjatszikEgyJatekotAGazdaval) {
     for (Kliens* k : {&anna, &bela}) {
         SCOPED_TRACE(k->beallitasok.Nev);
         ASSERT_EQ(k->figyelt.pillanatok.size(), leosztasok);
-        for (std::size_t d = 0; d < leosztasok; ++d) EXPECT_EQ(k->figyelt.pillanatok[d], nezet.pillanatok[d]) << d;
+        for (std::size_t d = 0; d < leosztasok; ++d)
+            EXPECT_EQ(k->figyelt.pillanatok[d], nezet.pillanatok[d]) << d;
         EXPECT_EQ(k->veget, 1);
         EXPECT_FALSE(k->p.JatekFut);
         const auto vart = jatek.Eredmeny();

@@ -8,12 +8,12 @@
 
 #include "testsupport/felvevouzenetek.h"
 #include "tippkaro/game/tests/sorozatveletlen.h"
+#include "tippkaro/net/jelszokivonat.h"
 #include "tippkaro/net/qt/tests/tesztkliens.h"
 #include "tippkaro/net/qt/tqtidozitogyar.h"
 #include "tippkaro/net/qt/tqtklienssocket.h"
 #include "tippkaro/net/qt/tqtszerversocket.h"
 #include "tippkaro/net/tests/klienshamisitvanyok.h"
-#include "tippkaro/net/jelszokivonat.h"
 #include "tippkaro/net/tests/szerverhamisitvanyok.h"
 #include "tippkaro/net/tklienslobbi.h"
 #include "tippkaro/net/tszerverlobbi.h"
@@ -29,7 +29,8 @@ constexpr int Varakozas = 10000;
 }  // namespace
 
 void PrintTo(const TCsatlakozvaSor& sor, std::ostream* os) {
-    *os << "{" << sor.TipusSzoveg << ", " << sor.Nev << ", kesz " << sor.Kesz << ", sajat " << sor.Sajat << "}";
+    *os << "{" << sor.TipusSzoveg << ", " << sor.Nev << ", kesz " << sor.Kesz << ", sajat " << sor.Sajat
+        << "}";
 }
 
 namespace {
@@ -248,7 +249,8 @@ public:
         szerver_.listen(QHostAddress(QHostAddress::LocalHost), 0);
         QObject::connect(&szerver_, &QTcpServer::newConnection, [this] {
             socket_ = szerver_.nextPendingConnection();
-            QObject::connect(socket_, &QTcpSocket::readyRead, [this] { bejott_ += socket_->readAll().toStdString(); });
+            QObject::connect(socket_, &QTcpSocket::readyRead,
+                             [this] { bejott_ += socket_->readAll().toStdString(); });
         });
     }
     int Port() const { return szerver_.serverPort(); }
@@ -321,9 +323,12 @@ protected:
 
 TEST_F(KliensSzkriptTest, MindenElutasitasSzovegeAzAllapotsorban) {
     const std::vector<std::pair<std::string, std::string>> esetek = {
-        {"NINCSHELY", "Nincs szabad hely a játékban"}, {"JATEKFUT", "A játék már elindult"},
-        {"ROSSZVERZIO", "Inkompatiblis verziók"},      {"JELSZOKELL", "A játék jelszóval védett"},
-        {"ROSSZJELSZO", "Hibás jelszó"},               {"ROSSZNEV", "Ilyen nevű játékos már van"},
+        {"NINCSHELY", "Nincs szabad hely a játékban"},
+        {"JATEKFUT", "A játék már elindult"},
+        {"ROSSZVERZIO", "Inkompatiblis verziók"},
+        {"JELSZOKELL", "A játék jelszóval védett"},
+        {"ROSSZJELSZO", "Hibás jelszó"},
+        {"ROSSZNEV", "Ilyen nevű játékos már van"},
     };
     for (const auto& [kulcsszo, szoveg] : esetek) {
         SzkriptSzerver szerver;
