@@ -41,6 +41,9 @@ bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
         uzenetek_.mutat(platform::UzenetTipus::Hiba, Cim, *hiba);
         rendben = false;
     }
+    for (const auto& figyelmeztetes : halozat_->Figyelmeztetesek()) {
+        uzenetek_.mutat(platform::UzenetTipus::Figyelmeztetes, Cim, figyelmeztetes);
+    }
     kepPontok_.reserve(THalozat::MaxPont + 1);
     szakaszok_.reserve(THalozat::MaxEl);
     Kezdokep();

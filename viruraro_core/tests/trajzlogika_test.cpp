@@ -74,6 +74,16 @@ TEST_F(RajzLogikaTeszt, StartWithoutFilesShowsMessageAndEmptyMap) {
     EXPECT_EQ(allapot.panelek[1], "");
 }
 
+TEST_F(RajzLogikaTeszt, StartWarnsAboutSkippedEdgesAndKeepsTheRest) {
+    Fajlok("A1             0         0\r\nB           1000       500\r\n",
+           "A1    B     Fő utca\r\nA1    Z     Árok\r\n");
+    EXPECT_TRUE(logika.Inditas(1010, 510, mappa));
+    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
+    EXPECT_EQ(uzenetek.uzenetek[0].tipus, platform::UzenetTipus::Figyelmeztetes);
+    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("1 sorát kihagytam"), std::string::npos);
+    EXPECT_EQ(logika.Halozat().ElSzam(), 1);
+}
+
 TEST_F(RajzLogikaTeszt, RedrawOrderLabelsThenPointsThenSegments) {
     Halozattal();
     auto& t = logika.Beallitasok();
