@@ -12,6 +12,7 @@ viruraro::TProgramKonfig FokuszoloKonfig(std::filesystem::path programMappa) {
         {{"&Információ",
           {{"mp1_1", "&Pont", "", TParancs::Pont},
            {"mp1_2", "É&l", "", TParancs::El},
+           {"mp1_4", "&Keresés...", "Ctrl+F", TParancs::Kereses},
            {"mp1_3", "&Kilépés", "", TParancs::Kilepes, true}}},
          {"&Rajzolás",
           {{MenuNagyitas, "&Nagyítás", "", TParancs::Nagyitas},

@@ -10,6 +10,7 @@ const TProgramKonfig& ViruraroKonfig() {
         {{"&Információ",
           {{"mp1_1", "&Pont", "", TParancs::Pont},
            {"mp1_2", "É&l", "", TParancs::El},
+           {"mp1_4", "&Keresés...", "Ctrl+F", TParancs::Kereses},
            {"mp1_3", "&Kilépés", "", TParancs::Kilepes, true}}},
          {"&Rajzolás",
           {{"mp2_1", "&Kezdőkép", "F5", TParancs::Kezdokep},

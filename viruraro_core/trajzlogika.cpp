@@ -217,4 +217,25 @@ void TRajzLogika::SzakaszInfo() {
                                 Szoveg(Levag(h.PontAzon(aktElVeg_))) + "  Út:" + Szoveg(Levag(h.UtNev(el))));
 }
 
+void TRajzLogika::TalalatMutatasa(const TKeresTalalat& talalat) {
+    const TNezet uj = TalalatNezet(*halozat_, nezet_, talalat);
+    if (uj == nezet_) {
+        KiemelesTorles();
+    } else {
+        NezetBeallit(uj);
+        if (talalatNezetkor) talalatNezetkor();
+    }
+    if (talalat.fajta == TKeresTalalat::Pont) {
+        aktPont_ = talalat.kezdo;
+        PontKiemeles(true);
+        PontInfo();
+    } else {
+        aktElKezdo_ = talalat.kezdo;
+        aktElVeg_ = talalat.veg;
+        SzakaszKiemeles(true);
+        SzakaszInfo();
+    }
+    felulet_.Kesz();
+}
+
 }  // namespace viruraro

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/uzenetek.h"
+#include "viruraro_core/kereses.h"
 #include "viruraro_core/tallapotsor.h"
 #include "viruraro_core/thalozat.h"
 #include "viruraro_core/tnezet.h"
@@ -48,6 +49,8 @@ public:
     void KiemelesTorles();
     void PontInfo();
     void SzakaszInfo();
+    // A hit of "Keresés...": centred in the view, highlighted and described as a click would.
+    void TalalatMutatasa(const TKeresTalalat& talalat);
 
     const THalozat& Halozat() const { return *halozat_; }
     const TNezet& Nezet() const { return nezet_; }
@@ -66,6 +69,8 @@ public:
     // redraw (after the selection is cleared), and after every command mode change.
     std::function<void()> ujrarajzolaskor;
     std::function<void(const std::string& kulcs)> uzemmodValtozaskor;
+    // After a search hit has moved the view (a program may keep a history of views).
+    std::function<void()> talalatNezetkor;
 
 private:
     void Feliratok(int sor);

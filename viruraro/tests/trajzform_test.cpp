@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,6 +21,7 @@
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/qt/tkepwidget.h"
+#include "viruraro_core/qt/tkeresform.h"
 #include "viruraro_core/qt/tsettingform.h"
 
 using namespace viruraro;
@@ -89,6 +92,42 @@ TEST_F(RajzFormTeszt, ClickInPointModeShowsInfoAndHighlights) {
     QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(300, 300));
     EXPECT_EQ(ablak.Panel(1), "Kezdőpont:A  Végpont:C  Út:Alsó");
     EXPECT_EQ(ablak.Kep().pixelColor(300, 305), QColor(0, 0, 255));  // "Aktuális" segment in blue
+}
+
+TEST_F(RajzFormTeszt, FindJumpsToAHitAndHighlightsItAsAClickWould) {
+    EXPECT_EQ(Akcio("mp1_4")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    const auto keres = [&](const char* szoveg) {
+        QStringList lista;
+        QTimer::singleShot(0, &ablak, [&] {
+            auto* d = ablak.findChild<TKeresForm*>();
+            ASSERT_TRUE(d);
+            d->SzovegMezo()->setText("xyz");
+            EXPECT_EQ(d->Lista()->count(), 0);
+            d->SzovegMezo()->setText(QString::fromUtf8(szoveg));
+            for (int i = 0; i < d->Lista()->count(); ++i) lista << d->Lista()->item(i)->text();
+            d->findChild<QPushButton*>("ButtonUgras")->click();
+        });
+        Akcio("mp1_4")->trigger();
+        return lista;
+    };
+    // Point B in the top right corner: zoomed in on it, red as after a click.
+    EXPECT_EQ(keres("B"), QStringList{"Pont: B  X:400  Y:300"});
+    EXPECT_EQ(ablak.Panel(1), "Pontazonosító:B       X:400  Y:300  Kimenő élek száma:0");
+    const TNezet& n = ablak.Logika().Nezet();
+    EXPECT_EQ(n.Jobb - n.Bal, 41);  // a tenth of the 410 pixels
+    EXPECT_EQ(ablak.Kep().pixelColor(n.KepX(400), n.KepY(300)), QColor(255, 0, 0));
+
+    // The whole edge needs the whole network; it is blue as after a click.
+    EXPECT_EQ(keres("ALSO"), QStringList{"Út: Alsó  A → C"});
+    EXPECT_EQ(ablak.Panel(1), "Kezdőpont:A  Végpont:C  Út:Alsó");
+    EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+    EXPECT_EQ(ablak.Kep().pixelColor(300, 305), QColor(0, 0, 255));
+
+    // Cancelling changes nothing.
+    QTimer::singleShot(0, &ablak, [&] { ablak.findChild<TKeresForm*>()->reject(); });
+    Akcio("mp1_4")->trigger();
+    EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+    EXPECT_EQ(ablak.Panel(1), "Kezdőpont:A  Végpont:C  Út:Alsó");
 }
 
 TEST_F(RajzFormTeszt, SettingsCommandShowsItsTitleWhileTheDialogRuns) {

@@ -14,6 +14,7 @@
 
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro_core/qt/tkepwidget.h"
+#include "viruraro_core/qt/tkeresform.h"
 #include "viruraro_core/qt/tsettingform.h"
 
 namespace viruraro {
@@ -82,6 +83,12 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
     };
     kepWidget_->felugroMenu = [this](QPoint hely) { felugro_->popup(hely); };
     beallitasokDialogus = [this] { TSettingForm(logika_, uzenetek_, this).exec(); };
+    keresesDialogus = [this] {
+        TKeresForm dialogus(logika_.Halozat(), this);
+        if (dialogus.exec() == QDialog::Accepted && dialogus.Valasztott()) {
+            logika_.TalalatMutatasa(*dialogus.Valasztott());
+        }
+    };
 }
 
 TRajzForm::~TRajzForm() {
@@ -113,6 +120,9 @@ void TRajzForm::mpAltClick(const std::string& nev) {
         case TParancs::Beallitasok:
             if (beallitasokDialogus) beallitasokDialogus();
             logika_.UzemmodBeallit("", "");
+            break;
+        case TParancs::Kereses:
+            if (keresesDialogus) keresesDialogus();
             break;
         default:
             if (kezelo_) kezelo_->Parancs(*parancs);

@@ -36,6 +36,8 @@ public:
     // Runs when the settings command is chosen (the settings dialog, modal, unless replaced);
     // the mode is emptied afterwards.
     std::function<void()> beallitasokDialogus;
+    // Runs for "Keresés..." (the find dialog, modal, unless replaced).
+    std::function<void()> keresesDialogus;
 
     // Start-up: drawing area (measured when not given), settings, network, initial view, maximize.
     void Inditas(const std::filesystem::path& mappa, std::optional<QSize> rajzTerulet = std::nullopt);
