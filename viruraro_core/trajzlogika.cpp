@@ -60,6 +60,20 @@ void TRajzLogika::NezetBeallit(const TNezet& nezet) {
     Ujrarajzol();
 }
 
+void TRajzLogika::NezetKerelem(const TNezet& nezet) {
+    if (!rajzolasKeres) {
+        NezetBeallit(nezet);
+        return;
+    }
+    nezet_ = nezet;
+    rajzolasFugg_ = true;
+    rajzolasKeres(nezet_);
+}
+
+void TRajzLogika::FuggoRajzolas() {
+    if (rajzolasFugg_) Ujrarajzol();
+}
+
 void TRajzLogika::Feliratok(int sor) {
     const auto& r = beallitasok_.Sor(sor);
     if (!r.AzonositoLatszik()) return;
@@ -81,6 +95,7 @@ void TRajzLogika::Feliratok(int sor) {
 }
 
 void TRajzLogika::Ujrarajzol() {
+    rajzolasFugg_ = false;
     KiemelesTorles();
     if (ujrarajzolaskor) ujrarajzolaskor();
     felulet_.Torles();
@@ -103,6 +118,7 @@ void TRajzLogika::Ujrarajzol() {
 }
 
 void TRajzLogika::KepMouseDown(bool balGomb, int x, int y) {
+    FuggoRajzolas();
     if (!balGomb) return;
     KiemelesTorles();
     if (uzemmod_ == "1_1") {
@@ -130,6 +146,7 @@ const TMenuPont* TRajzLogika::MenuPontKeres(const std::string& nev) const {
 }
 
 std::optional<TParancs> TRajzLogika::MenuKattintas(const std::string& nev) {
+    FuggoRajzolas();
     const TMenuPont* pont = MenuPontKeres(nev);
     if (!pont) return std::nullopt;
     const std::string kulcs = NevbolKod(nev);
@@ -218,6 +235,7 @@ void TRajzLogika::SzakaszInfo() {
 }
 
 void TRajzLogika::TalalatMutatasa(const TKeresTalalat& talalat) {
+    FuggoRajzolas();
     const TNezet uj = TalalatNezet(*halozat_, nezet_, talalat);
     if (uj == nezet_) {
         KiemelesTorles();

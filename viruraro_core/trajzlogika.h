@@ -33,6 +33,12 @@ public:
     void Ujrarajzol();
     // Stores a new view and redraws.
     void NezetBeallit(const TNezet& nezet);
+    // A view change that may wait: with rajzolasKeres set only the view is stored and the
+    // window is asked to redraw soon, so that quick wheel steps share one redraw; otherwise the
+    // same as NezetBeallit. Everything that reads the image draws a waiting redraw first.
+    void NezetKerelem(const TNezet& nezet);
+    void FuggoRajzolas();
+    bool RajzolasFugg() const { return rajzolasFugg_; }
 
     // Left press on the image: clears the selection, then picks by the command mode.
     void KepMouseDown(bool balGomb, int x, int y);
@@ -69,6 +75,9 @@ public:
     // redraw (after the selection is cleared), and after every command mode change.
     std::function<void()> ujrarajzolaskor;
     std::function<void(const std::string& kulcs)> uzemmodValtozaskor;
+    // Asked for by NezetKerelem with the view the image will show; the window draws a preview and
+    // calls FuggoRajzolas later.
+    std::function<void(const TNezet& uj)> rajzolasKeres;
     // After a search hit has moved the view (a program may keep a history of views).
     std::function<void()> talalatNezetkor;
 
@@ -85,6 +94,7 @@ private:
     TRajzBeallitasok beallitasok_;
     TNezet nezet_;
     std::string uzemmod_;
+    bool rajzolasFugg_ = false;
     int aktPont_ = 0;
     int aktElKezdo_ = 0;
     int aktElVeg_ = 0;

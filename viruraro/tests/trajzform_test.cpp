@@ -19,6 +19,7 @@
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
 #include "viruraro/tviruraroeger.h"
+#include "viruraro_core/nagyitas.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/qt/tkepwidget.h"
 #include "viruraro_core/qt/tkeresform.h"
@@ -182,6 +183,42 @@ TEST_F(RajzFormTeszt, SettingsCommandOpensTheDialogOkSavesAndRedraws) {
     EXPECT_FALSE(ablak.Logika().Beallitasok().Sor(1).AzonositoLatszik());
     ASSERT_FALSE(lemezen.BeallitasBetoltes(mappa / "CfgDefault"));
     EXPECT_TRUE(lemezen.Sor(1).AzonositoLatszik());
+}
+
+TEST_F(RajzFormTeszt, WheelStepsShowAScaledPreviewAndShareOneRedraw) {
+    const QImage elotte = ablak.Kep().copy();
+    const TNezet kezdo = ablak.Logika().Nezet();
+    Kerek(60, QPoint(205, 155));  // half a notch: nothing yet
+    EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+    EXPECT_FALSE(ablak.KepWidget()->Elonezet());
+    for (int i = 0; i < 3; ++i) Kerek(i == 0 ? 60 : 120, QPoint(205, 155));
+    // Three steps taken, the image not yet redrawn: the preview maps it straight to the last view.
+    const TNezet vege = ablak.Logika().Nezet();
+    TNezet vart = kezdo;
+    for (int i = 0; i < 3; ++i) vart = KerekNagyitas(vart, 120, 205, 155).nezet;
+    EXPECT_EQ(vege, vart);
+    EXPECT_EQ(ablak.Kep(), elotte);
+    ASSERT_TRUE(ablak.KepWidget()->Elonezet());
+    EXPECT_DOUBLE_EQ(ablak.KepWidget()->Elonezet()->m11(), NezetLekepezes(kezdo, vege).skala);
+    // The redraw follows by itself and equals drawing the view at once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ablak.KepWidget()->Elonezet(); }, 5000));
+    const QImage halasztott = ablak.Kep().copy();
+    EXPECT_NE(halasztott, elotte);
+    ablak.Logika().Ujrarajzol();
+    EXPECT_EQ(ablak.Kep(), halasztott);
+}
+
+TEST_F(RajzFormTeszt, AClickBeforeTheWaitingRedrawPicksOnTheNewView) {
+    Kerek(120, QPoint(205, 155));
+    Akcio("mp1_1")->trigger();  // a command draws the waiting view first
+    EXPECT_FALSE(ablak.KepWidget()->Elonezet());
+    Kerek(-120, QPoint(205, 155));
+    ASSERT_TRUE(ablak.KepWidget()->Elonezet());
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(405, 5));
+    EXPECT_FALSE(ablak.KepWidget()->Elonezet());
+    EXPECT_EQ(ablak.Panel(1), "Pontazonosító:B       X:400  Y:300  Kimenő élek száma:0");
+    const TNezet& n = ablak.Logika().Nezet();
+    EXPECT_EQ(ablak.Kep().pixelColor(n.KepX(400), n.KepY(300)), QColor(255, 0, 0));
 }
 
 TEST_F(RajzFormTeszt, WheelZoomsAndDragPans) {

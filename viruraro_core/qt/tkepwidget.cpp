@@ -11,8 +11,19 @@ TKepWidget::TKepWidget(const QImage& kep, QWidget* szulo) : QWidget(szulo), kep_
     setFixedSize(kep_.size());
 }
 
+void TKepWidget::ElonezetBeallit(std::optional<QTransform> atalakitas) {
+    elonezet_ = std::move(atalakitas);
+    update();
+}
+
 void TKepWidget::paintEvent(QPaintEvent* esemeny) {
     QPainter p(this);
+    if (elonezet_) {
+        p.fillRect(esemeny->rect(), Qt::white);
+        p.setTransform(*elonezet_);
+        p.drawImage(QPointF(0, 0), kep_);
+        return;
+    }
     p.drawImage(esemeny->rect(), kep_, esemeny->rect());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace viruraro {
 
@@ -17,6 +19,11 @@ public:
     std::function<void(QPoint hely)> felengedes;
     std::function<void(QPoint globalisHely)> felugroMenu;
 
+    // Shows the image moved and scaled by the transform (a preview of a view still being drawn),
+    // or as it is when empty.
+    void ElonezetBeallit(std::optional<QTransform> atalakitas);
+    const std::optional<QTransform>& Elonezet() const { return elonezet_; }
+
 protected:
     void paintEvent(QPaintEvent* esemeny) override;
     void mousePressEvent(QMouseEvent* esemeny) override;
@@ -26,6 +33,7 @@ protected:
 
 private:
     const QImage& kep_;
+    std::optional<QTransform> elonezet_;
 };
 
 }  // namespace viruraro

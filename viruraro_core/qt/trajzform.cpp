@@ -16,6 +16,7 @@
 #include "viruraro_core/qt/tkepwidget.h"
 #include "viruraro_core/qt/tkeresform.h"
 #include "viruraro_core/qt/tsettingform.h"
+#include "viruraro_core/nagyitas.h"
 
 namespace viruraro {
 
@@ -43,7 +44,14 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
       sajatUzenetek_(uzenetek ? nullptr : std::make_unique<platform::QtUzenetAblakok>(this)),
       uzenetek_(Valasztott(uzenetek, sajatUzenetek_)),
       kep_(1, 1, QImage::Format_RGB32),
-      felulet_(kep_, [this] { kepWidget_->update(); }),
+      felulet_(kep_,
+               [this] {
+                   if (!logika_.RajzolasFugg()) {
+                       kepNezet_ = logika_.Nezet();
+                       if (kepWidget_->Elonezet()) kepWidget_->ElonezetBeallit(std::nullopt);
+                   }
+                   kepWidget_->update();
+               }),
       logika_(konfig, felulet_, *this, uzenetek_) {
     setWindowTitle(QStringLiteral("Nagyítás demonstráció"));
     kep_.fill(Qt::white);
@@ -82,6 +90,16 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
         kepWidget_->unsetCursor();
     };
     kepWidget_->felugroMenu = [this](QPoint hely) { felugro_->popup(hely); };
+    // Wheel steps show the last image scaled at once; the full redraw follows when the queued
+    // events are handled, so steps that arrive meanwhile share it.
+    rajzIdozito_.setSingleShot(true);
+    rajzIdozito_.setInterval(0);
+    connect(&rajzIdozito_, &QTimer::timeout, this, [this] { logika_.FuggoRajzolas(); });
+    logika_.rajzolasKeres = [this](const TNezet& uj) {
+        const auto l = NezetLekepezes(kepNezet_, uj);
+        kepWidget_->ElonezetBeallit(QTransform(l.skala, 0, 0, l.skala, l.dx, l.dy));
+        rajzIdozito_.start();
+    };
     beallitasokDialogus = [this] { TSettingForm(logika_, uzenetek_, this).exec(); };
     keresesDialogus = [this] {
         TKeresForm dialogus(logika_.Halozat(), this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QMainWindow>
 #include <filesystem>
 #include <functional>
@@ -80,6 +81,9 @@ private:
     QLabel* panelek_[2];
     QSize teljesMeret_;
     QSize teljesAblakMeret_;
+    // The view the image shows, and the timer that draws a waiting view once the wheel is quiet.
+    TNezet kepNezet_;
+    QTimer rajzIdozito_;
 };
 
 }  // namespace viruraro
