@@ -84,14 +84,18 @@ void TQtRajzFelulet::Kesz() {
     if (frissites_) frissites_();
 }
 
-void TQtRajzFelulet::Toll(std::uint32_t szin, int vastagsag) {
+QPen SzakaszToll(std::uint32_t szin, int vastagsag) {
     QPen toll(WindowsSzin(szin));
     toll.setStyle(Qt::SolidLine);
     // Width 1 as a cosmetic pen: the same pixels, drawn on the raster engine's fast path.
     toll.setWidth(vastagsag > 1 ? vastagsag : 0);
     toll.setCapStyle(vastagsag > 1 ? Qt::RoundCap : Qt::FlatCap);
     toll.setJoinStyle(Qt::RoundJoin);
-    Festo().setPen(toll);
+    return toll;
+}
+
+void TQtRajzFelulet::Toll(std::uint32_t szin, int vastagsag) {
+    Festo().setPen(SzakaszToll(szin, vastagsag));
 }
 
 void TQtRajzFelulet::Torles() {

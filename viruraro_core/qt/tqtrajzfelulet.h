@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLine>
 #include <QPainter>
+#include <QPen>
 #include <QPoint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@ namespace viruraro {
 QColor WindowsSzin(std::uint32_t szin);
 // The font of a settings record: face, height (negative: character height, positive: cell
 // height, in pixels), style bits. The character set only travels with the record.
+// The pen of the map's segments (the benchmarks' bare drawing uses the same).
+QPen SzakaszToll(std::uint32_t szin, int vastagsag);
 QFont BetuQtFont(const TBetu& betu);
 TBetu QtFontBetu(const QFont& font, const QColor& szin, std::uint8_t karakterKeszlet);
 
