@@ -66,6 +66,10 @@ public:
     int AktElKezdo() const { return aktElKezdo_; }
     int AktElVeg() const { return aktElVeg_; }
     const TProgramKonfig& Konfig() const { return konfig_; }
+    // "Feliratok ritkítása": a label that would overlap one already drawn (or lies off the
+    // image) is left out. Off: every label as the settings say.
+    bool FeliratRitkitas() const { return feliratRitkitas_; }
+    void FeliratRitkitasBeallit(bool be);
     // The working folder given at start-up: bare settings and map file names are in it.
     const std::filesystem::path& Mappa() const { return mappa_; }
     // For a program's own drawing over the map between redraws (e.g. a rubber band).
@@ -95,6 +99,8 @@ private:
     TNezet nezet_;
     std::string uzemmod_;
     bool rajzolasFugg_ = false;
+    bool feliratRitkitas_ = false;
+    std::vector<std::uint8_t> foglalt_;  // the thinning's occupancy grid, one byte per cell
     int aktPont_ = 0;
     int aktElKezdo_ = 0;
     int aktElVeg_ = 0;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -129,6 +130,28 @@ TEST_F(RajzFormTeszt, FindJumpsToAHitAndHighlightsItAsAClickWould) {
     Akcio("mp1_4")->trigger();
     EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
     EXPECT_EQ(ablak.Panel(1), "Kezdőpont:A  Végpont:C  Út:Alsó");
+}
+
+TEST_F(RajzFormTeszt, LabelThinningIsACheckedMenuItemKeptForTheUser) {
+    const QString ini = QString::fromStdString((mappa / "felhasznalo.ini").string());
+    ablak.RitkitasTarolas(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    QAction* a = Akcio("mp2_3");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(), "&Feliratok ritkítása");
+    EXPECT_FALSE(a->isChecked());
+    a->trigger();
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_TRUE(ablak.Logika().FeliratRitkitas());
+    EXPECT_TRUE(QSettings(ini, QSettings::IniFormat).value("feliratRitkitas").toBool());
+
+    // Another window of the same user starts with it on.
+    TRajzForm masik(ViruraroKonfig(), &uzenetek);
+    masik.RitkitasTarolas(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    EXPECT_TRUE(masik.Logika().FeliratRitkitas());
+    EXPECT_TRUE(masik.findChild<QAction*>("mp2_3")->isChecked());
+    a->trigger();
+    EXPECT_FALSE(ablak.Logika().FeliratRitkitas());
+    EXPECT_FALSE(a->isChecked());
 }
 
 TEST_F(RajzFormTeszt, SettingsCommandShowsItsTitleWhileTheDialogRuns) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
@@ -8,6 +9,9 @@
 #include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "viruraro_core/trajzfelulet.h"
@@ -56,6 +60,10 @@ private:
     std::unique_ptr<QPainter> festo_;
     QFont betu_;
     QColor betuSzin_;
+    // The font's measures and the widths of texts already measured in it: a redraw measures
+    // the same identifiers and road names again and again.
+    std::optional<QFontMetrics> metrika_;
+    std::unordered_map<std::string, int> szelessegek_;
     std::vector<QLine> vonalak_;
     std::vector<QPoint> pontok_;
 };

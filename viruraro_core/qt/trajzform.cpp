@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -119,6 +120,7 @@ void TRajzForm::MenukLetrehozasa() {
         QAction* a = menu->addAction(Q(p.felirat));
         a->setObjectName(Q(p.nev));
         if (!p.gyorsbillentyu.empty()) a->setShortcut(QKeySequence(Q(p.gyorsbillentyu)));
+        a->setCheckable(p.parancs == TParancs::Ritkitas);
         connect(a, &QAction::triggered, this, [this, nev = p.nev] { mpAltClick(nev); });
     };
     for (const auto& fo : konfig_.menuk) {
@@ -142,8 +144,25 @@ void TRajzForm::mpAltClick(const std::string& nev) {
         case TParancs::Kereses:
             if (keresesDialogus) keresesDialogus();
             break;
+        case TParancs::Ritkitas:
+            logika_.FeliratRitkitasBeallit(!logika_.FeliratRitkitas());
+            if (tarolo_) tarolo_->setValue(QStringLiteral("feliratRitkitas"), logika_.FeliratRitkitas());
+            RitkitasMenu();
+            break;
         default:
             if (kezelo_) kezelo_->Parancs(*parancs);
+    }
+}
+
+void TRajzForm::RitkitasTarolas(std::unique_ptr<QSettings> tarolo) {
+    tarolo_ = std::move(tarolo);
+    logika_.FeliratRitkitasBeallit(tarolo_->value(QStringLiteral("feliratRitkitas"), false).toBool());
+    RitkitasMenu();
+}
+
+void TRajzForm::RitkitasMenu() {
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a->isCheckable()) a->setChecked(logika_.FeliratRitkitas());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "viruraro_core/trajzlogika.h"
 
 class QLabel;
+class QSettings;
 class QMenu;
 class QScrollArea;
 
@@ -58,6 +59,9 @@ public:
     void MenuEngedelyez(const std::string& nev, bool engedelyezett);
 
     void mpAltClick(const std::string& nev);
+    // Where the user's "Feliratok ritkítása" choice is kept; read at once. Without it the choice
+    // lasts until the window closes.
+    void RitkitasTarolas(std::unique_ptr<QSettings> tarolo);
 
 protected:
     bool eventFilter(QObject* objektum, QEvent* esemeny) override;
@@ -66,6 +70,7 @@ protected:
 private:
     void PanelSzoveg(int panel, const std::string& szoveg) override;
     void MenukLetrehozasa();
+    void RitkitasMenu();
     QSize RajzTeruletMeres();
 
     const TProgramKonfig& konfig_;
@@ -82,6 +87,7 @@ private:
     QSize teljesMeret_;
     QSize teljesAblakMeret_;
     // The view the image shows, and the timer that draws a waiting view once the wheel is quiet.
+    std::unique_ptr<QSettings> tarolo_;
     TNezet kepNezet_;
     QTimer rajzIdozito_;
 };
