@@ -21,6 +21,7 @@
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/legkozelebbi.h"
 #include "viruraro_core/nagyitas.h"
+#include "viruraro_core/qt/tkepwidget.h"
 #include "viruraro_core/qt/tqtrajzfelulet.h"
 #include "viruraro_core/trajzlogika.h"
 
@@ -161,9 +162,7 @@ void BM_KerekVisszajelzes(benchmark::State& state) {
     k.logika.rajzolasKeres = [&](const TNezet& uj) {
         const auto l = NezetLekepezes(kepNezet, uj);
         QPainter p(&kepernyo);
-        p.fillRect(kepernyo.rect(), Qt::white);
-        p.setTransform(QTransform(l.skala, 0, 0, l.skala, l.dx, l.dy));
-        p.drawImage(QPointF(0, 0), k.kep);
+        ElonezetFestes(p, kepernyo.rect(), k.kep, QTransform(l.skala, 0, 0, l.skala, l.dx, l.dy));
     };
     TViruraroEger eger(k.logika);
     eger.IndulasVege();

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 namespace viruraro {
+
+// Paints the image through the transform over the area, white where it does not reach (a wheel
+// step's preview).
+void ElonezetFestes(QPainter& festo, const QRect& terulet, const QImage& kep, const QTransform& atalakitas);
 
 // The map image `Kep` on screen: shows the bitmap and passes its mouse events on in image pixels.
 class TKepWidget final : public QWidget {
