@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
+#include <memory>
 #include <QStandardPaths>
 
 #include "fokuszolo/fokuszolokonfig.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
     viruraro::TRajzForm ablak(konfig);
     fokuszolo::TFokuszoloKezelo kezelo(ablak.Logika());
     fokuszolo::FokuszoloBekotes(ablak, kezelo);
+    ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Fokuszolo")));
     ablak.Inditas(".");
     return QApplication::exec();
 }

@@ -16,11 +16,17 @@ TFokuszoloKezelo::TFokuszoloKezelo(viruraro::TRajzLogika& logika) : logika_(logi
         }
         if (kulcs.empty()) MenuAllapot();
     };
+    // A search hit's view joins the history like a zoom.
+    logika_.talalatNezetkor = [this] {
+        elozmeny_.Uj(logika_.Nezet());
+        MenuAllapot();
+    };
 }
 
 TFokuszoloKezelo::~TFokuszoloKezelo() {
     logika_.ujrarajzolaskor = nullptr;
     logika_.uzemmodValtozaskor = nullptr;
+    logika_.talalatNezetkor = nullptr;
 }
 
 void TFokuszoloKezelo::Keret() {

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
+#include <memory>
 
 #include "platform/widgets/magyarqt.h"
 #include "platform/widgets/qtuzenetek.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     viruraro::TRajzForm ablak(viruraro::ViruraroKonfig());
     viruraro::TViruraroEger eger(ablak.Logika());
     ablak.setProgramKezelo(&eger);
+    ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Viruraro")));
     ablak.Inditas(".");
     return QApplication::exec();
 }

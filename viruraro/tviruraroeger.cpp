@@ -32,24 +32,30 @@ void TViruraroEger::KepMouseUp(int, int) {
 }
 
 void TViruraroEger::Kerek(int delta, int x, int y) {
-    const auto lepes = KerekNagyitas(logika_.Nezet(), delta, x, y);
-    switch (lepes.fajta) {
-        case TKerekEredmeny::Uj:
-            logika_.NezetBeallit(lepes.nezet);
-            break;
-        case TKerekEredmeny::Kezdokep:
-            logika_.Kezdokep();
-            break;
-        case TKerekEredmeny::TulNagy:
-            // The box runs a modal loop in which more wheel events arrive.
-            if (UzenetEngedve) {
-                UzenetEngedve = false;
-                logika_.Uzenet("Túl nagy nagyítás!");
-                UzenetEngedve = true;
-            }
-            break;
-        case TKerekEredmeny::Valtozatlan:
-            break;
+    const int lepesek = gyujto_.Lepesek(delta);
+    for (int i = 0; i < std::abs(lepesek); ++i) {
+        const auto lepes = KerekNagyitas(logika_.Nezet(), lepesek > 0 ? 1 : -1, x, y);
+        switch (lepes.fajta) {
+            case TKerekEredmeny::Uj:
+                logika_.NezetKerelem(lepes.nezet);
+                continue;
+            case TKerekEredmeny::Kezdokep:
+                logika_.Kezdokep();
+                break;
+            case TKerekEredmeny::TulNagy:
+                gyujto_.Urit();
+                logika_.FuggoRajzolas();
+                // The box runs a modal loop in which more wheel events arrive.
+                if (UzenetEngedve) {
+                    UzenetEngedve = false;
+                    logika_.Uzenet("Túl nagy nagyítás!");
+                    UzenetEngedve = true;
+                }
+                break;
+            case TKerekEredmeny::Valtozatlan:
+                break;
+        }
+        return;
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "viruraro_core/nagyitas.h"
 #include "viruraro_core/tprogramkezelo.h"
 #include "viruraro_core/trajzlogika.h"
 
 namespace viruraro {
 
-// Viruraro's own view changes: one zoom step per wheel event about the pointer, and panning by
-// dragging the image once the view is not the whole network.
+// Viruraro's own view changes: one zoom step per wheel notch (120 units, collected from smaller
+// deltas) about the pointer, and panning by dragging the image once the view is not the whole
+// network.
 class TViruraroEger final : public TProgramKezelo {
 public:
     static constexpr int HuzasKuszob = 5;  // pixels the pointer moves before a drag begins
@@ -27,6 +29,7 @@ public:
 
 private:
     TRajzLogika& logika_;
+    TKerekGyujto gyujto_;
     bool elokeszitve_ = false;
     bool huzas_ = false;
     int kezdoX_ = 0, kezdoY_ = 0;

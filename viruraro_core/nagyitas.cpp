@@ -1,5 +1,7 @@
 #include "viruraro_core/nagyitas.h"
 
+#include <algorithm>
+
 namespace viruraro {
 
 namespace {
@@ -54,6 +56,21 @@ TKerekEredmeny KerekNagyitas(const TNezet& n, int delta, int x, int y) {
     const int jobb = bal + ujW;
     const int fent = static_cast<int>(Kerekit(arany * (jobb - bal))) + lent;
     return {TKerekEredmeny::Uj, Elhelyez(n, bal, jobb, fent, lent)};
+}
+
+int TKerekGyujto::Lepesek(int delta) {
+    if ((delta > 0 && maradek_ < 0) || (delta < 0 && maradek_ > 0)) maradek_ = 0;
+    // Kept well inside an int whatever a device reports.
+    maradek_ = static_cast<int>(std::clamp<long long>(static_cast<long long>(maradek_) + delta, -1'000'000, 1'000'000));
+    const int lepesek = maradek_ / Egyseg;
+    maradek_ -= lepesek * Egyseg;
+    return lepesek;
+}
+
+TKepLekepezes NezetLekepezes(const TNezet& regi, const TNezet& uj) {
+    const double k = uj.Szorzo / regi.Szorzo;
+    return {k, 5.0 * (1.0 - k) + (regi.Bal - uj.Bal) * uj.Szorzo,
+            (uj.H - 5.0) * (1.0 - k) - (regi.Lent - uj.Lent) * uj.Szorzo};
 }
 
 int HuzasIrany(int x, int y, int rx, int ry) {

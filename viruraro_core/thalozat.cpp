@@ -42,11 +42,19 @@ std::string SorHiba(const char* fajl, int sor, const std::string& szoveg) {
     return "Hiba a(z) \"" + std::string(fajl) + "\" fájl " + std::to_string(sor) + ". sorában: " + szoveg;
 }
 
+std::string MappaMegjegyzes(const std::filesystem::path& mappa) {
+    std::error_code hiba;
+    auto teljes = std::filesystem::absolute(mappa, hiba);
+    if (hiba) teljes = mappa;
+    return "\n(Mappa: " + teljes.lexically_normal().string() + ")";
+}
+
 std::optional<std::string> FajlOlvasas(const std::filesystem::path& utvonal, std::string& tartalom) {
     const std::string nev = utvonal.filename().string();
     std::error_code hiba;
     std::ifstream be;
-    if (!std::filesystem::is_directory(utvonal, hiba)) be.open(utvonal, std::ios::binary);
+    // Only a regular file: opening a named pipe or a device could block the program for ever.
+    if (std::filesystem::is_regular_file(utvonal, hiba)) be.open(utvonal, std::ios::binary);
     if (!be.is_open()) return "A(z) \"" + nev + "\" fájl nem nyitható meg.";
     be.seekg(0, std::ios::end);
     const auto meret = static_cast<std::streamoff>(be.tellg());
@@ -67,6 +75,7 @@ THalozat::THalozat() {
 }
 
 void THalozat::Urit() {
+    figyelmeztetesek_.clear();
     pontSzam_ = 0;
     elSzam_ = 0;
     elsoEl_[1] = 1;
@@ -77,21 +86,28 @@ void THalozat::Urit() {
 
 std::optional<std::string> THalozat::HalozatBetoltes(int W, int H, const std::filesystem::path& mappa) {
     std::string pontok, elek;
-    if (auto hiba = FajlOlvasas(mappa / PontFajl, pontok)) {
+    std::optional<std::string> hiba = FajlOlvasas(mappa / PontFajl, pontok);
+    if (!hiba) {
+        hiba = FajlOlvasas(mappa / ElFajl, elek);
+        if (hiba) {
+            // The points are read before the edge file is opened, so a bad point line comes first.
+            if (auto pontHiba = HalozatBetoltesSzovegbol(W, H, pontok, "")) hiba = pontHiba;
+            Urit();
+        } else {
+            hiba = HalozatBetoltesSzovegbol(W, H, pontok, elek);
+        }
+    } else {
         Urit();
-        return hiba;
     }
-    if (auto hiba = FajlOlvasas(mappa / ElFajl, elek)) {
-        // The points are read before the edge file is opened, so a bad point line comes first.
-        if (auto pontHiba = HalozatBetoltesSzovegbol(W, H, pontok, "")) hiba = pontHiba;
-        Urit();
-        return hiba;
-    }
-    return HalozatBetoltesSzovegbol(W, H, pontok, elek);
+    const std::string megjegyzes = MappaMegjegyzes(mappa);
+    for (auto& f : figyelmeztetesek_) f += megjegyzes;
+    if (hiba) *hiba += megjegyzes;
+    return hiba;
 }
 
 std::optional<std::string> THalozat::HalozatBetoltesSzovegbol(int W, int H, std::string_view pontok,
                                                               std::string_view elek) {
+    figyelmeztetesek_.clear();
     minX_ = minY_ = 2147483647.0;
     maxX_ = maxY_ = -2147483647.0;
     auto hiba = PontokBetoltese(pontok);
@@ -114,6 +130,7 @@ std::optional<std::string> THalozat::PontokBetoltese(std::string_view szoveg) {
     TSorOlvaso olvaso(szoveg);
     std::string_view sor;
     int n = 0;
+    int elsoRossz = 0;  // the first line whose identifier does not follow the previous one
     while (olvaso.Kovetkezo(sor)) {
         if (n == MaxPont) {
             return "A(z) \"" + std::string(PontFajl) + "\" fájlban " + std::to_string(MaxPont) +
@@ -130,6 +147,7 @@ std::optional<std::string> THalozat::PontokBetoltese(std::string_view szoveg) {
         ++n;
         pontAzon_[n].Beallit(Mezo(sor, 0, 6));
         pontKulcs_[n] = AzonKulcs(pontAzon_[n].Nezet());
+        if (n > 1 && elsoRossz == 0 && pontKulcs_[n] <= pontKulcs_[n - 1]) elsoRossz = olvaso.SorSzam();
         pontX_[n] = *x;
         pontY_[n] = *y;
         if (*x < minX_) minX_ = *x;
@@ -138,6 +156,14 @@ std::optional<std::string> THalozat::PontokBetoltese(std::string_view szoveg) {
         if (*y > maxY_) maxY_ = *y;
     }
     pontSzam_ = static_cast<std::uint16_t>(n);
+    if (elsoRossz != 0) {
+        // The edges find their points by binary search, so many of them will be missing.
+        figyelmeztetesek_.push_back("A(z) \"" + std::string(PontFajl) +
+                                    "\" fájl azonosítói nincsenek növekvő sorrendben: az első hibás a(z) " +
+                                    std::to_string(elsoRossz) + ". sor (\"" +
+                                    platform::cp1250ToUtf8Lossy(pontAzon_[elsoRossz].Nezet()) +
+                                    "\"). Az élek egy része ezért nem tölthető be.");
+    }
     return std::nullopt;
 }
 
@@ -146,6 +172,9 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
     std::string_view sor;
     int k = 0;
     int elozo = 0;
+    int kihagyott = 0;
+    int elsoKihagyott = 0;
+    std::string_view elsoKihagyottSor;
     // Every point is looked up several times; a direct-mapped cache of the answers keeps the
     // results exactly those of the search.
     struct TTalalat {
@@ -163,7 +192,16 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
     while (olvaso.Kovetkezo(sor)) {
         const auto kezdo = keres(Mezo(sor, 0, 6));
         const auto veg = keres(Mezo(sor, 6, 6));
-        if (!kezdo.talalt || !veg.talalt) continue;
+        if (!kezdo.talalt || !veg.talalt) {
+            // An empty line holds no edge; anything else that is dropped is reported.
+            if (!sor.empty()) {
+                if (kihagyott++ == 0) {
+                    elsoKihagyott = olvaso.SorSzam();
+                    elsoKihagyottSor = sor;
+                }
+            }
+            continue;
+        }
         if (k == MaxEl) {
             return "A(z) \"" + std::string(ElFajl) + "\" fájlban " + std::to_string(MaxEl) +
                    "-nél több él van; a betöltés leáll.";
@@ -177,6 +215,13 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
     }
     for (int p = elozo + 1; p <= pontSzam_ + 1; ++p) elsoEl_[p] = static_cast<std::uint16_t>(k + 1);
     elSzam_ = static_cast<std::uint16_t>(k);
+    if (kihagyott > 0) {
+        figyelmeztetesek_.push_back("A(z) \"" + std::string(ElFajl) + "\" fájl " + std::to_string(kihagyott) +
+                                    " sorát kihagytam, mert a kezdő- vagy végpontja nincs a pontok között. Az "
+                                    "első ilyen a(z) " +
+                                    std::to_string(elsoKihagyott) + ". sor: \"" +
+                                    platform::cp1250ToUtf8Lossy(elsoKihagyottSor.substr(0, 40)) + "\"");
+    }
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "viruraro_core/tfixszoveg.h"
 
@@ -29,12 +30,15 @@ public:
     THalozat();
 
     // Reads "pontok.txt" and "elek.txt" from the folder and fits the network into W x H pixels.
-    // On failure the network is left empty and a Hungarian message is returned.
+    // On failure the network is left empty and a Hungarian message naming the folder is returned.
     std::optional<std::string> HalozatBetoltes(int W, int H, const std::filesystem::path& mappa);
     // The same over the files' contents; the names only label the messages.
     std::optional<std::string> HalozatBetoltesSzovegbol(int W, int H, std::string_view pontok,
                                                         std::string_view elek);
     void Urit();
+    // What the last load kept but the user should know: identifiers out of order, skipped edge
+    // lines. Hungarian, one message each.
+    const std::vector<std::string>& Figyelmeztetesek() const { return figyelmeztetesek_; }
 
     TKeresEredmeny PontKeres(std::string_view azon) const;
     int KimenoElekSzama(int i) const { return ElsoEl(i + 1) - ElsoEl(i); }
@@ -75,6 +79,7 @@ private:
     std::array<TUtNev, MaxEl + 1> utNev_;
     double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
     double skala_ = 1.0;
+    std::vector<std::string> figyelmeztetesek_;
 };
 
 }  // namespace viruraro

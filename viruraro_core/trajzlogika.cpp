@@ -1,5 +1,7 @@
 #include "viruraro_core/trajzlogika.h"
 
+#include <algorithm>
+
 #include "platform/cp1250.h"
 #include "viruraro_core/legkozelebbi.h"
 #include "viruraro_core/nevek.h"
@@ -12,6 +14,7 @@ constexpr const char* Cim = "Nagyítás demonstráció";
 constexpr int PontSor = 1;
 constexpr int SzakaszSor = 2;
 constexpr int ElJel = 3;  // segment pens follow the three point symbols in Jelek
+constexpr int Cella = 4;  // pixels per side of a cell of the label occupancy grid
 
 std::string Szoveg(std::string_view cp1250) {
     return platform::cp1250ToUtf8Lossy(cp1250);
@@ -41,6 +44,9 @@ bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
         uzenetek_.mutat(platform::UzenetTipus::Hiba, Cim, *hiba);
         rendben = false;
     }
+    for (const auto& figyelmeztetes : halozat_->Figyelmeztetesek()) {
+        uzenetek_.mutat(platform::UzenetTipus::Figyelmeztetes, Cim, figyelmeztetes);
+    }
     kepPontok_.reserve(THalozat::MaxPont + 1);
     szakaszok_.reserve(THalozat::MaxEl);
     Kezdokep();
@@ -57,30 +63,75 @@ void TRajzLogika::NezetBeallit(const TNezet& nezet) {
     Ujrarajzol();
 }
 
+void TRajzLogika::NezetKerelem(const TNezet& nezet) {
+    if (!rajzolasKeres) {
+        NezetBeallit(nezet);
+        return;
+    }
+    nezet_ = nezet;
+    rajzolasFugg_ = true;
+    rajzolasKeres(nezet_);
+}
+
+void TRajzLogika::FuggoRajzolas() {
+    if (rajzolasFugg_) Ujrarajzol();
+}
+
+void TRajzLogika::FeliratRitkitasBeallit(bool be) {
+    feliratRitkitas_ = be;
+    if (nezet_.W > 0) Ujrarajzol();  // before start-up there is nothing to redraw
+}
+
 void TRajzLogika::Feliratok(int sor) {
     const auto& r = beallitasok_.Sor(sor);
     if (!r.AzonositoLatszik()) return;
     felulet_.BetuBeallit(RekordbolBetu(r));
     const THalozat& h = *halozat_;
+    const int oszlopok = (nezet_.W + Cella - 1) / Cella;
+    const int sorok = (nezet_.H + Cella - 1) / Cella;
+    // Thinned: a label goes where no earlier one is and where it is on the image at all.
+    const auto kiir = [&](TKepPont p, std::string_view cp1250) {
+        const std::string szoveg = Szoveg(Levag(cp1250));
+        if (!feliratRitkitas_) {
+            FeliratKiir(felulet_, p.x, p.y, szoveg);
+            return;
+        }
+        const auto m = felulet_.SzovegMeret(szoveg);
+        const int bal = p.x - m.szelesseg / 2, fent = p.y - m.magassag / 2;
+        if (bal >= nezet_.W || fent >= nezet_.H || bal + m.szelesseg <= 0 || fent + m.magassag <= 0) return;
+        const int c0 = std::max(0, bal / Cella), c1 = std::min(oszlopok - 1, (bal + m.szelesseg - 1) / Cella);
+        const int s0 = std::max(0, fent / Cella), s1 = std::min(sorok - 1, (fent + m.magassag - 1) / Cella);
+        for (int y = s0; y <= s1; ++y) {
+            for (int x = c0; x <= c1; ++x) {
+                if (foglalt_[static_cast<std::size_t>(y * oszlopok + x)]) return;
+            }
+        }
+        for (int y = s0; y <= s1; ++y) {
+            for (int x = c0; x <= c1; ++x) foglalt_[static_cast<std::size_t>(y * oszlopok + x)] = 1;
+        }
+        felulet_.Szoveg(bal, fent, szoveg);
+    };
     for (int i = 1; i <= h.PontSzam(); ++i) {
         const auto a = PontKepernyon(h, nezet_, i);
         if (sor == PontSor) {
-            const auto p = FeliratEltolas(a, r.Helyzet(), r.Tavolsag());
-            FeliratKiir(felulet_, p.x, p.y, Szoveg(Levag(h.PontAzon(i))));
+            kiir(FeliratEltolas(a, r.Helyzet(), r.Tavolsag()), h.PontAzon(i));
             continue;
         }
         for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
             const auto b = PontKepernyon(h, nezet_, h.VegPont(j));
-            const auto p = FeliratEltolas({(a.x + b.x) / 2, (a.y + b.y) / 2}, r.Helyzet(), r.Tavolsag());
-            FeliratKiir(felulet_, p.x, p.y, Szoveg(Levag(h.UtNev(j))));
+            kiir(FeliratEltolas({(a.x + b.x) / 2, (a.y + b.y) / 2}, r.Helyzet(), r.Tavolsag()), h.UtNev(j));
         }
     }
 }
 
 void TRajzLogika::Ujrarajzol() {
+    rajzolasFugg_ = false;
     KiemelesTorles();
     if (ujrarajzolaskor) ujrarajzolaskor();
     felulet_.Torles();
+    if (feliratRitkitas_) {
+        foglalt_.assign(static_cast<std::size_t>((nezet_.W + Cella - 1) / Cella) * ((nezet_.H + Cella - 1) / Cella), 0);
+    }
     Feliratok(PontSor);
     Feliratok(SzakaszSor);
     const THalozat& h = *halozat_;
@@ -100,6 +151,7 @@ void TRajzLogika::Ujrarajzol() {
 }
 
 void TRajzLogika::KepMouseDown(bool balGomb, int x, int y) {
+    FuggoRajzolas();
     if (!balGomb) return;
     KiemelesTorles();
     if (uzemmod_ == "1_1") {
@@ -127,6 +179,7 @@ const TMenuPont* TRajzLogika::MenuPontKeres(const std::string& nev) const {
 }
 
 std::optional<TParancs> TRajzLogika::MenuKattintas(const std::string& nev) {
+    FuggoRajzolas();
     const TMenuPont* pont = MenuPontKeres(nev);
     if (!pont) return std::nullopt;
     const std::string kulcs = NevbolKod(nev);
@@ -212,6 +265,28 @@ void TRajzLogika::SzakaszInfo() {
     const int el = h.ElKeres(aktElKezdo_, aktElVeg_);
     allapot_.PanelSzoveg(1, "Kezdőpont:" + Szoveg(Levag(h.PontAzon(aktElKezdo_))) + "  Végpont:" +
                                 Szoveg(Levag(h.PontAzon(aktElVeg_))) + "  Út:" + Szoveg(Levag(h.UtNev(el))));
+}
+
+void TRajzLogika::TalalatMutatasa(const TKeresTalalat& talalat) {
+    FuggoRajzolas();
+    const TNezet uj = TalalatNezet(*halozat_, nezet_, talalat);
+    if (uj == nezet_) {
+        KiemelesTorles();
+    } else {
+        NezetBeallit(uj);
+        if (talalatNezetkor) talalatNezetkor();
+    }
+    if (talalat.fajta == TKeresTalalat::Pont) {
+        aktPont_ = talalat.kezdo;
+        PontKiemeles(true);
+        PontInfo();
+    } else {
+        aktElKezdo_ = talalat.kezdo;
+        aktElVeg_ = talalat.veg;
+        SzakaszKiemeles(true);
+        SzakaszInfo();
+    }
+    felulet_.Kesz();
 }
 
 }  // namespace viruraro

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/uzenetek.h"
+#include "viruraro_core/kereses.h"
 #include "viruraro_core/tallapotsor.h"
 #include "viruraro_core/thalozat.h"
 #include "viruraro_core/tnezet.h"
@@ -32,6 +33,12 @@ public:
     void Ujrarajzol();
     // Stores a new view and redraws.
     void NezetBeallit(const TNezet& nezet);
+    // A view change that may wait: with rajzolasKeres set only the view is stored and the
+    // window is asked to redraw soon, so that quick wheel steps share one redraw; otherwise the
+    // same as NezetBeallit. Everything that reads the image draws a waiting redraw first.
+    void NezetKerelem(const TNezet& nezet);
+    void FuggoRajzolas();
+    bool RajzolasFugg() const { return rajzolasFugg_; }
 
     // Left press on the image: clears the selection, then picks by the command mode.
     void KepMouseDown(bool balGomb, int x, int y);
@@ -48,6 +55,8 @@ public:
     void KiemelesTorles();
     void PontInfo();
     void SzakaszInfo();
+    // A hit of "Keresés...": centred in the view, highlighted and described as a click would.
+    void TalalatMutatasa(const TKeresTalalat& talalat);
 
     const THalozat& Halozat() const { return *halozat_; }
     const TNezet& Nezet() const { return nezet_; }
@@ -57,6 +66,10 @@ public:
     int AktElKezdo() const { return aktElKezdo_; }
     int AktElVeg() const { return aktElVeg_; }
     const TProgramKonfig& Konfig() const { return konfig_; }
+    // "Feliratok ritkítása": a label that would overlap one already drawn (or lies off the
+    // image) is left out. Off: every label as the settings say.
+    bool FeliratRitkitas() const { return feliratRitkitas_; }
+    void FeliratRitkitasBeallit(bool be);
     // The working folder given at start-up: bare settings and map file names are in it.
     const std::filesystem::path& Mappa() const { return mappa_; }
     // For a program's own drawing over the map between redraws (e.g. a rubber band).
@@ -66,6 +79,11 @@ public:
     // redraw (after the selection is cleared), and after every command mode change.
     std::function<void()> ujrarajzolaskor;
     std::function<void(const std::string& kulcs)> uzemmodValtozaskor;
+    // Asked for by NezetKerelem with the view the image will show; the window draws a preview and
+    // calls FuggoRajzolas later.
+    std::function<void(const TNezet& uj)> rajzolasKeres;
+    // After a search hit has moved the view (a program may keep a history of views).
+    std::function<void()> talalatNezetkor;
 
 private:
     void Feliratok(int sor);
@@ -80,6 +98,9 @@ private:
     TRajzBeallitasok beallitasok_;
     TNezet nezet_;
     std::string uzemmod_;
+    bool rajzolasFugg_ = false;
+    bool feliratRitkitas_ = false;
+    std::vector<std::uint8_t> foglalt_;  // the thinning's occupancy grid, one byte per cell
     int aktPont_ = 0;
     int aktElKezdo_ = 0;
     int aktElVeg_ = 0;

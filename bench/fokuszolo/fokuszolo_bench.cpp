@@ -1,6 +1,6 @@
 // The rubber band of the rectangle zoom at full capacity: one pointer move (the old outline
 // erased, the new one drawn, the image handed on) against one full redraw, which it must stay far
-// below. Data: VIRURARO_MAP_MAX or the default folder; without it nothing runs.
+// below. Data: VIRURARO_MAP_MAX, else the full-capacity map next to the source tree; without it nothing runs.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -24,7 +24,7 @@ constexpr int W = 1920, H = 1080;
 
 std::filesystem::path Mappa() {
     const char* m = std::getenv("VIRURARO_MAP_MAX");
-    return m && *m ? m : "/work/shared/data/map-max";
+    return m && *m ? m : KP_MAP_MAX;
 }
 
 class CsendesUzenetek final : public platform::UzenetAblakok {

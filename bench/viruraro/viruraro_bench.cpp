@@ -1,11 +1,13 @@
-// Map model and view at full capacity: loading, full redraw, edge picking and one wheel step,
-// each against the plainest way of doing the same work. Data: VIRURARO_MAP_MAX or the default
-// folder; without it nothing runs.
+// Map model and view at full capacity: loading, full redraw (overview, zoomed in, with labels),
+// edge picking and the wheel, each against the plainest way of doing the same work. Ratios use
+// the median of the repetitions. Data: VIRURARO_MAP_MAX, else the full-capacity map next to the
+// source tree; without it nothing runs.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +20,8 @@
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/legkozelebbi.h"
+#include "viruraro_core/nagyitas.h"
+#include "viruraro_core/qt/tkepwidget.h"
 #include "viruraro_core/qt/tqtrajzfelulet.h"
 #include "viruraro_core/trajzlogika.h"
 
@@ -27,9 +31,11 @@ namespace {
 
 constexpr int W = 1920, H = 1080;
 
+constexpr int Ismetles = 5;
+
 std::filesystem::path Mappa() {
     const char* m = std::getenv("VIRURARO_MAP_MAX");
-    return m && *m ? m : "/work/shared/data/map-max";
+    return m && *m ? m : KP_MAP_MAX;
 }
 
 class CsendesUzenetek final : public platform::UzenetAblakok {
@@ -81,14 +87,16 @@ void BM_HalozatBetoltes(benchmark::State& state) {
     }
 }
 
-// The floor: reading both files line by line and touching every line.
+// The floor: a plain read of both whole files.
 void BM_CsupaszOlvasas(benchmark::State& state) {
+    std::string tartalom;
     for (auto _ : state) {
         std::size_t osszes = 0;
         for (const char* f : {"pontok.txt", "elek.txt"}) {
             std::ifstream be(Mappa() / f, std::ios::binary);
-            std::string sor;
-            while (std::getline(be, sor)) osszes += sor.size();
+            tartalom.resize(std::filesystem::file_size(Mappa() / f));
+            be.read(tartalom.data(), static_cast<std::streamsize>(tartalom.size()));
+            osszes += static_cast<std::size_t>(be.gcount());
         }
         benchmark::DoNotOptimize(osszes);
     }
@@ -119,9 +127,53 @@ void BM_CsupaszRajzolas(benchmark::State& state) {
         p.fillRect(kep.rect(), Qt::white);
         p.setPen(QPen(QColor(128, 128, 128), 0));
         p.drawPoints(pontok.data(), static_cast<int>(pontok.size()));
-        p.setPen(QPen(QColor(128, 128, 128), 0));
+        p.setPen(SzakaszToll(0x00808080, 1));  // the product's segment pen
         p.drawLines(vonalak.data(), static_cast<int>(vonalak.size()));
     }
+}
+
+// Ten wheel steps in about the middle: a street-level view.
+void BM_UjrarajzolNagyitva(benchmark::State& state) {
+    auto& k = Env();
+    TNezet n = k.logika.Nezet();
+    for (int i = 0; i < 10; ++i) n = KerekNagyitas(n, 120, W / 2, H / 2).nezet;
+    k.logika.NezetBeallit(n);
+    for (auto _ : state) k.logika.Ujrarajzol();
+    k.logika.Kezdokep();
+}
+
+// Point identifiers and road names on, every one drawn (range 0) or thinned (range 1).
+void BM_UjrarajzolFeliratokkal(benchmark::State& state) {
+    auto& k = Env();
+    for (int sor : {1, 2}) k.logika.Beallitasok().Sor(sor).SetAzonositoLatszik(true);
+    k.logika.FeliratRitkitasBeallit(state.range(0) != 0);
+    for (auto _ : state) k.logika.Ujrarajzol();
+    for (int sor : {1, 2}) k.logika.Beallitasok().Sor(sor).SetAzonositoLatszik(false);
+    k.logika.FeliratRitkitasBeallit(false);
+}
+
+// What the user sees of one wheel step at once: the step's view and the last image scaled to it
+// on a screen-sized image, as the window paints the preview.
+void BM_KerekVisszajelzes(benchmark::State& state) {
+    auto& k = Env();
+    k.logika.Kezdokep();
+    const TNezet kepNezet = k.logika.Nezet();
+    QImage kepernyo(W, H, QImage::Format_RGB32);
+    k.logika.rajzolasKeres = [&](const TNezet& uj) {
+        const auto l = NezetLekepezes(kepNezet, uj);
+        QPainter p(&kepernyo);
+        ElonezetFestes(p, kepernyo.rect(), k.kep, QTransform(l.skala, 0, 0, l.skala, l.dx, l.dy));
+    };
+    TViruraroEger eger(k.logika);
+    eger.IndulasVege();
+    for (auto _ : state) {
+        eger.Kerek(120, W / 3, H / 3);
+        state.PauseTiming();
+        k.logika.NezetKerelem(kepNezet);  // back without timing the way back
+        state.ResumeTiming();
+    }
+    k.logika.rajzolasKeres = nullptr;
+    k.logika.Kezdokep();
 }
 
 void BM_LegkozelebbiSzakasz(benchmark::State& state) {
@@ -147,14 +199,18 @@ void BM_KerekLepes(benchmark::State& state) {
     k.logika.Kezdokep();
 }
 
-BENCHMARK(BM_HalozatBetoltes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CsupaszOlvasas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ujrarajzol)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CsupaszRajzolas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LegkozelebbiSzakasz)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KerekLepes)->Unit(benchmark::kMillisecond);
+#define MERES(bm) BENCHMARK(bm)->Unit(benchmark::kMillisecond)->Repetitions(Ismetles)->ReportAggregatesOnly(true)
+MERES(BM_HalozatBetoltes);
+MERES(BM_CsupaszOlvasas);
+MERES(BM_Ujrarajzol);
+MERES(BM_CsupaszRajzolas);
+MERES(BM_UjrarajzolNagyitva);
+MERES(BM_UjrarajzolFeliratokkal)->Arg(0)->Arg(1);
+MERES(BM_KerekVisszajelzes);
+MERES(BM_LegkozelebbiSzakasz);
+MERES(BM_KerekLepes);
 
-// Keeps each run's time per iteration so the ratios can be printed at the end.
+// Keeps each case's median time per iteration so the ratios can be printed at the end.
 class AranyRiporter final : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> idok;     // wall time, milliseconds
@@ -162,9 +218,11 @@ public:
     void ReportRuns(const std::vector<Run>& futasok) override {
         ConsoleReporter::ReportRuns(futasok);
         for (const auto& r : futasok) {
-            if (r.error_occurred) continue;
-            idok[r.benchmark_name()] = r.GetAdjustedRealTime();
-            cpuIdok[r.benchmark_name()] = r.GetAdjustedCPUTime();
+            if (r.error_occurred || r.aggregate_name != "median") continue;
+            std::string nev = r.run_name.function_name;
+            if (!r.run_name.args.empty()) nev += "/" + r.run_name.args;
+            idok[nev] = r.GetAdjustedRealTime();
+            cpuIdok[nev] = r.GetAdjustedCPUTime();
         }
     }
 };
@@ -190,9 +248,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     AranyRiporter riporter;
     benchmark::RunSpecifiedBenchmarks(&riporter);
-    std::printf("\nRatios at 10000 points / 60000 edges, %d x %d:\n", W, H);
-    Arany(riporter, "HalozatBetoltes / line-by-line read", "BM_HalozatBetoltes", "BM_CsupaszOlvasas", 3.0);
+    std::printf("\nRatios of medians at 10000 points / 60000 edges, %d x %d:\n", W, H);
+    Arany(riporter, "HalozatBetoltes / whole-file read", "BM_HalozatBetoltes", "BM_CsupaszOlvasas", 3.0);
     Arany(riporter, "Ujrarajzol / bare QPainter drawing", "BM_Ujrarajzol", "BM_CsupaszRajzolas", 1.3);
+    Arany(riporter, "wheel feedback / bare drawing", "BM_KerekVisszajelzes", "BM_CsupaszRajzolas", 0.1);
+    Arany(riporter, "zoomed-in redraw / overview redraw", "BM_UjrarajzolNagyitva", "BM_Ujrarajzol", 0.2);
+    Arany(riporter, "thinned labels / no labels", "BM_UjrarajzolFeliratokkal/1", "BM_Ujrarajzol", 2.0);
+    Arany(riporter, "all labels / no labels", "BM_UjrarajzolFeliratokkal/0", "BM_Ujrarajzol", 2.0);
+    std::printf("%-40s not built: the redraw runs single-threaded on the UI thread\n",
+                "parallel redraw / bare drawing");
     if (riporter.idok.count("BM_KerekLepes")) {
         const double ms = riporter.idok.at("BM_KerekLepes");
         std::printf("%-40s %6.2f ms wall, %6.2f ms CPU (goal: under one frame, 16.7 ms) %s\n",

@@ -88,6 +88,15 @@ TEST_F(FokuszoloTeszt, InitialViewAndWindowSizeDecideTheMenus) {
     EXPECT_EQ(Menuk(), "10010");
 }
 
+TEST_F(FokuszoloTeszt, ASearchHitsViewJoinsTheHistory) {
+    logika.TalalatMutatasa(viruraro::Kereses(logika.Halozat(), "B").at(0));
+    EXPECT_FALSE(logika.Nezet().KezdoNezet());
+    EXPECT_EQ(kezelo.Elozmeny().Poz(), 2);
+    EXPECT_EQ(Menuk(), "11101");
+    Menu("mp4_3");
+    EXPECT_TRUE(logika.Nezet().KezdoNezet());
+}
+
 TEST_F(FokuszoloTeszt, RectangleZoomTakesTheViewFromTheOldOne) {
     Menu("mp4_1");
     EXPECT_EQ(logika.Uzemmod(), "4_1");

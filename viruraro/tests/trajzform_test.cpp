@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -17,8 +20,10 @@
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
 #include "viruraro/tviruraroeger.h"
+#include "viruraro_core/nagyitas.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/qt/tkepwidget.h"
+#include "viruraro_core/qt/tkeresform.h"
 #include "viruraro_core/qt/tsettingform.h"
 
 using namespace viruraro;
@@ -91,6 +96,64 @@ TEST_F(RajzFormTeszt, ClickInPointModeShowsInfoAndHighlights) {
     EXPECT_EQ(ablak.Kep().pixelColor(300, 305), QColor(0, 0, 255));  // "Aktuális" segment in blue
 }
 
+TEST_F(RajzFormTeszt, FindJumpsToAHitAndHighlightsItAsAClickWould) {
+    EXPECT_EQ(Akcio("mp1_4")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    const auto keres = [&](const char* szoveg) {
+        QStringList lista;
+        QTimer::singleShot(0, &ablak, [&] {
+            auto* d = ablak.findChild<TKeresForm*>();
+            ASSERT_TRUE(d);
+            d->SzovegMezo()->setText("xyz");
+            EXPECT_EQ(d->Lista()->count(), 0);
+            d->SzovegMezo()->setText(QString::fromUtf8(szoveg));
+            for (int i = 0; i < d->Lista()->count(); ++i) lista << d->Lista()->item(i)->text();
+            d->findChild<QPushButton*>("ButtonUgras")->click();
+        });
+        Akcio("mp1_4")->trigger();
+        return lista;
+    };
+    // Point B in the top right corner: zoomed in on it, red as after a click.
+    EXPECT_EQ(keres("B"), QStringList{"Pont: B  X:400  Y:300"});
+    EXPECT_EQ(ablak.Panel(1), "Pontazonosító:B       X:400  Y:300  Kimenő élek száma:0");
+    const TNezet& n = ablak.Logika().Nezet();
+    EXPECT_EQ(n.Jobb - n.Bal, 41);  // a tenth of the 410 pixels
+    EXPECT_EQ(ablak.Kep().pixelColor(n.KepX(400), n.KepY(300)), QColor(255, 0, 0));
+
+    // The whole edge needs the whole network; it is blue as after a click.
+    EXPECT_EQ(keres("ALSO"), QStringList{"Út: Alsó  A → C"});
+    EXPECT_EQ(ablak.Panel(1), "Kezdőpont:A  Végpont:C  Út:Alsó");
+    EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+    EXPECT_EQ(ablak.Kep().pixelColor(300, 305), QColor(0, 0, 255));
+
+    // Cancelling changes nothing.
+    QTimer::singleShot(0, &ablak, [&] { ablak.findChild<TKeresForm*>()->reject(); });
+    Akcio("mp1_4")->trigger();
+    EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+    EXPECT_EQ(ablak.Panel(1), "Kezdőpont:A  Végpont:C  Út:Alsó");
+}
+
+TEST_F(RajzFormTeszt, LabelThinningIsACheckedMenuItemKeptForTheUser) {
+    const QString ini = QString::fromStdString((mappa / "felhasznalo.ini").string());
+    ablak.RitkitasTarolas(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    QAction* a = Akcio("mp2_3");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(), "&Feliratok ritkítása");
+    EXPECT_FALSE(a->isChecked());
+    a->trigger();
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_TRUE(ablak.Logika().FeliratRitkitas());
+    EXPECT_TRUE(QSettings(ini, QSettings::IniFormat).value("feliratRitkitas").toBool());
+
+    // Another window of the same user starts with it on.
+    TRajzForm masik(ViruraroKonfig(), &uzenetek);
+    masik.RitkitasTarolas(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    EXPECT_TRUE(masik.Logika().FeliratRitkitas());
+    EXPECT_TRUE(masik.findChild<QAction*>("mp2_3")->isChecked());
+    a->trigger();
+    EXPECT_FALSE(ablak.Logika().FeliratRitkitas());
+    EXPECT_FALSE(a->isChecked());
+}
+
 TEST_F(RajzFormTeszt, SettingsCommandShowsItsTitleWhileTheDialogRuns) {
     QString kozben;
     ablak.beallitasokDialogus = [&] { kozben = ablak.Panel(0); };
@@ -143,6 +206,42 @@ TEST_F(RajzFormTeszt, SettingsCommandOpensTheDialogOkSavesAndRedraws) {
     EXPECT_FALSE(ablak.Logika().Beallitasok().Sor(1).AzonositoLatszik());
     ASSERT_FALSE(lemezen.BeallitasBetoltes(mappa / "CfgDefault"));
     EXPECT_TRUE(lemezen.Sor(1).AzonositoLatszik());
+}
+
+TEST_F(RajzFormTeszt, WheelStepsShowAScaledPreviewAndShareOneRedraw) {
+    const QImage elotte = ablak.Kep().copy();
+    const TNezet kezdo = ablak.Logika().Nezet();
+    Kerek(60, QPoint(205, 155));  // half a notch: nothing yet
+    EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+    EXPECT_FALSE(ablak.KepWidget()->Elonezet());
+    for (int i = 0; i < 3; ++i) Kerek(i == 0 ? 60 : 120, QPoint(205, 155));
+    // Three steps taken, the image not yet redrawn: the preview maps it straight to the last view.
+    const TNezet vege = ablak.Logika().Nezet();
+    TNezet vart = kezdo;
+    for (int i = 0; i < 3; ++i) vart = KerekNagyitas(vart, 120, 205, 155).nezet;
+    EXPECT_EQ(vege, vart);
+    EXPECT_EQ(ablak.Kep(), elotte);
+    ASSERT_TRUE(ablak.KepWidget()->Elonezet());
+    EXPECT_DOUBLE_EQ(ablak.KepWidget()->Elonezet()->m11(), NezetLekepezes(kezdo, vege).skala);
+    // The redraw follows by itself and equals drawing the view at once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ablak.KepWidget()->Elonezet(); }, 5000));
+    const QImage halasztott = ablak.Kep().copy();
+    EXPECT_NE(halasztott, elotte);
+    ablak.Logika().Ujrarajzol();
+    EXPECT_EQ(ablak.Kep(), halasztott);
+}
+
+TEST_F(RajzFormTeszt, AClickBeforeTheWaitingRedrawPicksOnTheNewView) {
+    Kerek(120, QPoint(205, 155));
+    Akcio("mp1_1")->trigger();  // a command draws the waiting view first
+    EXPECT_FALSE(ablak.KepWidget()->Elonezet());
+    Kerek(-120, QPoint(205, 155));
+    ASSERT_TRUE(ablak.KepWidget()->Elonezet());
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(405, 5));
+    EXPECT_FALSE(ablak.KepWidget()->Elonezet());
+    EXPECT_EQ(ablak.Panel(1), "Pontazonosító:B       X:400  Y:300  Kimenő élek száma:0");
+    const TNezet& n = ablak.Logika().Nezet();
+    EXPECT_EQ(ablak.Kep().pixelColor(n.KepX(400), n.KepY(300)), QColor(255, 0, 0));
 }
 
 TEST_F(RajzFormTeszt, WheelZoomsAndDragPans) {

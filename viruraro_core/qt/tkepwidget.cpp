@@ -11,8 +11,27 @@ TKepWidget::TKepWidget(const QImage& kep, QWidget* szulo) : QWidget(szulo), kep_
     setFixedSize(kep_.size());
 }
 
+void ElonezetFestes(QPainter& festo, const QRect& terulet, const QImage& kep, const QTransform& atalakitas) {
+    // Zooming in, the scaled image covers the whole area: no white needed under it.
+    if (!atalakitas.mapRect(QRectF(kep.rect())).contains(QRectF(terulet))) festo.fillRect(terulet, Qt::white);
+    festo.save();
+    festo.setClipRect(terulet);
+    festo.setTransform(atalakitas);
+    festo.drawImage(QPointF(0, 0), kep);
+    festo.restore();
+}
+
+void TKepWidget::ElonezetBeallit(std::optional<QTransform> atalakitas) {
+    elonezet_ = std::move(atalakitas);
+    update();
+}
+
 void TKepWidget::paintEvent(QPaintEvent* esemeny) {
     QPainter p(this);
+    if (elonezet_) {
+        ElonezetFestes(p, esemeny->rect(), kep_, *elonezet_);
+        return;
+    }
     p.drawImage(esemeny->rect(), kep_, esemeny->rect());
 }
 

@@ -84,14 +84,18 @@ void TQtRajzFelulet::Kesz() {
     if (frissites_) frissites_();
 }
 
-void TQtRajzFelulet::Toll(std::uint32_t szin, int vastagsag) {
+QPen SzakaszToll(std::uint32_t szin, int vastagsag) {
     QPen toll(WindowsSzin(szin));
     toll.setStyle(Qt::SolidLine);
     // Width 1 as a cosmetic pen: the same pixels, drawn on the raster engine's fast path.
     toll.setWidth(vastagsag > 1 ? vastagsag : 0);
     toll.setCapStyle(vastagsag > 1 ? Qt::RoundCap : Qt::FlatCap);
     toll.setJoinStyle(Qt::RoundJoin);
-    Festo().setPen(toll);
+    return toll;
+}
+
+void TQtRajzFelulet::Toll(std::uint32_t szin, int vastagsag) {
+    Festo().setPen(SzakaszToll(szin, vastagsag));
 }
 
 void TQtRajzFelulet::Torles() {
@@ -149,20 +153,28 @@ void TQtRajzFelulet::InverzKeret(int bal, int fent, int jobb, int lent) {
 }
 
 void TQtRajzFelulet::BetuBeallit(const TBetu& betu) {
-    betu_ = BetuQtFont(betu);
+    QFont uj = BetuQtFont(betu);
+    if (!metrika_ || uj != betu_) {
+        betu_ = std::move(uj);
+        metrika_.emplace(betu_);
+        szelessegek_.clear();
+    }
     betuSzin_ = WindowsSzin(betu.szin);
 }
 
 TSzovegMeret TQtRajzFelulet::SzovegMeret(const std::string& szoveg) {
-    const QFontMetrics m(betu_);
-    return {m.horizontalAdvance(Q(szoveg)), m.height()};
+    if (!metrika_) metrika_.emplace(betu_);
+    auto [hely, uj] = szelessegek_.try_emplace(szoveg, 0);
+    if (uj) hely->second = metrika_->horizontalAdvance(Q(szoveg));
+    return {hely->second, metrika_->height()};
 }
 
 void TQtRajzFelulet::Szoveg(int x, int y, const std::string& szoveg) {
+    if (!metrika_) metrika_.emplace(betu_);
     QPainter& f = Festo();
     f.setFont(betu_);
     f.setPen(betuSzin_);
-    f.drawText(x, y + QFontMetrics(betu_).ascent(), Q(szoveg));
+    f.drawText(x, y + metrika_->ascent(), Q(szoveg));
 }
 
 }  // namespace viruraro

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
+#include <QPen>
 #include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "viruraro_core/trajzfelulet.h"
@@ -17,6 +22,8 @@ namespace viruraro {
 QColor WindowsSzin(std::uint32_t szin);
 // The font of a settings record: face, height (negative: character height, positive: cell
 // height, in pixels), style bits. The character set only travels with the record.
+// The pen of the map's segments (the benchmarks' bare drawing uses the same).
+QPen SzakaszToll(std::uint32_t szin, int vastagsag);
 QFont BetuQtFont(const TBetu& betu);
 TBetu QtFontBetu(const QFont& font, const QColor& szin, std::uint8_t karakterKeszlet);
 
@@ -53,6 +60,10 @@ private:
     std::unique_ptr<QPainter> festo_;
     QFont betu_;
     QColor betuSzin_;
+    // The font's measures and the widths of texts already measured in it: a redraw measures
+    // the same identifiers and road names again and again.
+    std::optional<QFontMetrics> metrika_;
+    std::unordered_map<std::string, int> szelessegek_;
     std::vector<QLine> vonalak_;
     std::vector<QPoint> pontok_;
 };

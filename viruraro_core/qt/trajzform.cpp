@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -14,7 +15,9 @@
 
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro_core/qt/tkepwidget.h"
+#include "viruraro_core/qt/tkeresform.h"
 #include "viruraro_core/qt/tsettingform.h"
+#include "viruraro_core/nagyitas.h"
 
 namespace viruraro {
 
@@ -42,7 +45,14 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
       sajatUzenetek_(uzenetek ? nullptr : std::make_unique<platform::QtUzenetAblakok>(this)),
       uzenetek_(Valasztott(uzenetek, sajatUzenetek_)),
       kep_(1, 1, QImage::Format_RGB32),
-      felulet_(kep_, [this] { kepWidget_->update(); }),
+      felulet_(kep_,
+               [this] {
+                   if (!logika_.RajzolasFugg()) {
+                       kepNezet_ = logika_.Nezet();
+                       if (kepWidget_->Elonezet()) kepWidget_->ElonezetBeallit(std::nullopt);
+                   }
+                   kepWidget_->update();
+               }),
       logika_(konfig, felulet_, *this, uzenetek_) {
     setWindowTitle(QStringLiteral("Nagyítás demonstráció"));
     kep_.fill(Qt::white);
@@ -81,7 +91,23 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
         kepWidget_->unsetCursor();
     };
     kepWidget_->felugroMenu = [this](QPoint hely) { felugro_->popup(hely); };
+    // Wheel steps show the last image scaled at once; the full redraw follows when the queued
+    // events are handled, so steps that arrive meanwhile share it.
+    rajzIdozito_.setSingleShot(true);
+    rajzIdozito_.setInterval(0);
+    connect(&rajzIdozito_, &QTimer::timeout, this, [this] { logika_.FuggoRajzolas(); });
+    logika_.rajzolasKeres = [this](const TNezet& uj) {
+        const auto l = NezetLekepezes(kepNezet_, uj);
+        kepWidget_->ElonezetBeallit(QTransform(l.skala, 0, 0, l.skala, l.dx, l.dy));
+        rajzIdozito_.start();
+    };
     beallitasokDialogus = [this] { TSettingForm(logika_, uzenetek_, this).exec(); };
+    keresesDialogus = [this] {
+        TKeresForm dialogus(logika_.Halozat(), this);
+        if (dialogus.exec() == QDialog::Accepted && dialogus.Valasztott()) {
+            logika_.TalalatMutatasa(*dialogus.Valasztott());
+        }
+    };
 }
 
 TRajzForm::~TRajzForm() {
@@ -94,6 +120,7 @@ void TRajzForm::MenukLetrehozasa() {
         QAction* a = menu->addAction(Q(p.felirat));
         a->setObjectName(Q(p.nev));
         if (!p.gyorsbillentyu.empty()) a->setShortcut(QKeySequence(Q(p.gyorsbillentyu)));
+        a->setCheckable(p.parancs == TParancs::Ritkitas);
         connect(a, &QAction::triggered, this, [this, nev = p.nev] { mpAltClick(nev); });
     };
     for (const auto& fo : konfig_.menuk) {
@@ -114,8 +141,28 @@ void TRajzForm::mpAltClick(const std::string& nev) {
             if (beallitasokDialogus) beallitasokDialogus();
             logika_.UzemmodBeallit("", "");
             break;
+        case TParancs::Kereses:
+            if (keresesDialogus) keresesDialogus();
+            break;
+        case TParancs::Ritkitas:
+            logika_.FeliratRitkitasBeallit(!logika_.FeliratRitkitas());
+            if (tarolo_) tarolo_->setValue(QStringLiteral("feliratRitkitas"), logika_.FeliratRitkitas());
+            RitkitasMenu();
+            break;
         default:
             if (kezelo_) kezelo_->Parancs(*parancs);
+    }
+}
+
+void TRajzForm::RitkitasTarolas(std::unique_ptr<QSettings> tarolo) {
+    tarolo_ = std::move(tarolo);
+    logika_.FeliratRitkitasBeallit(tarolo_->value(QStringLiteral("feliratRitkitas"), false).toBool());
+    RitkitasMenu();
+}
+
+void TRajzForm::RitkitasMenu() {
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a->isCheckable()) a->setChecked(logika_.FeliratRitkitas());
     }
 }
 

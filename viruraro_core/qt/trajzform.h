@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QMainWindow>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "viruraro_core/trajzlogika.h"
 
 class QLabel;
+class QSettings;
 class QMenu;
 class QScrollArea;
 
@@ -36,6 +38,8 @@ public:
     // Runs when the settings command is chosen (the settings dialog, modal, unless replaced);
     // the mode is emptied afterwards.
     std::function<void()> beallitasokDialogus;
+    // Runs for "Keresés..." (the find dialog, modal, unless replaced).
+    std::function<void()> keresesDialogus;
 
     // Start-up: drawing area (measured when not given), settings, network, initial view, maximize.
     void Inditas(const std::filesystem::path& mappa, std::optional<QSize> rajzTerulet = std::nullopt);
@@ -55,6 +59,9 @@ public:
     void MenuEngedelyez(const std::string& nev, bool engedelyezett);
 
     void mpAltClick(const std::string& nev);
+    // Where the user's "Feliratok ritkítása" choice is kept; read at once. Without it the choice
+    // lasts until the window closes.
+    void RitkitasTarolas(std::unique_ptr<QSettings> tarolo);
 
 protected:
     bool eventFilter(QObject* objektum, QEvent* esemeny) override;
@@ -63,6 +70,7 @@ protected:
 private:
     void PanelSzoveg(int panel, const std::string& szoveg) override;
     void MenukLetrehozasa();
+    void RitkitasMenu();
     QSize RajzTeruletMeres();
 
     const TProgramKonfig& konfig_;
@@ -78,6 +86,10 @@ private:
     QLabel* panelek_[2];
     QSize teljesMeret_;
     QSize teljesAblakMeret_;
+    // The view the image shows, and the timer that draws a waiting view once the wheel is quiet.
+    std::unique_ptr<QSettings> tarolo_;
+    TNezet kepNezet_;
+    QTimer rajzIdozito_;
 };
 
 }  // namespace viruraro

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "viruraro_core/nagyitas.h"
 #include "viruraro_core/nevek.h"
 #include "viruraro_core/tnezet.h"
@@ -161,3 +163,39 @@ TEST(Nevek, ControlAndMenuNames) {
 }
 
 }  // namespace
+
+TEST(KerekGyujto, WholeStepsPer120Units) {
+    const struct {
+        std::vector<int> deltak;
+        std::vector<int> lepesek;
+    } esetek[] = {
+        {{120}, {1}},
+        {{60, 60}, {0, 1}},
+        {{15, 15, 15, 15, 15, 15, 15, 15}, {0, 0, 0, 0, 0, 0, 0, 1}},
+        {{-120}, {-1}},
+        {{360}, {3}},
+        {{100, 100, 100}, {0, 1, 1}},            // the remainder carries over
+        {{90, -60, -60}, {0, 0, -1}},            // a turn back drops the 90 left over
+        {{-90, 120, 30, -1}, {0, 1, 0, 0}},      // 30 left, then the turn back starts from -1
+        {{0, 0}, {0, 0}},
+    };
+    for (const auto& e : esetek) {
+        TKerekGyujto g;
+        std::vector<int> kapott;
+        for (int d : e.deltak) kapott.push_back(g.Lepesek(d));
+        EXPECT_EQ(kapott, e.lepesek) << testing::PrintToString(e.deltak);
+    }
+}
+
+TEST(KerekGyujto, PreviewMapsEachBasePointWhereTheNewViewDrawsIt) {
+    const TNezet n = Nezet(1010, 510, 0, 1010, 0, 510);
+    const auto be = KerekNagyitas(n, 120, 300, 100).nezet;
+    const auto be2 = KerekNagyitas(be, 120, 700, 400).nezet;
+    for (const auto& [regi, uj] : {std::pair{n, be}, std::pair{be, be2}, std::pair{be2, n}, std::pair{be, be}}) {
+        const auto l = NezetLekepezes(regi, uj);
+        for (const auto& [p, q] : {std::pair{0.0, 0.0}, std::pair{333.0, 120.0}, std::pair{990.0, 495.0}}) {
+            EXPECT_NEAR(regi.KepX(p) * l.skala + l.dx, uj.KepX(p), 1.0 + l.skala);
+            EXPECT_NEAR(regi.KepY(q) * l.skala + l.dy, uj.KepY(q), 1.0 + l.skala);
+        }
+    }
+}

@@ -9,6 +9,8 @@
 #include <memory>
 #include <random>
 
+#include <sys/stat.h>
+
 using viruraro::THalozat;
 
 namespace {
@@ -254,6 +256,45 @@ TEST(HalozatFajlok, MissingFilesGiveMessageAndEmptyNetwork) {
     EXPECT_FALSE(h->HalozatBetoltes(800, 600, mappa));
     EXPECT_EQ(h->PontSzam(), 2);
     EXPECT_EQ(h->ElSzam(), 1);
+}
+
+TEST_F(HalozatTeszt, ReportsUnsortedIdentifiersAndSkippedEdgeLines) {
+    // B comes after C: the load itself goes on as before, but the user hears about it.
+    const auto pontok = P("A", 0, 0) + P("C", 2, 2) + P("B", 1, 1) + P("D", 3, 3);
+    const auto elek = E("A", "C", "") + "\r\n" + E("A", "X", "") + E("Q", "A", "") + "rövid\r\n";
+    ASSERT_FALSE(Betolt(pontok, elek));
+    ASSERT_EQ(h->Figyelmeztetesek().size(), 2u);
+    EXPECT_NE(h->Figyelmeztetesek()[0].find("3. sor (\"B     \")"), std::string::npos)
+        << h->Figyelmeztetesek()[0];
+    // The empty line holds no edge and is not counted; the first real loss is line 3.
+    EXPECT_NE(h->Figyelmeztetesek()[1].find("3 sorát kihagytam"), std::string::npos) << h->Figyelmeztetesek()[1];
+    EXPECT_NE(h->Figyelmeztetesek()[1].find("3. sor: \"A     X     \""), std::string::npos)
+        << h->Figyelmeztetesek()[1];
+
+    // Equal identifiers are out of order too; a clean load reports nothing.
+    ASSERT_FALSE(Betolt(P("A", 0, 0) + P("A", 1, 1), ""));
+    EXPECT_EQ(h->Figyelmeztetesek().size(), 1u);
+    ASSERT_FALSE(Betolt(P("A", 0, 0) + P("A1", 1, 1) + P("B", 1, 1), E("A", "B", "") + "\r\n"));
+    EXPECT_TRUE(h->Figyelmeztetesek().empty());
+}
+
+TEST(HalozatFajlok, OnlyRegularFilesAreOpenedAndMessagesNameTheFolder) {
+    const teszt::IdeiglenesMappa ideiglenes;
+    const auto& mappa = ideiglenes.ut();
+    auto h = std::make_unique<THalozat>();
+    // A pipe with no writer would block an open for ever; it must be refused at once.
+    ASSERT_EQ(mkfifo((mappa / "pontok.txt").c_str(), 0600), 0);
+    auto hiba = h->HalozatBetoltes(800, 600, mappa);
+    ASSERT_TRUE(hiba);
+    EXPECT_NE(hiba->find("\"pontok.txt\" fájl nem nyitható meg"), std::string::npos) << *hiba;
+    EXPECT_NE(hiba->find(mappa.string()), std::string::npos) << *hiba;
+    std::filesystem::remove(mappa / "pontok.txt");
+
+    std::ofstream(mappa / "pontok.txt") << P("B", 0, 0) << P("A", 10, 10);
+    std::ofstream(mappa / "elek.txt") << E("A", "B", "");
+    EXPECT_FALSE(h->HalozatBetoltes(800, 600, mappa));
+    ASSERT_EQ(h->Figyelmeztetesek().size(), 2u);
+    for (const auto& f : h->Figyelmeztetesek()) EXPECT_NE(f.find(mappa.string()), std::string::npos) << f;
 }
 
 }  // namespace

@@ -74,6 +74,38 @@ TEST_F(RajzLogikaTeszt, StartWithoutFilesShowsMessageAndEmptyMap) {
     EXPECT_EQ(allapot.panelek[1], "");
 }
 
+TEST_F(RajzLogikaTeszt, StartWarnsAboutSkippedEdgesAndKeepsTheRest) {
+    Fajlok("A1             0         0\r\nB           1000       500\r\n",
+           "A1    B     Fő utca\r\nA1    Z     Árok\r\n");
+    EXPECT_TRUE(logika.Inditas(1010, 510, mappa));
+    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
+    EXPECT_EQ(uzenetek.uzenetek[0].tipus, platform::UzenetTipus::Figyelmeztetes);
+    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("1 sorát kihagytam"), std::string::npos);
+    EXPECT_EQ(logika.Halozat().ElSzam(), 1);
+}
+
+TEST_F(RajzLogikaTeszt, ThinnedLabelsSkipOverlapsAndLabelsOffTheImage) {
+    Halozattal();
+    auto& t = logika.Beallitasok();
+    t.Sor(1).SetAzonositoLatszik(true);
+    t.Sor(1).SetHelyzet(2);
+    t.Sor(1).SetTavolsag(10);
+    t.Sor(2).SetAzonositoLatszik(true);
+    logika.FeliratRitkitasBeallit(true);
+    std::vector<std::string> feliratok;
+    for (const auto& h : felulet.hivasok) {
+        if (h.starts_with("Szoveg")) feliratok.push_back(h);
+    }
+    // B's label starts right of the image; the second "Fő utca" lies on the first.
+    EXPECT_EQ(feliratok, (std::vector<std::string>{"Szoveg 9 500 A1", "Szoveg 512 500 C", "Szoveg 481 250 Fő utca",
+                                                   "Szoveg 240 500 Árok"}));
+    felulet.hivasok.clear();
+    logika.FeliratRitkitasBeallit(false);
+    EXPECT_EQ(std::count_if(felulet.hivasok.begin(), felulet.hivasok.end(),
+                            [](const std::string& h) { return h.starts_with("Szoveg"); }),
+              6);
+}
+
 TEST_F(RajzLogikaTeszt, RedrawOrderLabelsThenPointsThenSegments) {
     Halozattal();
     auto& t = logika.Beallitasok();
