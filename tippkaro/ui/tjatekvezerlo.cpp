@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "tippkaro/net/chatbevitel.h"
+#include "tippkaro/net/widgets/tcsatlakozasablak.h"
+#include "tippkaro/net/widgets/tcsatlakozvaablak.h"
 #include "tippkaro/net/widgets/tinditasablak.h"
 #include "tippkaro/settings/beallitasokfajl.h"
 #include "tippkaro/table/qt/tqtegyszeriidozito.h"
@@ -20,19 +22,53 @@ TJatekVezerlo::TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFaj
                              std::unique_ptr<TIdozito> lepesIdoMero)
     : ablak_(ablak),
       asztal_(ablak.KartyaAsztal()),
+      beallitasok_(beallitasok),
       ini_(ini),
       uzenetek_(uzenetek),
       idoMero_(std::move(idoMero)),
       lepesIdoMero_(std::move(lepesIdoMero)),
       jatek_(peldany_, beallitasok, asztal_, *idoMero_, *lepesIdoMero_, [this] { lobbi_.LobbiMegnyit(); }),
       lobbi_(peldany_, beallitasok, uzenetek, *this, asztal_, jatek_, socket_, idozitok_),
-      inditasAblak_(std::make_unique<TInditasAblak>(lobbi_, &ablak)) {
+      inditasAblak_(std::make_unique<TInditasAblak>(lobbi_, &ablak)),
+      kliensLepesIdoMero_(std::make_unique<TQtEgyszeriIdozito>()),
+      kliensLobbi_(peldany_, beallitasok, uzenetek, *this, asztal_, kliensSocket_),
+      kliensJatek_(peldany_, asztal_, kliensLobbi_, *kliensLepesIdoMero_,
+                   {[this] {
+                        kliensLobbi_.JatekIndult();
+                        JatekIndult();
+                    },
+                    nullptr}),
+      csatlakozasAblak_(std::make_unique<TCsatlakozasAblak>(kliensLobbi_, &ablak)),
+      csatlakozvaAblak_(std::make_unique<TCsatlakozvaAblak>(kliensLobbi_, &ablak)) {
+    kliensLobbi_.JatekBeallit(&kliensKapu_);
     QObject::connect(inditasAblak_.get(), &TInditasAblak::Sugo, &ablak, &TFoAblak::Sugo);
+    QObject::connect(csatlakozasAblak_.get(), &TCsatlakozasAblak::Sugo, &ablak, &TFoAblak::Sugo);
+    QObject::connect(csatlakozvaAblak_.get(), &TCsatlakozvaAblak::Sugo, &ablak, &TFoAblak::Sugo);
     QObject::connect(ablak.JatekInditas, &QAction::triggered, &ablak, [this] { lobbi_.InditasClick(); });
+    QObject::connect(ablak.Csatlakozas, &QAction::triggered, &ablak, [this] { kliensLobbi_.CsatlakozasClick(); });
 
-    asztal_.LapDuplaKatt = [this](int tag) { jatek_.LapDblClick(tag / 100, tag % 100); };
-    asztal_.UtesValasztva = [this](int tipp) { jatek_.UtesAblakValasz(tipp); };
-    asztal_.UtesIdoLejart = [this] { jatek_.UtesAblakIdoLejart(); };
+    // The own player's answers go to the game flow of the instance's role.
+    asztal_.LapDuplaKatt = [this](int tag) {
+        if (Kliens()) {
+            kliensJatek_.LapDblClick(tag / 100, tag % 100);
+        } else {
+            jatek_.LapDblClick(tag / 100, tag % 100);
+        }
+    };
+    asztal_.UtesValasztva = [this](int tipp) {
+        if (Kliens()) {
+            kliensJatek_.UtesAblakValasz(tipp);
+        } else {
+            jatek_.UtesAblakValasz(tipp);
+        }
+    };
+    asztal_.UtesIdoLejart = [this] {
+        if (Kliens()) {
+            kliensJatek_.UtesAblakIdoLejart();
+        } else {
+            jatek_.UtesAblakIdoLejart();
+        }
+    };
     asztal_.EredmenyBezarva = [this] { EredmenyBezarva(); };
     QObject::connect(&asztal_, &TKartyaAsztal::tovabbKattint, &ablak, [this] { jatek_.LeptetGombClick(); });
     QObject::connect(&asztal_, &TKartyaAsztal::megszakitKattint, &ablak, [this] { MegszakitGombClick(); });
@@ -54,7 +90,13 @@ TJatekVezerlo::TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFaj
 
 TJatekVezerlo::~TJatekVezerlo() {
     // The table outlives this object: its queue and callbacks may not reach the game any more.
-    if (peldany_.JatekFut) jatek_.JatekMegszakit();
+    if (peldany_.JatekFut) {
+        if (Kliens()) {
+            kliensJatek_.JatekMegszakit();
+        } else {
+            jatek_.JatekMegszakit();
+        }
+    }
     ablak_.setBezarasEllenorzes(nullptr);
     ablak_.setSzabalyNezet(nullptr);
     asztal_.LapDuplaKatt = nullptr;
@@ -64,25 +106,37 @@ TJatekVezerlo::~TJatekVezerlo() {
 }
 
 void TJatekVezerlo::ChatUzenKeyPress(const QString& szoveg) {
+    const std::string sor = szoveg.toStdString();
+    bool elkuldve = false;
     if (peldany_.JatekMod == JatekModok::Szerver) {
-        const std::string sor = szoveg.toStdString();
-        if (ChatEnter(sor, uzenetek_, [this](std::string_view s) { lobbi_.ChatKuld(s); }))
-            asztal_.ChatUzen()->clear();
+        elkuldve = ChatEnter(sor, uzenetek_, [this](std::string_view s) { lobbi_.ChatKuld(s); });
+    } else if (Kliens()) {
+        elkuldve = ChatEnter(sor, uzenetek_, [this](std::string_view s) { kliensLobbi_.ChatKuld(s); });
     }
+    if (elkuldve) asztal_.ChatUzen()->clear();
 }
 
 void TJatekVezerlo::MegszakitGombClick() {
-    if (peldany_.JatekMod == JatekModok::Szerver) lobbi_.JatekMegszakitas();
+    if (peldany_.JatekMod == JatekModok::Szerver) {
+        lobbi_.JatekMegszakitas();
+    } else if (Kliens()) {
+        kliensLobbi_.JatekMegszakitas();
+    }
 }
 
 bool TJatekVezerlo::FoAblakBezarhato() {
     if (!peldany_.JatekFut) return true;
     if (peldany_.JatekMod == JatekModok::Szerver) return lobbi_.JatekMegszakitas();
+    if (Kliens()) return kliensLobbi_.JatekMegszakitas();
     return true;
 }
 
 void TJatekVezerlo::EredmenyBezarva() {
-    if (peldany_.JatekMod == JatekModok::Szerver) jatek_.SzerverUjJatekraVar();
+    if (peldany_.JatekMod == JatekModok::Szerver) {
+        jatek_.SzerverUjJatekraVar();
+    } else if (Kliens()) {
+        kliensLobbi_.KliensUjJatekraVar();
+    }
 }
 
 void TJatekVezerlo::FoAblakEngedelyez(bool engedelyezett) {
@@ -110,6 +164,30 @@ void TJatekVezerlo::SzabalyokAblak() {
 void TJatekVezerlo::SzekTipusTarol(int szek, int tipus) {
     if (!SzekTipusIr(ini_, szek, tipus))
         uzenetek_.mutat(platform::UzenetTipus::Hiba, "Beállítások", ini_.Hiba());
+}
+
+void TJatekVezerlo::SzabalyokMegtekint() {
+    // Modal to the main window only; the client lobby beside it waits for it too.
+    csatlakozvaAblak_->setEnabled(false);
+    ablak_.SzabalyokAblak()->Megnyit(false, peldany_.Szabalyok);
+    csatlakozvaAblak_->setEnabled(true);
+}
+
+void TJatekVezerlo::SzabalyokFrissit() {
+    if (ablak_.SzabalyokAblak()->isVisible()) ablak_.SzabalyokAblak()->VezerloBetolt(peldany_.Szabalyok);
+}
+
+void TJatekVezerlo::SzabalyokBezar() {
+    if (ablak_.SzabalyokAblak()->isVisible()) ablak_.SzabalyokAblak()->close();
+}
+
+void TJatekVezerlo::SzerverekTarol() {
+    if (!SzerverekIr(ini_, beallitasok_))
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, "Beállítások", ini_.Hiba());
+}
+
+bool TJatekVezerlo::EredmenyNyitva() const {
+    return asztal_.EredmenyAblak()->isVisible();
 }
 
 }  // namespace tippkaro
