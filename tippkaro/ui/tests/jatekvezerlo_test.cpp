@@ -335,5 +335,80 @@ TEST_F(JatekVezerloTest, HalozatiJatekosBelepEsAJatekVeleIndul) {
     MenukJatekKozben(false);
 }
 
+// A second program instance in the same process that joins the host through its own main window.
+struct Vendeg {
+    Vendeg() {
+        beallitasok.Nev = "Vendég";
+        vezerlo = std::make_unique<TJatekVezerlo>(ablak, beallitasok, ini, uzenetek,
+                                                  std::make_unique<teszt::KezzelIdozito>(),
+                                                  std::make_unique<teszt::KezzelIdozito>());
+        asztal().Azonnali(true);
+    }
+    ~Vendeg() { vezerlo.reset(); }
+
+    TJatekAsztal& asztal() { return ablak.KartyaAsztal(); }
+    TKliensLobbi& lobbi() { return vezerlo->KliensLobbi(); }
+
+    ::teszt::IdeiglenesMappa mappa;
+    TIniFajl ini{mappa / "Tippkaro.ini"};
+    TBeallitasok beallitasok;
+    ::teszt::HamisTitokTar tar;
+    TJelszoTarolo jelszo{tar};
+    ::teszt::FelvevoUzenetek uzenetek;
+    TFoAblak ablak{beallitasok, ini, jelszo, TIPPKARO_SUGO_MAPPA};
+    std::unique_ptr<TJatekVezerlo> vezerlo;
+};
+
+bool VanSor(QListWidget* lista, const QString& sor) {
+    return !lista->findItems(sor, Qt::MatchExactly).isEmpty();
+}
+
+TEST_F(JatekVezerloTest, MasikPeldanyCsatlakozikJatszikCsevegEsKilep) {
+    beallitasok.SzekTipusok = {0, 1, 2, 4, 4};
+    // The guest's answer is awaited for the whole reaction time, not taken over at once.
+    idoMero->rovid = false;
+    LobbitNyit();
+    Vendeg vendeg;
+    vendeg.ablak.Csatlakozas->trigger();
+    ASSERT_TRUE(vendeg.lobbi().CsatlakozasNyitva());
+    vendeg.lobbi().CsatlakozasGombClick("127.0.0.1:" + std::to_string(vezerlo->SzerverPort()), "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vendeg.lobbi().LobbiNyitva(); }, Varakozas));
+    EXPECT_EQ(vendeg.vezerlo->Peldany().SajatSzek, 2);
+
+    vendeg.lobbi().KeszGombClick();
+    QPushButton* indit = Gomb(&vezerlo->InditasAblak(), "Játék indítása");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return indit->isEnabled(); }, Varakozas));
+    QTest::mouseClick(indit, Qt::LeftButton);
+
+    // The guest's window follows the game: its lobby closes, the table shows the seats, the
+    // menus of a new game are shut and the abort button and chat input open.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vendeg.vezerlo->Peldany().JatekFut; }, Varakozas));
+    EXPECT_FALSE(vendeg.lobbi().LobbiNyitva());
+    EXPECT_EQ(vendeg.asztal().Asztal().Modell().Szek(1).Nev, "Gazda");
+    EXPECT_EQ(vendeg.asztal().Asztal().Modell().Szek(2).Nev, "Vendég");
+    EXPECT_FALSE(vendeg.ablak.Csatlakozas->isEnabled());
+    EXPECT_TRUE(vendeg.asztal().MegszakitGomb()->isEnabled());
+    EXPECT_TRUE(vendeg.asztal().ChatUzen()->isEnabled());
+
+    // The guest's line is shown on both tables only as the host sends it round.
+    vendeg.asztal().ChatUzen()->setText(QStringLiteral("Szia"));
+    QTest::keyClick(vendeg.asztal().ChatUzen(), Qt::Key_Return);
+    EXPECT_TRUE(vendeg.asztal().ChatUzen()->text().isEmpty());
+    const QString sor = QStringLiteral("Vendég: Szia");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return VanSor(asztal().ChatLista(), sor); }, Varakozas));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return VanSor(vendeg.asztal().ChatLista(), sor); }, Varakozas));
+
+    // Leaving: the guest is asked, its table and menus are reset, and a computer takes its seat.
+    vendeg.uzenetek.valaszok = {Valasz::Igen};
+    QTest::mouseClick(vendeg.asztal().MegszakitGomb(), Qt::LeftButton);
+    EXPECT_EQ(vendeg.uzenetek.kerdesek.back(), "Biztosan kilépsz a hálózati játékból?");
+    EXPECT_FALSE(vendeg.vezerlo->Peldany().JatekFut);
+    EXPECT_TRUE(vendeg.ablak.Csatlakozas->isEnabled());
+    EXPECT_FALSE(vendeg.asztal().MegszakitGomb()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peldany().Jatekosok[2].Tipus == SzekTipus::GepiProfi; },
+                                Varakozas));
+    EXPECT_TRUE(peldany().JatekFut);
+}
+
 }  // namespace
 }  // namespace tippkaro
