@@ -62,7 +62,8 @@ std::optional<std::string> FajlOlvasas(const std::filesystem::path& utvonal, std
 
 }  // namespace
 
-THalozat::THalozat() {
+THalozat::THalozat(int maxPont, int maxEl)
+    : maxPont_(std::clamp(maxPont, 0, MaxPont)), maxEl_(std::clamp(maxEl, 0, MaxEl)) {
     Urit();
 }
 
@@ -115,8 +116,8 @@ std::optional<std::string> THalozat::PontokBetoltese(std::string_view szoveg) {
     std::string_view sor;
     int n = 0;
     while (olvaso.Kovetkezo(sor)) {
-        if (n == MaxPont) {
-            return "A(z) \"" + std::string(PontFajl) + "\" fájlban " + std::to_string(MaxPont) +
+        if (n == maxPont_) {
+            return "A(z) \"" + std::string(PontFajl) + "\" fájlban " + std::to_string(maxPont_) +
                    "-nél több pont van; a betöltés leáll.";
         }
         const auto x = EgeszSzam(Mezo(sor, 6, 10));
@@ -164,8 +165,8 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
         const auto kezdo = keres(Mezo(sor, 0, 6));
         const auto veg = keres(Mezo(sor, 6, 6));
         if (!kezdo.talalt || !veg.talalt) continue;
-        if (k == MaxEl) {
-            return "A(z) \"" + std::string(ElFajl) + "\" fájlban " + std::to_string(MaxEl) +
+        if (k == maxEl_) {
+            return "A(z) \"" + std::string(ElFajl) + "\" fájlban " + std::to_string(maxEl_) +
                    "-nél több él van; a betöltés leáll.";
         }
         ++k;
