@@ -33,7 +33,7 @@ for cel in "${celok[@]}"; do
   leletek="$build/leletek/$cel"
   [ -x "$program" ] || { echo "Nincs ilyen fuzz cél: $cel" >&2; exit 2; }
   mkdir -p "$uj" "$leletek"
-  naplo="$build/leletek/$cel.log"
+  naplo="$build/leletek/$cel-${ido}s.log"
   echo "== $cel: $ido s"
   # The scratch folder comes first: libFuzzer writes new inputs there, never into the sources.
   if "$program" -max_total_time="$ido" -timeout=10 -max_len=8192 -print_final_stats=1 \
