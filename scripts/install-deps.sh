@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need; does nothing when all are there.
+# With --fuzz also clang and its sanitizer and libFuzzer runtimes, for ./fuzz.sh.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   dbus dbus-x11 gnome-keyring libsecret-1-0
   fonts-dejavu-core
 )
+[ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -70,7 +70,8 @@ std::optional<std::string> FajlOlvasas(const std::filesystem::path& utvonal, std
 
 }  // namespace
 
-THalozat::THalozat() {
+THalozat::THalozat(int maxPont, int maxEl)
+    : maxPont_(std::clamp(maxPont, 0, MaxPont)), maxEl_(std::clamp(maxEl, 0, MaxEl)) {
     Urit();
 }
 
@@ -132,8 +133,8 @@ std::optional<std::string> THalozat::PontokBetoltese(std::string_view szoveg) {
     int n = 0;
     int elsoRossz = 0;  // the first line whose identifier does not follow the previous one
     while (olvaso.Kovetkezo(sor)) {
-        if (n == MaxPont) {
-            return "A(z) \"" + std::string(PontFajl) + "\" fájlban " + std::to_string(MaxPont) +
+        if (n == maxPont_) {
+            return "A(z) \"" + std::string(PontFajl) + "\" fájlban " + std::to_string(maxPont_) +
                    "-nél több pont van; a betöltés leáll.";
         }
         const auto x = EgeszSzam(Mezo(sor, 6, 10));
@@ -202,8 +203,8 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
             }
             continue;
         }
-        if (k == MaxEl) {
-            return "A(z) \"" + std::string(ElFajl) + "\" fájlban " + std::to_string(MaxEl) +
+        if (k == maxEl_) {
+            return "A(z) \"" + std::string(ElFajl) + "\" fájlban " + std::to_string(maxEl_) +
                    "-nél több él van; a betöltés leáll.";
         }
         ++k;

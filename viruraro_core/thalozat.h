@@ -27,7 +27,8 @@ public:
     static constexpr int MaxPont = 10000;
     static constexpr int MaxEl = 60000;
 
-    THalozat();
+    // A smaller capacity lets tests reach the overflow paths with short files.
+    explicit THalozat(int maxPont = MaxPont, int maxEl = MaxEl);
 
     // Reads "pontok.txt" and "elek.txt" from the folder and fits the network into W x H pixels.
     // On failure the network is left empty and a Hungarian message naming the folder is returned.
@@ -68,6 +69,8 @@ private:
     std::optional<std::string> PontokBetoltese(std::string_view szoveg);
     std::optional<std::string> ElekBetoltese(std::string_view szoveg);
 
+    int maxPont_;
+    int maxEl_;
     std::uint16_t pontSzam_ = 0;
     std::array<TAzon, MaxPont + 1> pontAzon_;
     std::array<std::uint64_t, MaxPont + 1> pontKulcs_{};

@@ -43,11 +43,15 @@ std::optional<std::string> TRajzBeallitasok::BeallitasBetoltes(const std::filesy
         AlapRekordokkal();
         return std::nullopt;
     }
+    return BeallitasBetoltes(be, FajlNev(fajl));
+}
+
+std::optional<std::string> TRajzBeallitasok::BeallitasBetoltes(std::istream& be, const std::string& nev) {
     for (std::size_t i = 0; i < sorok_.size(); ++i) {
         TRajzRekord::TBajtok bajtok;
         be.read(reinterpret_cast<char*>(bajtok.data()), bajtok.size());
         if (be.gcount() != static_cast<std::streamsize>(bajtok.size())) {
-            return "A(z) \"" + FajlNev(fajl) + "\" beállításfájl túl rövid: " + std::to_string(i) +
+            return "A(z) \"" + nev + "\" beállításfájl túl rövid: " + std::to_string(i) +
                    " teljes rekordot tartalmaz " + std::to_string(sorok_.size()) + " helyett.";
         }
         sorok_[i].bajtok = bajtok;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     // A file that cannot be opened gives the plain records silently. A short file fills the rows
     // it holds whole records for and returns a message; the other rows keep their contents.
     std::optional<std::string> BeallitasBetoltes(const std::filesystem::path& fajl);
+    // The same from an open stream; nev only labels the message.
+    std::optional<std::string> BeallitasBetoltes(std::istream& be, const std::string& nev);
     // Any failure returns a message; the table is not touched.
     std::optional<std::string> BeallitasMentes(const std::filesystem::path& fajl) const;
 

@@ -18,6 +18,9 @@ std::optional<JatekSzabalyok> SzabalyokBontasa(const TUzenet& uzenet) {
     const auto plusz = uzenet.Szam(5);
     const auto bunteto = uzenet.Szam(6);
     if (!hossz || !utes || !plusz || !bunteto || LeosztasokSzama(*hossz) == 0) return std::nullopt;
+    // Values beyond what the rules dialog allows would overflow the scores of a game.
+    const auto Kozott = [](int ertek, int tol, int ig) { return ertek >= tol && ertek <= ig; };
+    if (!Kozott(*utes, 0, 10) || !Kozott(*plusz, 0, 10) || !Kozott(*bunteto, -10, 0)) return std::nullopt;
     JatekSzabalyok sz;
     sz.JatekHossz = *hossz;
     sz.NyiltLapok = uzenet.Jelzo(2);

@@ -65,7 +65,10 @@ std::optional<TUzenet> UzenetBont(std::string_view uzenet) {
     return eredmeny;
 }
 
-std::string UzenetEpit(std::string_view kulcsszo, std::initializer_list<std::string_view> mezok) {
+namespace {
+
+template <typename TMezok>
+std::string Epit(std::string_view kulcsszo, const TMezok& mezok) {
     std::string bajtok(kulcsszo);
     for (std::string_view mezo : mezok) {
         bajtok += MezoElvalaszto;
@@ -75,6 +78,16 @@ std::string UzenetEpit(std::string_view kulcsszo, std::initializer_list<std::str
     }
     bajtok += UzenetVege;
     return bajtok;
+}
+
+}  // namespace
+
+std::string UzenetEpit(std::string_view kulcsszo, std::initializer_list<std::string_view> mezok) {
+    return Epit(kulcsszo, mezok);
+}
+
+std::string UzenetEpit(const TUzenet& uzenet) {
+    return Epit(uzenet.Kulcsszo, uzenet.Mezok);
 }
 
 std::string SzovegMezo(std::string_view utf8) {

@@ -38,6 +38,8 @@ std::optional<TUzenet> UzenetBont(std::string_view uzenet);
 // Builds the bytes of a message. A separator or terminator byte inside a field is dropped, so a
 // field can never break the framing.
 std::string UzenetEpit(std::string_view kulcsszo, std::initializer_list<std::string_view> mezok = {});
+// The bytes of a received message, built the same way (for passing one on unchanged).
+std::string UzenetEpit(const TUzenet& uzenet);
 
 // Field forms of the values.
 std::string SzovegMezo(std::string_view utf8);

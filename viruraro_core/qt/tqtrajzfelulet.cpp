@@ -4,6 +4,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace viruraro {
 
@@ -29,7 +30,10 @@ QFont BetuQtFont(const TBetu& betu) {
     font.setUnderline(betu.stilus & Alahuzott);
     font.setStrikeOut(betu.stilus & Athuzott);
     if (betu.magassag < 0) {
-        font.setPixelSize(-betu.magassag);
+        // The lowest height read from a file has no positive counterpart.
+        font.setPixelSize(betu.magassag == std::numeric_limits<std::int32_t>::min()
+                              ? std::numeric_limits<int>::max()
+                              : -betu.magassag);
     } else if (betu.magassag > 0) {
         // Cell height: shrink the character height until ascent + descent fits.
         font.setPixelSize(betu.magassag);

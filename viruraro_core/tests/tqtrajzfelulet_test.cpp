@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <limits>
 
 using namespace viruraro;
 
@@ -98,6 +99,11 @@ TEST(QtBetu, HeightSignStyleAndColour) {
     EXPECT_EQ(WindowsSzin(0x00332211), QColor(0x11, 0x22, 0x33));
     const TBetu vissza = QtFontBetu(karakter, QColor(0x11, 0x22, 0x33), 238);
     EXPECT_EQ(vissza, (TBetu{238, karakter.family().toStdString(), 0x00332211, -13, 0b1111}));
+}
+
+TEST(QtBetu, TheLowestHeightOfAFileGivesTheLargestSize) {
+    const QFont legkisebb = BetuQtFont({1, "DejaVu Sans", 0, std::numeric_limits<std::int32_t>::min(), 0});
+    EXPECT_EQ(legkisebb.pixelSize(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tippkaro/net/jelszokivonat.h"
@@ -143,6 +144,18 @@ TEST(SzabalyokUzenetTest, OdaVisszaEsHibasMezok) {
     EXPECT_FALSE(SzabalyokBontasa(TUzenet{"SZABALYOK", {"1", "1", "1", "2", "x", "-2", "0"}}));
     EXPECT_FALSE(SzabalyokBontasa(TUzenet{"SZABALYOK", {"3", "1", "1", "2", "5", "-2", "0"}}));
     EXPECT_FALSE(SzabalyokBontasa(TUzenet{"SZABALYOK", {"0", "1", "1", "2", "5"}}));
+    // Points beyond the dialog's ranges would overflow the scores: per trick, bonus, penalty.
+    for (const auto& [utes, plusz, bunteto] : {std::tuple{"11", "5", "-2"},
+                                               {"-1", "5", "-2"},
+                                               {"555555555", "5", "-2"},
+                                               {"2", "11", "-2"},
+                                               {"2", "-1", "-2"},
+                                               {"2", "5", "-11"},
+                                               {"2", "5", "1"}}) {
+        EXPECT_FALSE(SzabalyokBontasa(TUzenet{"SZABALYOK", {"0", "1", "1", utes, plusz, bunteto, "0"}}))
+            << utes << " " << plusz << " " << bunteto;
+    }
+    EXPECT_TRUE(SzabalyokBontasa(TUzenet{"SZABALYOK", {"0", "1", "1", "10", "10", "-10", "1"}}));
 }
 
 TEST(TUzenetVagoTest, TobbUzenetEgyOlvasasbanEsDarabolvaErkezo) {

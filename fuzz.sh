@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# ./fuzz.sh [seconds] [target...]: builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) in build/fuzz and runs each for the given time (default 60 s) on its
+# seed corpus in fuzz/korpusz/<target>. New coverage is kept in build/fuzz/uj-korpusz/<target>; a
+# crash, a broken check or a hang leaves its input in build/fuzz/leletek/<target>/ and the command
+# that reproduces it is printed. The exit code is 1 when anything was found.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+ido="${1:-60}"
+[ $# -gt 0 ] && shift
+"$KP_ROOT/scripts/install-deps.sh" --fuzz
+
+build="$KP_ROOT/build/fuzz"
+CC=clang CXX=clang++ kp_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKP_FUZZ=ON \
+  -DKP_BUILD_TESTS=OFF -DKP_BUILD_BENCH=OFF -- fuzz_celok
+
+celok=("$@")
+if [ ${#celok[@]} -eq 0 ]; then
+  for d in "$KP_ROOT"/fuzz/korpusz/*/; do celok+=("$(basename "$d")"); done
+fi
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$KP_ROOT/cmake/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+lelet=0
+for cel in "${celok[@]}"; do
+  program="$build/fuzz/fuzz_$cel"
+  korpusz="$KP_ROOT/fuzz/korpusz/$cel"
+  uj="$build/uj-korpusz/$cel"
+  leletek="$build/leletek/$cel"
+  [ -x "$program" ] || { echo "Nincs ilyen fuzz cél: $cel" >&2; exit 2; }
+  mkdir -p "$uj" "$leletek"
+  naplo="$build/leletek/$cel-${ido}s.log"
+  echo "== $cel: $ido s"
+  # The scratch folder comes first: libFuzzer writes new inputs there, never into the sources.
+  if "$program" -max_total_time="$ido" -timeout=10 -max_len=8192 -print_final_stats=1 \
+       -artifact_prefix="$leletek/" "$uj" "$korpusz" >"$naplo" 2>&1; then
+    grep -E '^stat::number_of_executed_units|^Done' "$naplo" || true
+    echo "   új bemenetek: $(find "$uj" -type f | wc -l)"
+  else
+    lelet=1
+    grep -E 'ERROR|runtime error|nem teljesül|Test unit written' "$naplo" | head -5 || true
+    for f in "$leletek"/*; do
+      [ -f "$f" ] && echo "   újra: $program $f"
+    done
+    echo "   napló: $naplo"
+  fi
+done
+exit "$lelet"
