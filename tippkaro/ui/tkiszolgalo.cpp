@@ -74,8 +74,9 @@ public:
     void SzekTipusTarol(int, int) override {}
     void BelepesElutasitva(std::string_view nev, std::string_view kulcsszo) override {
         // Before a login there is no name yet: only the connection was turned away.
-        k_.Sor(nev.empty() ? "Kapcsolódás elutasítva: " + ElutasitasOka(kulcsszo)
-                           : "Belépés elutasítva: " + std::string(nev) + " (" + ElutasitasOka(kulcsszo) + ")");
+        k_.Sor(nev.empty()
+                   ? "Kapcsolódás elutasítva: " + ElutasitasOka(kulcsszo)
+                   : "Belépés elutasítva: " + std::string(nev) + " (" + ElutasitasOka(kulcsszo) + ")");
     }
 
 private:

@@ -82,8 +82,9 @@ TEST_F(KiszolgaloFolyamatTest, ElutasitasokSoraANevvelEsAzOkkal) {
     struct Eset {
         std::string nev, kivonat, valasz, sor;
     };
-    for (const Eset& e : {Eset{"Gazda", "", "ROSSZNEV", "Belépés elutasítva: Gazda (ilyen nevű játékos már van)"},
-                          Eset{"Anna", "abc", "ROSSZJELSZO", "Belépés elutasítva: Anna (hibás jelszó)"}}) {
+    for (const Eset& e :
+         {Eset{"Gazda", "", "ROSSZNEV", "Belépés elutasítva: Gazda (ilyen nevű játékos már van)"},
+          Eset{"Anna", "abc", "ROSSZJELSZO", "Belépés elutasítva: Anna (hibás jelszó)"}}) {
         TesztKliens kliens(kiszolgalo.Port());
         EXPECT_EQ(kliens.Kovetkezo(), "KIVAGY");
         kliens.Kuld(UzenetEpit("BELEP", {SzovegMezo(e.nev), e.kivonat, "3"}));
