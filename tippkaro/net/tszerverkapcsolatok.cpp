@@ -57,6 +57,7 @@ void TSzerverKapcsolatok::UjKapcsolat(TKapcsolat& kapcsolat) {
     if (allapot_.JatekFut) {
         kapcsolat.Kuld(UzenetEpit(Kulcsszo::JATEKFUT));
         kapcsolat.Bont();
+        lobbi_.BelepesElutasitva({}, Kulcsszo::JATEKFUT);
         return;
     }
     int szabad = 0;
@@ -67,6 +68,7 @@ void TSzerverKapcsolatok::UjKapcsolat(TKapcsolat& kapcsolat) {
     if (szabad == 0) {
         kapcsolat.Kuld(UzenetEpit(Kulcsszo::NINCSHELY));
         kapcsolat.Bont();
+        lobbi_.BelepesElutasitva({}, Kulcsszo::NINCSHELY);
         return;
     }
     TJatekos& jatekos = allapot_.Jatekosok[szabad];
@@ -127,6 +129,7 @@ void TSzerverKapcsolatok::Belep(int szek, TKapcsolat& kapcsolat, const TUzenet& 
         kapcsolat.Kuld(UzenetEpit(BelepesValaszKulcsszo(valasz)));
         Bontas(kapcsolat);
         BelepoFelszabadit(szek);
+        lobbi_.BelepesElutasitva(uzenet.Szoveg(1), BelepesValaszKulcsszo(valasz));
         return;
     }
     jatekos.Nev = uzenet.Szoveg(1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace tippkaro {
 
 // What the host lobby needs from the main window, the settings file and the settings dialogs.
@@ -18,6 +20,8 @@ public:
     virtual void SzabalyokAblak() = 0;
     // Writes the key "Jatekos" + szek of section "Jatekosok".
     virtual void SzekTipusTarol(int szek, int tipus) = 0;
+    // A connection or login was refused with the keyword sent; nev is empty before a login.
+    virtual void BelepesElutasitva(std::string_view /*nev*/, std::string_view /*kulcsszo*/) {}
 };
 
 }  // namespace tippkaro

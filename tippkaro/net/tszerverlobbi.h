@@ -53,6 +53,9 @@ public:
 private:
     void SzekValtozott(int szek) override;
     void ChatSor(std::string_view sor) override;
+    void BelepesElutasitva(std::string_view nev, std::string_view kulcsszo) override {
+        kornyezet_.BelepesElutasitva(nev, kulcsszo);
+    }
 
     void SorFrissit(int szek);
     void InditGombVizsgal();

@@ -40,7 +40,8 @@ int Kiszolgalo(int argc, char** argv) {
         bool szam = false;
         const int port = ertek.toInt(&szam);
         if (!szam || port < 0 || port > 65535) {
-            ki("Hibás port: \"" + ertek.toStdString() + "\". A port 1 és 65535 közötti egész szám.");
+            ki("Hibás port: \"" + ertek.toStdString() +
+               "\". A port 0 (bármely szabad port) vagy 1 és 65535 közötti egész szám.");
             return tippkaro::TKiszolgalo::NincsHalozatiSzek;
         }
         beallitasok.SzerverPort = port;

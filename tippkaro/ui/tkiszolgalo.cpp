@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <csignal>
 
+#include "tippkaro/net/kulcsszavak.h"
+
 namespace tippkaro {
 namespace {
 
@@ -17,6 +19,16 @@ int jelzesIro = -1;
 void JelzesKezelo(int) {
     const char b = 1;
     [[maybe_unused]] const auto n = ::write(jelzesIro, &b, 1);
+}
+
+std::string ElutasitasOka(std::string_view kulcsszo) {
+    if (kulcsszo == Kulcsszo::NINCSHELY) return "nincs szabad hely";
+    if (kulcsszo == Kulcsszo::JATEKFUT) return "a játék már fut";
+    if (kulcsszo == Kulcsszo::ROSSZVERZIO) return "inkompatibilis verzió";
+    if (kulcsszo == Kulcsszo::ROSSZNEV) return "ilyen nevű játékos már van";
+    if (kulcsszo == Kulcsszo::JELSZOKELL) return "jelszó kell";
+    if (kulcsszo == Kulcsszo::ROSSZJELSZO) return "hibás jelszó";
+    return std::string(kulcsszo);
 }
 
 bool Rendszersor(std::string_view sor) {
@@ -60,6 +72,12 @@ public:
     void SzabalyokAblak() override {}
     // The seat layout comes from the file; hosting without windows never changes it.
     void SzekTipusTarol(int, int) override {}
+    void BelepesElutasitva(std::string_view nev, std::string_view kulcsszo) override {
+        // Before a login there is no name yet: only the connection was turned away.
+        k_.Sor(nev.empty()
+                   ? "Kapcsolódás elutasítva: " + ElutasitasOka(kulcsszo)
+                   : "Belépés elutasítva: " + std::string(nev) + " (" + ElutasitasOka(kulcsszo) + ")");
+    }
 
 private:
     TKiszolgalo& k_;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "tippkaro/game/tests/sorozatveletlen.h"
+#include "tippkaro/net/jelszokivonat.h"
 #include "tippkaro/net/tests/felvevokapcsolat.h"
 #include "tippkaro/net/tests/szerverhamisitvanyok.h"
 #include "tippkaro/net/tszerverkapcsolatok.h"
@@ -46,8 +47,12 @@ class LobbiFelvevo final : public TSzerverLobbiErtesito {
 public:
     void SzekValtozott(int szek) override { valtozott.push_back(szek); }
     void ChatSor(std::string_view sor) override { chat.emplace_back(sor); }
+    void BelepesElutasitva(std::string_view nev, std::string_view kulcsszo) override {
+        elutasitva.push_back(std::string(nev) + "|" + std::string(kulcsszo));
+    }
     std::vector<int> valtozott;
     std::vector<std::string> chat;
+    std::vector<std::string> elutasitva;
 };
 
 std::string Olvashato(std::string uzenet) {
@@ -128,6 +133,34 @@ TEST_F(SzerverKapcsolatokTest, HibaALobbibanMegszakadtSorral) {
     // The close that follows the failure finds nothing.
     kapcsolatok.Lezarult(anna);
     EXPECT_EQ(lobbi.chat.size(), 3u);
+}
+
+TEST_F(SzerverKapcsolatokTest, MindenElutasitasNevvelEsOkkalJelzik) {
+    beallitasok.SzerverJelszo = "titok";
+    const std::string jo = JelszoKivonat("titok");
+    struct Eset {
+        std::string nev, kivonat, verzio, kulcsszo;
+    };
+    for (const Eset& e : {Eset{"Anna", "", "3", "JELSZOKELL"}, Eset{"Anna", "rossz", "3", "ROSSZJELSZO"},
+                          Eset{"Anna", jo, "2", "ROSSZVERZIO"}, Eset{"Gazda", jo, "3", "ROSSZNEV"}}) {
+        teszt::FelvevoKapcsolat k;
+        kapcsolatok.UjKapcsolat(k);
+        kapcsolatok.Adat(k, UzenetEpit("BELEP", {SzovegMezo(e.nev), e.kivonat, e.verzio}));
+        EXPECT_TRUE(k.bontva) << e.kulcsszo;
+        ASSERT_FALSE(lobbi.elutasitva.empty());
+        EXPECT_EQ(lobbi.elutasitva.back(), e.nev + "|" + e.kulcsszo);
+    }
+    beallitasok.SzerverJelszo.clear();
+    Belep(anna, "Anna");
+    Belep(bela, "Béla");
+    teszt::FelvevoKapcsolat harmadik;
+    kapcsolatok.UjKapcsolat(harmadik);
+    EXPECT_EQ(lobbi.elutasitva.back(), "|NINCSHELY");
+    allapot.JatekFut = true;
+    teszt::FelvevoKapcsolat kesei;
+    kapcsolatok.UjKapcsolat(kesei);
+    EXPECT_EQ(lobbi.elutasitva.back(), "|JATEKFUT");
+    EXPECT_EQ(lobbi.elutasitva.size(), 6u);
 }
 
 }  // namespace

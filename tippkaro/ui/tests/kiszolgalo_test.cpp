@@ -77,6 +77,26 @@ TEST_F(KiszolgaloFolyamatTest, KilepesUtanASzekUjraFoglalhato) {
     EXPECT_TRUE(SorraVar("Béla csatlakozott"));
 }
 
+TEST_F(KiszolgaloFolyamatTest, ElutasitasokSoraANevvelEsAzOkkal) {
+    ASSERT_TRUE(kiszolgalo.Indit());
+    struct Eset {
+        std::string nev, kivonat, valasz, sor;
+    };
+    for (const Eset& e :
+         {Eset{"Gazda", "", "ROSSZNEV", "Belépés elutasítva: Gazda (ilyen nevű játékos már van)"},
+          Eset{"Anna", "abc", "ROSSZJELSZO", "Belépés elutasítva: Anna (hibás jelszó)"}}) {
+        TesztKliens kliens(kiszolgalo.Port());
+        EXPECT_EQ(kliens.Kovetkezo(), "KIVAGY");
+        kliens.Kuld(UzenetEpit("BELEP", {SzovegMezo(e.nev), e.kivonat, "3"}));
+        EXPECT_EQ(kliens.Kovetkezo(), e.valasz);
+        EXPECT_TRUE(SorraVar(e.sor)) << e.valasz;
+    }
+    auto anna = Belep("Anna");
+    TesztKliens harmadik(kiszolgalo.Port());
+    EXPECT_EQ(harmadik.Kovetkezo(), "NINCSHELY");
+    EXPECT_TRUE(SorraVar("Kapcsolódás elutasítva: nincs szabad hely"));
+}
+
 TEST_F(KiszolgaloFolyamatTest, FoglaltPort) {
     ASSERT_TRUE(kiszolgalo.Indit());
     TBeallitasok masodik = beallitasok;
