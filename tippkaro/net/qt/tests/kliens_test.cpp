@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -229,7 +230,8 @@ TEST_F(KliensHalozatTest, KilepesALobbibolAGazdanisFelszabaditjaASzeket) {
     EXPECT_TRUE(anna->kornyezet.foAblakEngedelyezett);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !allapot.Jatekosok[2].Foglalt; }, Varakozas));
     // Nothing more is reported of the own close.
-    QTest::qWait(50);
+    // Whatever is already on its way is delivered before looking.
+    QCoreApplication::processEvents();
     EXPECT_THAT(anna->uzenetek.uzenetek, IsEmpty());
     // A new attempt can follow at once.
     anna->Csatlakozik(Cim(socket.Port()));
@@ -394,7 +396,8 @@ TEST_F(KliensSzkriptTest, HallgatoGazdaIdotullepesselNemSikerul) {
     EXPECT_THAT(bela.uzenetek.uzenetek, IsEmpty());
     // A late greeting reaches nobody.
     gazda.Kuld("KIVAGY");
-    QTest::qWait(50);
+    // Whatever is already on its way is delivered before looking.
+    QCoreApplication::processEvents();
     EXPECT_EQ(bela.csatlakozas.allapot, "Nem sikerült kapcsolódni.");
 }
 
@@ -539,7 +542,8 @@ TEST_F(KliensSzkriptTest, JatekMegszakitasaKerdesUtan) {
     EXPECT_EQ(kliens.jatek.megszakitva, 1);
     EXPECT_EQ(kliens.allapot.JatekMod, JatekModok::Nincs);
     EXPECT_FALSE(kliens.socket.Nyitott());
-    QTest::qWait(50);
+    // Whatever is already on its way is delivered before looking.
+    QCoreApplication::processEvents();
     EXPECT_THAT(kliens.uzenetek.uzenetek, IsEmpty());
 }
 
