@@ -1,6 +1,5 @@
 #include "tippkaro/net/tszerverkapcsolatok.h"
 
-#include "tippkaro/net/beallitottszabalyok.h"
 #include "tippkaro/net/belepes.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/szabalyokuzenet.h"
@@ -136,7 +135,7 @@ void TSzerverKapcsolatok::Belep(int szek, TKapcsolat& kapcsolat, const TUzenet& 
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::KAPCS_OK));
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::SZEK, {SzamMezo(szek)}));
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::REAKCIOIDO, {SzamMezo(beallitasok_.ReakcioIdo)}));
-    kapcsolat.Kuld(SzabalyokUzenet(BeallitottSzabalyok(beallitasok_)));
+    kapcsolat.Kuld(SzabalyokUzenet(beallitasok_.Szabalyok()));
     const std::string sor = " * " + jatekos.Nev + " csatlakozott";
     MasoknakKuld(szek, JatekosUzenet(szek, jatekos));
     MasoknakKuld(szek, ChatUzenet(sor));

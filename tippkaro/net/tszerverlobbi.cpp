@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "tippkaro/net/beallitottszabalyok.h"
 #include "tippkaro/net/chatbevitel.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/szabalyokuzenet.h"
@@ -211,14 +210,14 @@ void TSzerverLobbi::JatekosKirugClick(int szek) {
 void TSzerverLobbi::SzabalyokGombClick() {
     kornyezet_.SzabalyokAblak();
     const std::string sor = " * A játékszabályok megváltoztak";
-    allapot_.SzerverUzenetKuld(SzabalyokUzenet(BeallitottSzabalyok(beallitasok_)));
+    allapot_.SzerverUzenetKuld(SzabalyokUzenet(beallitasok_.Szabalyok()));
     allapot_.SzerverUzenetKuld(ChatUzenet(sor));
     LobbiChatFogad(sor);
 }
 
 void TSzerverLobbi::InditGombClick() {
     if (!nyitva_ || allapot_.JatekFut || !InditGombEngedelyezett()) return;
-    allapot_.Szabalyok = BeallitottSzabalyok(beallitasok_);
+    allapot_.Szabalyok = beallitasok_.Szabalyok();
     allapot_.SajatSzek = allapot_.Jatekosok.ElsoSzekTipussal(SzekTipus::Helyi);
     allapot_.HelyiJatek = !allapot_.Jatekosok.VanHalozatiSzek();
     allapot_.GepLapokLathatok = false;

@@ -108,16 +108,4 @@ bool AblakPozicioIr(TIniFajl& ini, int x, int y) {
     return ini.WriteInteger(IniKulcs::Beallitasok, IniKulcs::AblakY, y) && jo;
 }
 
-JatekSzabalyok SzabalyokBeallitasbol(const TBeallitasok& b) {
-    JatekSzabalyok sz;
-    sz.JatekHossz = b.JatekHossz;
-    sz.NyiltLapok = b.NyiltLapok;
-    sz.AdutRakniKotelezo = b.AdutRakniKotelezo;
-    sz.UtesPontMindenkinek = b.UtesPontMindenkinek;
-    sz.UtesPont = b.UtesPont;
-    sz.BuntetoPont = b.BuntetoPont;
-    sz.PluszPont = b.PluszPont;
-    return sz;
-}
-
 }  // namespace tippkaro

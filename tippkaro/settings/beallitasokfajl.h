@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "tippkaro/game/jatekszabalyok.h"
 #include "tippkaro/settings/tbeallitasok.h"
 #include "tippkaro/settings/tinifajl.h"
 
@@ -55,9 +54,6 @@ std::string SzekKulcs(int szek);
 bool SzerverekIr(TIniFajl& ini, const TBeallitasok& beallitasok);
 bool SzekTipusIr(TIniFajl& ini, int szek, int tipus);
 bool AblakPozicioIr(TIniFajl& ini, int x, int y);
-
-// The seven rule fields, as a game starts with them.
-JatekSzabalyok SzabalyokBeallitasbol(const TBeallitasok& beallitasok);
 
 // Number of characters of UTF-8 text.
 int KarakterSzam(std::string_view utf8);

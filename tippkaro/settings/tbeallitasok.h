@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "tippkaro/game/jatekszabalyok.h"
+
 namespace tippkaro {
 
 // The card game's settings while the program runs; read from the ini file at start, written
@@ -30,6 +32,19 @@ struct TBeallitasok {
     // The main window's stored left and top edges; none: centred on the screen.
     std::optional<int> AblakX;
     std::optional<int> AblakY;
+
+    // The seven rule settings, as a game takes them over.
+    JatekSzabalyok Szabalyok() const {
+        JatekSzabalyok sz;
+        sz.JatekHossz = JatekHossz;
+        sz.NyiltLapok = NyiltLapok;
+        sz.AdutRakniKotelezo = AdutRakniKotelezo;
+        sz.UtesPontMindenkinek = UtesPontMindenkinek;
+        sz.UtesPont = UtesPont;
+        sz.BuntetoPont = BuntetoPont;
+        sz.PluszPont = PluszPont;
+        return sz;
+    }
 };
 
 }  // namespace tippkaro

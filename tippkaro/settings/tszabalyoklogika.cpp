@@ -25,7 +25,7 @@ bool TSzabalyokLogika::SzerkeszthetoNezet(int jatekMod, bool jatekFut) {
 void TSzabalyokLogika::FormShow(bool szerkesztheto, const JatekSzabalyok& jatek) {
     szerkesztheto_ = szerkesztheto;
     fokusz_ = TMezo::Nincs;
-    Kitolt(szerkesztheto ? SzabalyokBeallitasbol(beallitasok_) : jatek);
+    Kitolt(szerkesztheto ? beallitasok_.Szabalyok() : jatek);
 }
 
 void TSzabalyokLogika::VezerloBetolt(const JatekSzabalyok& jatek) {
