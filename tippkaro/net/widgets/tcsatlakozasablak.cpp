@@ -1,25 +1,16 @@
 #include "tippkaro/net/widgets/tcsatlakozasablak.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tippkaro {
 
 TCsatlakozasAblak::TCsatlakozasAblak(TKliensLobbi& lobbi, QWidget* foAblak)
-    : QDialog(foAblak), lobbi_(lobbi) {
-    setObjectName("CsatlakozasAblak");
-    setWindowTitle("Csatlakozás");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    // No nested event loop, yet the main window takes no input while the dialog is open.
-    setWindowModality(Qt::WindowModal);
-
+    : TLobbiKeret(foAblak, "CsatlakozasAblak", "Csatlakozás", SugoTema), lobbi_(lobbi) {
     auto* cimFelirat = new QLabel("Csatlakozás a következő számítógéphez:", this);
     szerverCimek_ = new QComboBox(this);
     szerverCimek_->setObjectName("SzerverCimek");
@@ -49,10 +40,7 @@ TCsatlakozasAblak::TCsatlakozasAblak(TKliensLobbi& lobbi, QWidget* foAblak)
     QFont vastag = csatlakozasGomb_->font();
     vastag.setBold(true);
     csatlakozasGomb_->setFont(vastag);
-    megseGomb_ = new QPushButton("Mégse", this);
-    megseGomb_->setObjectName("MegseGomb");
-    megseGomb_->setToolTip("Kapcsolódás megállítása vagy ablak bezárása");
-    megseGomb_->setAutoDefault(false);
+    megseGomb_ = Gomb("Mégse", "MegseGomb", "Kapcsolódás megállítása vagy ablak bezárása");
     connect(csatlakozasGomb_, &QPushButton::clicked, this, [this] {
         lobbi_.CsatlakozasGombClick(szerverCimek_->currentText().toStdString(),
                                     jelszo_->text().toStdString());
@@ -77,9 +65,6 @@ TCsatlakozasAblak::TCsatlakozasAblak(TKliensLobbi& lobbi, QWidget* foAblak)
     fo->addLayout(gombok);
     setFixedSize(300, 200);
 
-    auto* sugo = new QShortcut(QKeySequence::HelpContents, this);
-    connect(sugo, &QShortcut::activated, this, [this] { emit Sugo(SugoTema); });
-
     lobbi_.CsatlakozasNezetBeallit(this);
 }
 
@@ -88,17 +73,7 @@ TCsatlakozasAblak::~TCsatlakozasAblak() {
 }
 
 void TCsatlakozasAblak::Megjelenit() {
-    if (const QWidget* fo = parentWidget()) {
-        move(fo->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
-    raise();
-    activateWindow();
-    szerverCimek_->setFocus();
-}
-
-void TCsatlakozasAblak::Elrejt() {
-    hide();
+    KozepenMutat(szerverCimek_);
 }
 
 void TCsatlakozasAblak::CimekBetolt(const std::vector<std::string>& cimek) {
@@ -118,17 +93,7 @@ void TCsatlakozasAblak::VezerlokEngedelyez(bool engedelyezett) {
 }
 
 void TCsatlakozasAblak::AllapotMutat(std::string_view szoveg) {
-    allapot_->setText(QString::fromUtf8(szoveg.data(), static_cast<qsizetype>(szoveg.size())));
-}
-
-void TCsatlakozasAblak::closeEvent(QCloseEvent* esemeny) {
-    // The logic hides the window.
-    esemeny->ignore();
-    if (isVisible()) lobbi_.CsatlakozasFormClose();
-}
-
-void TCsatlakozasAblak::reject() {
-    lobbi_.CsatlakozasFormClose();
+    allapot_->setText(Utf8Szoveg(szoveg));
 }
 
 }  // namespace tippkaro

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDialog>
-
 #include "tippkaro/net/tcsatlakozasnezet.h"
 #include "tippkaro/net/tklienslobbi.h"
+#include "tippkaro/net/widgets/tlobbikeret.h"
 
 class QComboBox;
 class QLabel;
@@ -14,7 +13,7 @@ namespace tippkaro {
 
 // The connect dialog "Csatlakozás": the server address with its recent list, the game password
 // and the status line. Every event goes to the joining logic.
-class TCsatlakozasAblak final : public QDialog, public TCsatlakozasNezet {
+class TCsatlakozasAblak final : public TLobbiKeret, public TCsatlakozasNezet {
     Q_OBJECT
 public:
     static constexpr int SugoTema = 5;
@@ -23,20 +22,14 @@ public:
     ~TCsatlakozasAblak() override;
 
     void Megjelenit() override;
-    void Elrejt() override;
+    void Elrejt() override { hide(); }
     void CimekBetolt(const std::vector<std::string>& cimek) override;
     void VezerlokEngedelyez(bool engedelyezett) override;
     void AllapotMutat(std::string_view szoveg) override;
 
-signals:
-    // F1: the help topic of this window.
-    void Sugo(int tema);
-
-protected:
-    void closeEvent(QCloseEvent* esemeny) override;
-    void reject() override;
-
 private:
+    void BezarasKeres() override { lobbi_.CsatlakozasFormClose(); }
+
     TKliensLobbi& lobbi_;
     QComboBox* szerverCimek_;
     QLineEdit* jelszo_;

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "tippkaro/net/tcsatlakozvanezet.h"
 #include "tippkaro/net/tklienslobbi.h"
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "tippkaro/net/widgets/tlobbiablak.h"
 
 namespace tippkaro {
 
 // The client lobby window "Csatlakozva": the seats as the host reports them, the ready button,
 // the rules and the lobby chat. Every event goes to the joining logic.
-class TCsatlakozvaAblak final : public QDialog, public TCsatlakozvaNezet {
+class TCsatlakozvaAblak final : public TLobbiAblak, public TCsatlakozvaNezet {
     Q_OBJECT
 public:
     static constexpr int SugoTema = 6;
@@ -25,37 +19,19 @@ public:
     ~TCsatlakozvaAblak() override;
 
     void Megjelenit() override;
-    void Elrejt() override;
+    void Elrejt() override { hide(); }
     void SorMutat(int szek, const TCsatlakozvaSor& sor) override;
     void KeszFelirat(std::string_view felirat) override;
-    void ChatHozzaad(std::string_view sor) override;
-    void ChatTorol() override;
-
-signals:
-    // F1: the help topic of this window.
-    void Sugo(int tema);
-
-protected:
-    void closeEvent(QCloseEvent* esemeny) override;
-    void reject() override;
+    void ChatHozzaad(std::string_view sor) override { ChatSor(sor); }
+    void ChatTorol() override { ChatUrit(); }
 
 private:
-    struct TSor {
-        QLabel* cimke;
-        QLabel* tipus;
-        QLabel* nev;
-        QCheckBox* kesz;
-    };
-
-    void ChatUzenEnter();
+    void BezarasKeres() override { lobbi_.LobbiFormClose(); }
+    bool ChatKuld(const std::string& szoveg) override { return lobbi_.ChatUzenEnter(szoveg); }
 
     TKliensLobbi& lobbi_;
-    std::array<TSor, 5> sorok_{};
-    QPushButton* szabalyokGomb_;
+    std::array<QLabel*, 5> tipusok_{};
     QPushButton* keszGomb_;
-    QPushButton* kilepesGomb_;
-    QListWidget* chat_;
-    QLineEdit* chatUzen_;
 };
 
 }  // namespace tippkaro

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "tippkaro/net/tinditasnezet.h"
 #include "tippkaro/net/tszerverlobbi.h"
+#include "tippkaro/net/widgets/tlobbiablak.h"
 
-class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace tippkaro {
 
 // The host lobby window "Játék indítása": one row per seat, the rules, start and cancel buttons
 // and the lobby chat. Every event goes to the lobby logic, which tells the window what to show.
-class TInditasAblak final : public QDialog, public TInditasNezet {
+class TInditasAblak final : public TLobbiAblak, public TInditasNezet {
     Q_OBJECT
 public:
     static constexpr int SugoTema = 4;
@@ -25,39 +20,25 @@ public:
     TInditasAblak(TSzerverLobbi& lobbi, QWidget* foAblak);
     ~TInditasAblak() override;
 
-    void Megjelenit() override;
-    void Elrejt() override;
+    void Megjelenit() override { KozepenMutat(); }
+    void Elrejt() override { hide(); }
     void SorMutat(int szek, const TInditasSor& sor) override;
     void InditGombEngedelyez(bool engedelyezett) override;
-    void ChatHozzaad(std::string_view sor) override;
-    void ChatTorol() override;
-
-signals:
-    // F1: the help topic of this window.
-    void Sugo(int tema);
-
-protected:
-    void closeEvent(QCloseEvent* esemeny) override;
-    void reject() override;
+    void ChatHozzaad(std::string_view sor) override { ChatSor(sor); }
+    void ChatTorol() override { ChatUrit(); }
 
 private:
     struct TSor {
-        QLabel* cimke;
         QComboBox* mod;
-        QLabel* nev;
-        QCheckBox* kesz;
         QPushButton* kirug;
     };
 
-    void ChatUzenEnter();
+    void BezarasKeres() override { lobbi_.FormClose(); }
+    bool ChatKuld(const std::string& szoveg) override { return lobbi_.ChatUzenEnter(szoveg); }
 
     TSzerverLobbi& lobbi_;
     std::array<TSor, 5> sorok_{};
-    QPushButton* szabalyokGomb_;
     QPushButton* inditGomb_;
-    QPushButton* megseGomb_;
-    QListWidget* chat_;
-    QLineEdit* chatUzen_;
 };
 
 }  // namespace tippkaro
