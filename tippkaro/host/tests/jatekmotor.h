@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tippkaro/game/szabalyoslap.h"
 #include "tippkaro/game/trendszerveletlen.h"
+#include "tippkaro/host/tests/elsovalasz.h"
 #include "tippkaro/host/tests/felvevonezet.h"
 #include "tippkaro/host/tests/kezzelidozito.h"
 #include "tippkaro/host/tszerverjatek.h"
@@ -72,18 +72,6 @@ public:
         const auto& sz = p.Szamlalok;
         return szek == sz.OsztoSzek ? p.Jatekosok.TiltottTipp(sz.OsztoSzek, Lapok()) : -1;
     }
-    int ElsoTipp(int tiltott, int lapok) const { return tiltott == 0 && lapok > 0 ? 1 : 0; }
-    int ElsoSzabalyosLap(int szek) const {
-        const THand& kez = p.Jatekosok[szek].Lapok;
-        for (int hely = 1; hely <= THand::Meret; ++hely) {
-            if (kez.Lap(hely).Ures()) continue;
-            if (p.Talon.Darab() == 0 ||
-                SzabalyosLap(kez, hely, p.Talon.Lap(1).Szin(), p.Adu.Szin(), p.Szabalyok.AdutRakniKotelezo)) {
-                return hely;
-            }
-        }
-        return 0;
-    }
 
     // The messages a network seat received, cut.
     std::vector<TUzenet> Uzenetek(int szek) const {
@@ -112,7 +100,7 @@ public:
         }
         if (lapraNemValaszol.contains(szek)) return false;
         if (UtolsoKulcsszo(szek) != Kulcsszo::LAPOT) hibak.push_back("no LAPOT to the player");
-        jatek.HalozatiValasz(szek, Valasz(Kulcsszo::LAP, std::to_string(ElsoSzabalyosLap(szek))));
+        jatek.HalozatiValasz(szek, Valasz(Kulcsszo::LAP, std::to_string(ElsoSzabalyosLap(p, szek))));
         return true;
     }
 
@@ -121,7 +109,7 @@ public:
         if (nezet.utesAblak) {
             jatek.UtesAblakValasz(ElsoTipp(nezet.utesAblak->tiltott, nezet.utesAblak->lapok));
         } else if (jatek.LapraVar()) {
-            jatek.LapDblClick(p.SajatSzek, ElsoSzabalyosLap(p.SajatSzek));
+            jatek.LapDblClick(p.SajatSzek, ElsoSzabalyosLap(p, p.SajatSzek));
         } else if (HalozatiValasz()) {
         } else if (nezet.leptetEnged) {
             jatek.LeptetGombClick();

@@ -173,7 +173,7 @@ TEST(SzerverJatek, SteppingModeWaitsForTovabbButNeverForBids) {
     // Seats 2 and 3 bid at once; the own dialog is open.
     ASSERT_TRUE(m.nezet.utesAblak);
     EXPECT_EQ(m.nezet.tippek.size(), 2u);
-    m.jatek.UtesAblakValasz(m.ElsoTipp(m.nezet.utesAblak->tiltott, 1));
+    m.jatek.UtesAblakValasz(ElsoTipp(m.nezet.utesAblak->tiltott, 1));
 
     // Seat 2 leads: nothing happens until "Tovább".
     EXPECT_TRUE(m.nezet.leptetEnged);

@@ -9,7 +9,6 @@
 
 #include "tippkaro/ai/unitmi.h"
 #include "tippkaro/game/leosztastabla.h"
-#include "tippkaro/game/szabalyoslap.h"
 #include "tippkaro/host/tests/jatekellenorzes.h"
 #include "tippkaro/host/tests/jatekmotor.h"
 #include "tippkaro/net/tuzenetvago.h"
@@ -92,18 +91,6 @@ struct Kliens {
     int valaszok = 0;
     int osszevetve = 0;
 };
-
-int ElsoSzabalyosLap(const TPeldanyAllapot& p, int szek) {
-    const THand& kez = p.Jatekosok[szek].Lapok;
-    for (int hely = 1; hely <= THand::Meret; ++hely) {
-        if (kez.Lap(hely).Ures()) continue;
-        if (p.Talon.Darab() == 0 ||
-            SzabalyosLap(kez, hely, p.Talon.Lap(1).Szin(), p.Adu.Szin(), p.Szabalyok.AdutRakniKotelezo)) {
-            return hely;
-        }
-    }
-    return 0;
-}
 
 // The real host with network seats joined by clients; every byte passes the message cutter.
 class EgeszJatek {
@@ -210,11 +197,11 @@ private:
             return true;
         }
         if (m.nezet.utesAblak) {
-            m.jatek.UtesAblakValasz(m.ElsoTipp(m.nezet.utesAblak->tiltott, m.nezet.utesAblak->lapok));
+            m.jatek.UtesAblakValasz(ElsoTipp(m.nezet.utesAblak->tiltott, m.nezet.utesAblak->lapok));
             return true;
         }
         if (m.jatek.LapraVar()) {
-            m.jatek.LapDblClick(m.p.SajatSzek, m.ElsoSzabalyosLap(m.p.SajatSzek));
+            m.jatek.LapDblClick(m.p.SajatSzek, ElsoSzabalyosLap(m.p, m.p.SajatSzek));
             return true;
         }
         for (int s = 1; s <= 5; ++s) {

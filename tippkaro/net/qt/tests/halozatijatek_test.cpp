@@ -8,8 +8,8 @@
 
 #include "testsupport/felvevouzenetek.h"
 #include "tippkaro/game/leosztastabla.h"
-#include "tippkaro/game/szabalyoslap.h"
 #include "tippkaro/game/trendszerveletlen.h"
+#include "tippkaro/host/tests/elsovalasz.h"
 #include "tippkaro/host/tests/felvevonezet.h"
 #include "tippkaro/host/tests/kezzelidozito.h"
 #include "tippkaro/host/tszerverjatek.h"
@@ -84,22 +84,6 @@ private:
     TKliensJatek& jatek_;
     const TPeldanyAllapot& p_;
 };
-
-int ElsoSzabalyosLap(const TPeldanyAllapot& p, int szek) {
-    const THand& kez = p.Jatekosok[szek].Lapok;
-    for (int hely = 1; hely <= THand::Meret; ++hely) {
-        if (kez.Lap(hely).Ures()) continue;
-        if (p.Talon.Darab() == 0 ||
-            SzabalyosLap(kez, hely, p.Talon.Lap(1).Szin(), p.Adu.Szin(), p.Szabalyok.AdutRakniKotelezo)) {
-            return hely;
-        }
-    }
-    return 0;
-}
-
-int ElsoTipp(int tiltott, int lapok) {
-    return tiltott == 0 && lapok > 0 ? 1 : 0;
-}
 
 // A joined instance: its lobby logic over a real socket drives the real client game.
 struct Kliens {
