@@ -42,8 +42,9 @@ void Bont(std::string_view cim) {
     }
     FUZZ_ELLENORIZ(!szerver->Gep.empty());
     FUZZ_ELLENORIZ(szerver->Port >= 1 && szerver->Port <= 65535);
-    // Without a port part the default port; a bare IPv6 literal is all host.
-    if (cim.find(':') == std::string_view::npos || (cim.front() != '[' && std::count(cim.begin(), cim.end(), ':') >= 2)) {
+    // Without brackets and a port part the whole text is the host on the default port; so is a
+    // bare IPv6 literal.
+    if (cim.front() != '[' && std::count(cim.begin(), cim.end(), ':') != 1) {
         FUZZ_ELLENORIZ(szerver->Gep == cim && szerver->Port == AlapSzerverPort);
     }
     // The address written back in its plain form parses to the same host and port.
