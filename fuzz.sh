@@ -11,19 +11,25 @@ ido="${1:-60}"
 [ $# -gt 0 ] && shift
 "$KP_ROOT/scripts/install-deps.sh" --fuzz
 
-build="$KP_ROOT/build/fuzz"
-CC=clang CXX=clang++ kp_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKP_FUZZ=ON \
-  -DKP_BUILD_TESTS=OFF -DKP_BUILD_BENCH=OFF -- fuzz_celok
-
 celok=("$@")
+epit=(fuzz_celok)
 if [ ${#celok[@]} -eq 0 ]; then
   for d in "$KP_ROOT"/fuzz/korpusz/*/; do celok+=("$(basename "$d")"); done
+else
+  # Only the targets asked for are built.
+  epit=("${celok[@]/#/fuzz_}")
 fi
+
+build="$KP_ROOT/build/fuzz"
+CC=clang CXX=clang++ kp_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKP_FUZZ=ON \
+  -DKP_BUILD_TESTS=OFF -DKP_BUILD_BENCH=OFF -- "${epit[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$KP_ROOT/cmake/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Targets that go through files (the ini file) keep them in memory when the system has a tmpfs.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
 lelet=0
 for cel in "${celok[@]}"; do

@@ -74,12 +74,14 @@ void LegutobbiCimFelvesz(std::array<std::string, LegutobbiCimekSzama>& cimek, co
         if (c.empty()) break;
         lista.push_back(c);
     }
-    if (const auto talalat = std::find(lista.begin(), lista.end(), cim); talalat != lista.end())
-        lista.erase(talalat);
+    // A hand-edited file may hold the address more than once: it goes to the top once.
+    std::erase(lista, cim);
     lista.insert(lista.begin(), cim);
     if (lista.size() > cimek.size()) lista.resize(cimek.size());
-    // Entries past the list keep their values.
+    // Entries past the list keep their values, but the one right after it is emptied: the list
+    // has to end there still, or older entries behind a gap in the file would come back into it.
     std::copy(lista.begin(), lista.end(), cimek.begin());
+    if (lista.size() < cimek.size()) cimek[lista.size()].clear();
 }
 
 }  // namespace tippkaro

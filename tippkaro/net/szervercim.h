@@ -23,7 +23,8 @@ struct TSzerverCim {
 std::optional<TSzerverCim> SzerverCimBont(std::string_view cim, std::string& hiba);
 
 // The recently used addresses, index 0 the most recent; an empty entry ends the list. A known
-// address moves to the top, a new one goes there and the oldest of ten drops out.
+// address moves to the top, a new one goes there and the oldest of ten drops out. The list still
+// ends where it ends, and holds the address once.
 void LegutobbiCimFelvesz(std::array<std::string, LegutobbiCimekSzama>& cimek, const std::string& cim);
 
 }  // namespace tippkaro

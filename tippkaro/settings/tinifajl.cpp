@@ -58,11 +58,11 @@ TIniFajl::TIniFajl(std::filesystem::path ut) : ut_(std::move(ut)) {
     const QByteArray tartalom = fajl.readAll();
     std::string_view maradek(tartalom.constData(), static_cast<std::size_t>(tartalom.size()));
     while (!maradek.empty()) {
-        const auto vege = maradek.find('\n');
-        std::string_view sor = maradek.substr(0, vege);
-        if (sor.ends_with('\r')) sor.remove_suffix(1);
-        sorok_.emplace_back(sor);
-        maradek = vege == std::string_view::npos ? std::string_view{} : maradek.substr(vege + 1);
+        // A lone CR ends a line too, so no value read holds a line break the writer could not write.
+        const auto vege = maradek.find_first_of("\r\n");
+        sorok_.emplace_back(maradek.substr(0, vege));
+        if (vege == std::string_view::npos) break;
+        maradek.remove_prefix(vege + (maradek.substr(vege, 2) == "\r\n" ? 2 : 1));
     }
 }
 

@@ -10,7 +10,7 @@ namespace tippkaro {
 // A settings file in the Windows profile format: "[Section]" lines, then "key=value" lines.
 // Sections and keys compare without regard to case; lines the program does not know are kept
 // as they are. The file holds Windows-1250, the interface speaks UTF-8. Lines end in CR LF when
-// written; LF alone is accepted on reading.
+// written; LF or CR alone also ends a line on reading.
 //
 // Every write goes to the disk at once, through a temporary file in the same folder that is
 // renamed over the old one, so a failed write leaves the old file whole. A failed write returns

@@ -138,8 +138,8 @@ void TSettingForm::Felepites() {
         auto* g = new QPushButton(QString::fromUtf8(felirat));
         g->setObjectName(QString::fromUtf8(nev));
         g->setAutoDefault(false);
-        connect(g, &QPushButton::clicked, this, [this, kezelo] {
-            ((*logika_).*kezelo)();
+        connect(g, &QPushButton::clicked, this, [this, k = kezelo] {
+            ((*logika_).*k)();
             Frissit();
         });
         gombok->addWidget(g);

@@ -79,10 +79,27 @@ TEST(SzerverCimTest, TizenegyedikCimALegregebbitEjtiKi) {
               (Lista{"gep2", "gep11", "gep10", "gep9", "gep8", "gep7", "gep6", "gep5", "gep4", "gep3"}));
 }
 
-TEST(SzerverCimTest, UresBejegyzesUtaniErtekekMaradnak) {
-    Lista lista{"a", "", "regi"};
-    LegutobbiCimFelvesz(lista, "b");
-    EXPECT_EQ(lista, (Lista{"b", "a", "regi"}));
+// A hand-edited file may leave a gap in the stored list, or list an address twice.
+TEST(SzerverCimTest, HezagEsIsmetlesATaroltListaban) {
+    struct Eset {
+        Lista elotte;
+        std::string cim;
+        Lista utana;
+    };
+    const Eset esetek[] = {
+        // The list still ends at the gap: the entries behind it stay there, hidden.
+        {{"a", "", "regi", "regebbi"}, "b", {"b", "a", "", "regebbi"}},
+        {{"a", "", "b"}, "b", {"b", "a", ""}},
+        {{"", "regi"}, "a", {"a", ""}},
+        // Every copy of a known address moves to the top as one.
+        {{"a", "b", "a", "c"}, "a", {"a", "b", "c", ""}},
+        {{"b", "a", "b"}, "a", {"a", "b", "b"}},
+    };
+    for (const Eset& e : esetek) {
+        Lista lista = e.elotte;
+        LegutobbiCimFelvesz(lista, e.cim);
+        EXPECT_EQ(lista, e.utana) << e.elotte[0] << "," << e.elotte[1] << "," << e.elotte[2] << " + " << e.cim;
+    }
 }
 
 }  // namespace

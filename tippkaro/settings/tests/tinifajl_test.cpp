@@ -19,9 +19,9 @@ protected:
     std::filesystem::path ut = mappa / "Tippkaro.ini";
 };
 
-TEST_F(IniFajl, LfEsCrLfSorvegekkelIsOlvasWindows1250Szoveget) {
-    for (const char* sorveg : {"\n", "\r\n"}) {
-        SCOPED_TRACE(sorveg[0] == '\r' ? "CR LF" : "LF");
+TEST_F(IniFajl, LfCrLfEsCrSorvegekkelIsOlvasWindows1250Szoveget) {
+    for (const char* sorveg : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(sorveg));
         const std::string s = sorveg;
         FajlIr(ut, "; megjegyzes" + s + "[beallitasok]" + s + "  NEV = \xD5rs \xFBr\xF5s " + s + "Ures=" + s +
                        "[Szabalyok]" + s + "UtesPont=3");
@@ -83,6 +83,18 @@ TEST_F(IniFajl, SortoresAzErtekbenNemHozLetreUjKulcsot) {
     const TIniFajl ujra(ut);
     EXPECT_FALSE(ujra.ValueExists("Beallitasok", "SzerverPort"));
     EXPECT_EQ(ujra.ReadString("Beallitasok", "Nev", ""), "x  [Beallitasok]  SzerverPort=1");
+}
+
+// A value never reads back with a line break in it: a lone CR ends its line as it would in an
+// editor, and the rest is a line of its own.
+TEST_F(IniFajl, MaganyosCrAzErtekbenSortSzakit) {
+    FajlIr(ut, "[Szerverek]\r\nCim0=a\rCim1=b\r\r\nCim2=\rc\r\n");
+    TIniFajl ini(ut);
+    EXPECT_EQ(ini.ReadString("Szerverek", "Cim0", "-"), "a");
+    EXPECT_EQ(ini.ReadString("Szerverek", "Cim1", "-"), "b");
+    EXPECT_EQ(ini.ReadString("Szerverek", "Cim2", "-"), "");
+    ASSERT_TRUE(ini.WriteString("Szerverek", "Cim2", "d"));
+    EXPECT_EQ(FajlOlvas(ut), "[Szerverek]\r\nCim0=a\r\nCim1=b\r\n\r\nCim2=d\r\nc\r\n");
 }
 
 TEST_F(IniFajl, CsakOlvashatoFajlbaIrasSikertelenARegiFajlEpMaradEsVanUzenet) {
