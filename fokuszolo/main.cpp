@@ -11,6 +11,7 @@
 #include "platform/widgets/magyarqt.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro_core/qt/trajzform.h"
+#include "viruraro_core/qt/tterkepeszkozok.h"
 
 // Fokuszolo [folder]: the map files and the default settings file are in the working folder, or
 // in the folder given on the command line.
@@ -33,5 +34,7 @@ int main(int argc, char** argv) {
     fokuszolo::FokuszoloBekotes(ablak, kezelo);
     ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Fokuszolo")));
     ablak.Inditas(".");
+    platform::QtUzenetAblakok uzenetek(&ablak);
+    viruraro::TTerkepEszkozok eszkozok(ablak, kezelo, uzenetek);
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/qt/trajzform.h"
+#include "viruraro_core/qt/tterkepeszkozok.h"
 
 // Viruraro [folder]: the map files and the settings are in the working folder, or in the folder
 // given on the command line.
@@ -26,5 +27,7 @@ int main(int argc, char** argv) {
     ablak.setProgramKezelo(&eger);
     ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Viruraro")));
     ablak.Inditas(".");
+    platform::QtUzenetAblakok uzenetek(&ablak);
+    viruraro::TTerkepEszkozok eszkozok(ablak, eger, uzenetek);
     return QApplication::exec();
 }

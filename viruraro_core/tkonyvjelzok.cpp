@@ -1,0 +1,168 @@
+#include "viruraro_core/tkonyvjelzok.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+
+namespace viruraro {
+
+namespace {
+
+constexpr char Elvalaszto = '\t';
+
+std::string Ut(const std::filesystem::path& p) {
+    const auto u8 = p.u8string();
+    return std::string(u8.begin(), u8.end());
+}
+
+bool ErvenyesUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t tovabbi = b < 0x80 ? 0 : b < 0xC2 ? 9 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF5 ? 3 : 9;
+        if (tovabbi == 9 || s.size() - i <= tovabbi) return false;
+        for (std::size_t k = 1; k <= tovabbi; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+        }
+        i += tovabbi + 1;
+    }
+    return true;
+}
+
+std::optional<double> Szam(std::string_view s) {
+    double ertek = 0;
+    const auto [vege, hiba] = std::from_chars(s.data(), s.data() + s.size(), ertek);
+    if (hiba != std::errc() || vege != s.data() + s.size() || !std::isfinite(ertek)) return std::nullopt;
+    return ertek;
+}
+
+std::string SzamSzoveg(double ertek) {
+    char puffer[64];
+    const auto eredmeny = std::to_chars(puffer, puffer + sizeof puffer, ertek);
+    return std::string(puffer, eredmeny.ptr);
+}
+
+}  // namespace
+
+std::string TKonyvjelzok::NevTisztitas(std::string_view nev) {
+    std::string s(nev);
+    for (char& c : s) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    const auto eleje = s.find_first_not_of(' ');
+    if (eleje == std::string::npos) return {};
+    return s.substr(eleje, s.find_last_not_of(' ') - eleje + 1);
+}
+
+std::optional<TKonyvjelzo> TKonyvjelzok::SorOlvasas(std::string_view sor) {
+    std::vector<std::string_view> mezok;
+    std::size_t kezdet = 0;
+    while (true) {
+        const auto hely = sor.find(Elvalaszto, kezdet);
+        mezok.push_back(sor.substr(kezdet, hely == std::string_view::npos ? std::string_view::npos : hely - kezdet));
+        if (hely == std::string_view::npos) break;
+        kezdet = hely + 1;
+    }
+    if (mezok.size() != 5 || !ErvenyesUtf8(mezok[0])) return std::nullopt;
+    TKonyvjelzo k;
+    k.nev = NevTisztitas(mezok[0]);
+    if (k.nev.empty() || k.nev != mezok[0]) return std::nullopt;
+    const auto bal = Szam(mezok[1]), jobb = Szam(mezok[2]), lent = Szam(mezok[3]), fent = Szam(mezok[4]);
+    if (!bal || !jobb || !lent || !fent || !(*bal < *jobb) || !(*lent < *fent)) return std::nullopt;
+    k.terulet = {*bal, *jobb, *lent, *fent};
+    return k;
+}
+
+std::string TKonyvjelzok::SorIras(const TKonyvjelzo& k) {
+    return k.nev + Elvalaszto + SzamSzoveg(k.terulet.bal) + Elvalaszto + SzamSzoveg(k.terulet.jobb) + Elvalaszto +
+           SzamSzoveg(k.terulet.lent) + Elvalaszto + SzamSzoveg(k.terulet.fent);
+}
+
+std::optional<std::string> TKonyvjelzok::Betoltes(const std::filesystem::path& mappa) {
+    fajl_ = mappa / FajlNev;
+    lista_.clear();
+    hibasSorok_.clear();
+    std::error_code hiba;
+    const auto allapot = std::filesystem::status(fajl_, hiba);
+    if (!std::filesystem::exists(allapot)) return std::nullopt;
+    const std::string nemOlvashato = "A(z) \"" + Ut(fajl_) + "\" könyvjelzőfájl nem olvasható; a könyvjelzők listája üres.";
+    // Only a regular file: a pipe in its place must not block the start.
+    if (!std::filesystem::is_regular_file(allapot)) return nemOlvashato;
+    const auto meret = std::filesystem::file_size(fajl_, hiba);
+    if (hiba || meret > LegfeljebbBajt) return nemOlvashato;
+    std::ifstream be(fajl_, std::ios::binary);
+    if (!be) return nemOlvashato;
+    std::ostringstream tartalom;
+    tartalom << be.rdbuf();
+    std::string szoveg = tartalom.str();
+    if (szoveg.starts_with("\xEF\xBB\xBF")) szoveg.erase(0, 3);
+    int rosszak = 0;
+    std::istringstream sorok(szoveg);
+    std::string sor;
+    while (std::getline(sorok, sor)) {
+        if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+        if (sor.empty()) continue;
+        if (auto k = SorOlvasas(sor)) {
+            Beallit(std::move(*k));
+        } else {
+            hibasSorok_.push_back(sor);
+            ++rosszak;
+        }
+    }
+    if (rosszak == 0) return std::nullopt;
+    return "A(z) \"" + Ut(fajl_) + "\" könyvjelzőfájl " + std::to_string(rosszak) +
+           " hibás sorát a program nem vette figyelembe (a fájlban megmaradnak).";
+}
+
+std::optional<std::string> TKonyvjelzok::Mentes() const {
+    std::string szoveg;
+    for (const auto& k : lista_) szoveg += SorIras(k) + "\n";
+    for (const auto& s : hibasSorok_) szoveg += s + "\n";
+    // Written beside the file and renamed over it, so a failed write never leaves half a file.
+    auto uj = fajl_;
+    uj += ".uj";
+    const std::string hiba = "A könyvjelzők nem menthetők a(z) \"" + Ut(fajl_) +
+                             "\" fájlba (a mappa nem írható?). A könyvjelzők a program bezárásáig megmaradnak.";
+    {
+        std::ofstream ki(uj, std::ios::binary | std::ios::trunc);
+        if (!ki) return hiba;
+        ki << szoveg;
+        ki.flush();
+        if (!ki) {
+            ki.close();
+            std::error_code e;
+            std::filesystem::remove(uj, e);
+            return hiba;
+        }
+    }
+    std::error_code e;
+    std::filesystem::rename(uj, fajl_, e);
+    if (e) {
+        std::filesystem::remove(uj, e);
+        return hiba;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> TKonyvjelzok::Keres(std::string_view nev) const {
+    for (std::size_t i = 0; i < lista_.size(); ++i) {
+        if (lista_[i].nev == nev) return i;
+    }
+    return std::nullopt;
+}
+
+void TKonyvjelzok::Beallit(TKonyvjelzo konyvjelzo) {
+    if (auto i = Keres(konyvjelzo.nev)) {
+        lista_[*i] = std::move(konyvjelzo);
+    } else {
+        lista_.push_back(std::move(konyvjelzo));
+    }
+}
+
+void TKonyvjelzok::Torles(std::size_t index) {
+    if (index < lista_.size()) lista_.erase(lista_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+}  // namespace viruraro
