@@ -81,10 +81,12 @@ std::string TKonyvjelzok::SorIras(const TKonyvjelzo& k) {
 }
 
 std::optional<std::string> TKonyvjelzok::Betoltes(const std::filesystem::path& mappa) {
-    fajl_ = mappa / FajlNev;
+    std::error_code hiba;
+    // Absolute, so that messages and the list name the file wherever the program started.
+    fajl_ = std::filesystem::absolute(mappa / FajlNev, hiba).lexically_normal();
+    if (hiba) fajl_ = mappa / FajlNev;
     lista_.clear();
     hibasSorok_.clear();
-    std::error_code hiba;
     const auto allapot = std::filesystem::status(fajl_, hiba);
     if (!std::filesystem::exists(allapot)) return std::nullopt;
     const std::string nemOlvashato = "A(z) \"" + Ut(fajl_) + "\" könyvjelzőfájl nem olvasható; a könyvjelzők listája üres.";
