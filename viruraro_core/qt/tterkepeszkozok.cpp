@@ -116,8 +116,12 @@ TTerkepEszkozok::TTerkepEszkozok(TRajzForm& ablak, TNavigalo& navigalo, platform
         dialogus.setNameFilters(szurok);
         dialogus.setDefaultSuffix(QStringLiteral("png"));
         dialogus.selectFile(QStringLiteral("terkep.png"));
+        // Choosing the other type changes the name's extension with it.
         connect(&dialogus, &QFileDialog::filterSelected, &dialogus, [&](const QString& szuro) {
-            dialogus.setDefaultSuffix(szuro == szurok.at(1) ? QStringLiteral("svg") : QStringLiteral("png"));
+            const QString kiterjesztes = szuro == szurok.at(1) ? QStringLiteral("svg") : QStringLiteral("png");
+            dialogus.setDefaultSuffix(kiterjesztes);
+            const QString nev = QFileInfo(dialogus.selectedFiles().value(0)).completeBaseName();
+            if (!nev.isEmpty()) dialogus.selectFile(nev + QLatin1Char('.') + kiterjesztes);
         });
         if (dialogus.exec() != QDialog::Accepted || dialogus.selectedFiles().isEmpty()) return std::nullopt;
         return dialogus.selectedFiles().constFirst();
@@ -257,6 +261,7 @@ bool TTerkepEszkozok::SvgMentes(const QString& fajl) {
     svg.setOutputDevice(&ki);
     svg.setSize(QSize(W, H));
     svg.setViewBox(QRect(0, 0, W, H));
+    svg.setResolution(ablak_.logicalDpiX());
     svg.setTitle(QStringLiteral("Nagyítás demonstráció"));
     QPainter festo;
     if (!festo.begin(&svg)) return false;
