@@ -9,6 +9,7 @@
 #include "fokuszolo/qt/fokuszolobekotes.h"
 #include "fokuszolo/tfokuszolokezelo.h"
 #include "platform/widgets/magyarqt.h"
+#include "platform/widgets/programfajlok.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro_core/qt/trajzform.h"
 #include "viruraro_core/qt/tterkepeszkozok.h"
@@ -36,5 +37,6 @@ int main(int argc, char** argv) {
     ablak.Inditas(".");
     platform::QtUzenetAblakok uzenetek(&ablak);
     viruraro::TTerkepEszkozok eszkozok(ablak, kezelo, uzenetek);
+    eszkozok.SugoMenu(platform::programFajlok(QStringLiteral("fokuszolo"), QStringLiteral("sugo")));
     return QApplication::exec();
 }

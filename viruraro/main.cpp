@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/widgets/magyarqt.h"
+#include "platform/widgets/programfajlok.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
     ablak.Inditas(".");
     platform::QtUzenetAblakok uzenetek(&ablak);
     viruraro::TTerkepEszkozok eszkozok(ablak, eger, uzenetek);
+    eszkozok.SugoMenu(platform::programFajlok(QStringLiteral("viruraro"), QStringLiteral("sugo")));
     return QApplication::exec();
 }

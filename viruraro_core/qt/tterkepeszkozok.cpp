@@ -174,6 +174,23 @@ void TTerkepEszkozok::MenuFrissites() {
     }
 }
 
+void TTerkepEszkozok::SugoMenu(const QString& mappa) {
+    QMenu* menu = ablak_.menuBar()->addMenu(QStringLiteral("&Súgó"));
+    QAction* tartalom = menu->addAction(QStringLiteral("&Tartalom"), this, [this, mappa] {
+        if (!sugo_) sugo_ = std::make_unique<platform::SugoAblak>(mappa, QStringLiteral("Nagyítás demonstráció - Súgó"));
+        if (!sugo_->elerheto()) {
+            uzenetek_.mutat(platform::UzenetTipus::Hiba, "Súgó",
+                            "A súgó nem található: \"" + S(mappa) + "\" (a program nincs teljesen telepítve).");
+            return;
+        }
+        sugo_->tartalom();
+        sugo_->show();
+        sugo_->raise();
+    });
+    tartalom->setObjectName(QStringLiteral("sugoTartalom"));
+    tartalom->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
 void TTerkepEszkozok::NezetMentese() {
     ablak_.Logika().FuggoRajzolas();
     if (!nevKerdes) return;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/uzenetek.h"
+#include "platform/widgets/sugoablak.h"
 #include "viruraro_core/navigacio.h"
 #include "viruraro_core/tkonyvjelzologika.h"
 
@@ -42,6 +43,10 @@ public:
     // written (the message has been shown).
     bool KepMentes(QString fajl);
 
+    // Adds "Súgó" with "Tartalom" (F1): the program's help pages in the folder.
+    void SugoMenu(const QString& mappa);
+    platform::SugoAblak* Sugo() const { return sugo_.get(); }
+
     TKonyvjelzoLogika& Konyvjelzok() { return konyvjelzok_; }
     QLabel* KoordinataMezo() const { return koordinatak_; }
     TMeretaranyJel* Meretarany() const { return meretarany_; }
@@ -66,6 +71,7 @@ private:
     QLabel* koordinatak_;
     TMeretaranyJel* meretarany_;
     QMenu* menu_;
+    std::unique_ptr<platform::SugoAblak> sugo_;
 };
 
 }  // namespace viruraro
