@@ -81,8 +81,12 @@ TEST_F(TerkepEszkozokTeszt, PlusAndMinusAreWheelStepsAboutTheMiddle) {
     Billentyu(Qt::Key_Equal);  // "+" without Shift on a US keyboard
     const TNezet ketto = Nezet();
     EXPECT_EQ(ketto, KerekNagyitas(egy, 1, 205, 155).nezet);
+    Billentyu(Qt::Key_Plus, Qt::KeypadModifier);
+    Billentyu(Qt::Key_Minus, Qt::KeypadModifier);
+    const TNezet harom = Nezet();
+    EXPECT_EQ(harom, KerekNagyitas(KerekNagyitas(ketto, 1, 205, 155).nezet, -1, 205, 155).nezet);
     Billentyu(Qt::Key_Minus);
-    EXPECT_EQ(Nezet(), KerekNagyitas(ketto, -1, 205, 155).nezet);
+    EXPECT_EQ(Nezet(), KerekNagyitas(harom, -1, 205, 155).nezet);
     // At the limits: zooming out past the whole network is the initial view, zooming in below ten
     // base pixels the wheel's one message.
     for (int i = 0; i < 5; ++i) Billentyu(Qt::Key_Minus);

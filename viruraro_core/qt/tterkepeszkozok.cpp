@@ -42,8 +42,7 @@ std::string S(const QString& s) {
 }  // namespace
 
 TTerkepEszkozok::TTerkepEszkozok(TRajzForm& ablak, TNavigalo& navigalo, platform::UzenetAblakok& uzenetek)
-    : QObject(&ablak),
-      ablak_(ablak),
+    : ablak_(ablak),
       navigalo_(navigalo),
       uzenetek_(uzenetek),
       konyvjelzok_(ablak.Logika(), navigalo, uzenetek) {
@@ -105,6 +104,7 @@ TTerkepEszkozok::TTerkepEszkozok(TRajzForm& ablak, TNavigalo& navigalo, platform
         dialogus.setLabelText(QStringLiteral("A könyvjelző neve:"));
         dialogus.setOkButtonText(QStringLiteral("OK"));
         dialogus.setCancelButtonText(QStringLiteral("Mégse"));
+        dialogus.resize(360, dialogus.sizeHint().height());  // room for the title and a long name
         if (dialogus.exec() != QDialog::Accepted) return std::nullopt;
         return S(dialogus.textValue());
     };
