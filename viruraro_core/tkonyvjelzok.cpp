@@ -87,8 +87,11 @@ std::optional<std::string> TKonyvjelzok::Betoltes(const std::filesystem::path& m
     if (hiba) fajl_ = mappa / FajlNev;
     lista_.clear();
     hibasSorok_.clear();
+    felulirhato_ = true;
     const auto allapot = std::filesystem::status(fajl_, hiba);
     if (!std::filesystem::exists(allapot)) return std::nullopt;
+    // A file that is there but does not read is never overwritten with the new list alone.
+    felulirhato_ = false;
     const std::string nemOlvashato = "A(z) \"" + Ut(fajl_) + "\" könyvjelzőfájl nem olvasható; a könyvjelzők listája üres.";
     // Only a regular file: a pipe in its place must not block the start.
     if (!std::filesystem::is_regular_file(allapot)) return nemOlvashato;
@@ -98,18 +101,28 @@ std::optional<std::string> TKonyvjelzok::Betoltes(const std::filesystem::path& m
     if (!be) return nemOlvashato;
     std::ostringstream tartalom;
     tartalom << be.rdbuf();
-    std::string szoveg = tartalom.str();
-    if (szoveg.starts_with("\xEF\xBB\xBF")) szoveg.erase(0, 3);
+    felulirhato_ = true;
+    return BetoltesSzovegbol(tartalom.str(), fajl_);
+}
+
+std::optional<std::string> TKonyvjelzok::BetoltesSzovegbol(std::string_view szoveg,
+                                                           const std::filesystem::path& fajl) {
+    fajl_ = fajl;
+    lista_.clear();
+    hibasSorok_.clear();
+    if (szoveg.starts_with("\xEF\xBB\xBF")) szoveg.remove_prefix(3);
     int rosszak = 0;
-    std::istringstream sorok(szoveg);
-    std::string sor;
-    while (std::getline(sorok, sor)) {
-        if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    while (!szoveg.empty()) {
+        const auto vege = szoveg.find('\n');
+        std::string_view sor = szoveg.substr(0, vege);
+        szoveg.remove_prefix(vege == std::string_view::npos ? szoveg.size() : vege + 1);
+        if (!sor.empty() && sor.back() == '\r') sor.remove_suffix(1);
         if (sor.empty()) continue;
-        if (auto k = SorOlvasas(sor)) {
-            Beallit(std::move(*k));
+        // A second line of the same name is kept as it is, not merged into the first.
+        if (auto k = SorOlvasas(sor); k && !Keres(k->nev)) {
+            lista_.push_back(std::move(*k));
         } else {
-            hibasSorok_.push_back(sor);
+            hibasSorok_.emplace_back(sor);
             ++rosszak;
         }
     }
@@ -118,10 +131,20 @@ std::optional<std::string> TKonyvjelzok::Betoltes(const std::filesystem::path& m
            " hibás sorát a program nem vette figyelembe (a fájlban megmaradnak).";
 }
 
-std::optional<std::string> TKonyvjelzok::Mentes() const {
+std::string TKonyvjelzok::Szoveg() const {
     std::string szoveg;
     for (const auto& k : lista_) szoveg += SorIras(k) + "\n";
     for (const auto& s : hibasSorok_) szoveg += s + "\n";
+    return szoveg;
+}
+
+std::optional<std::string> TKonyvjelzok::Mentes() const {
+    if (!felulirhato_) {
+        return "A(z) \"" + Ut(fajl_) +
+               "\" könyvjelzőfájl nem olvasható, ezért a program nem írja felül. A könyvjelzők a program "
+               "bezárásáig megmaradnak.";
+    }
+    const std::string szoveg = Szoveg();
     // Written beside the file and renamed over it, so a failed write never leaves half a file.
     auto uj = fajl_;
     uj += ".uj";

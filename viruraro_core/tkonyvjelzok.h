@@ -26,10 +26,16 @@ public:
     static constexpr std::size_t LegfeljebbBajt = 1 << 20;
 
     // Reads the folder's file (a missing file is an empty list). Returns one message for the
-    // whole file: lines that did not read, or a file that cannot be read.
+    // whole file: lines that did not read (a repeated name is one of them), or a file that cannot
+    // be read (over 1 MB, not a regular file), which is then never overwritten.
     std::optional<std::string> Betoltes(const std::filesystem::path& mappa);
+    // The same over a file's contents; the name only labels the message.
+    std::optional<std::string> BetoltesSzovegbol(std::string_view szoveg, const std::filesystem::path& fajl);
     // Writes the list; on failure the list stays as it is and a message comes back.
     std::optional<std::string> Mentes() const;
+    // What Mentes writes: the bookmarks, then the lines that did not read.
+    std::string Szoveg() const;
+    const std::vector<std::string>& HibasSorok() const { return hibasSorok_; }
 
     const std::vector<TKonyvjelzo>& Lista() const { return lista_; }
     // The index of the bookmark with this name, or none.
@@ -49,6 +55,7 @@ private:
     std::filesystem::path fajl_ = FajlNev;
     std::vector<TKonyvjelzo> lista_;
     std::vector<std::string> hibasSorok_;
+    bool felulirhato_ = true;
 };
 
 }  // namespace viruraro

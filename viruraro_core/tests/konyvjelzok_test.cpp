@@ -45,7 +45,7 @@ TEST(KonyvjelzokTeszt, BadLinesGiveOneMessageAndAreWrittenBack) {
         "nincs elég mező\t1\t2\t3",      "\t1\t2\t3\t4",           "szám\t1\tx\t3\t4",
         "fordított\t2\t1\t3\t4",         "üres\t1\t1\t3\t4",       "sok\t1\t2\t3\t4\t5",
         "végtelen\t1\tinf\t3\t4",        " szóköz\t1\t2\t3\t4",    "\xC1rv\xEDz\t1\t2\t3\t4",  // Windows-1250
-        "farok\t1\t2\t3\t4x"};
+        "farok\t1\t2\t3\t4x",          "Belváros\t5\t6\t7\t8"};  // the name again
     std::string fajl = "\xEF\xBB\xBF" + jo + "\r\n\r\n";
     for (const auto& r : rosszak) fajl += r + "\n";
     std::ofstream(mappa / "konyvjelzok.txt", std::ios::binary) << fajl;
@@ -53,7 +53,7 @@ TEST(KonyvjelzokTeszt, BadLinesGiveOneMessageAndAreWrittenBack) {
     const auto uzenet = k.Betoltes(mappa.ut());
     ASSERT_TRUE(uzenet);
     EXPECT_NE(uzenet->find((mappa / "konyvjelzok.txt").string()), std::string::npos);
-    EXPECT_NE(uzenet->find(" 10 hibás sorát"), std::string::npos);
+    EXPECT_NE(uzenet->find(" 11 hibás sorát"), std::string::npos);
     ASSERT_EQ(k.Lista().size(), 1u);
     EXPECT_EQ(k.Lista()[0], (TKonyvjelzo{"Belváros", {1, 2, 3, 4}}));
     // Saving keeps the lines it could not read, so a hand edit is never lost.
@@ -71,14 +71,24 @@ TEST(KonyvjelzokTeszt, NamesAreCleanedOfControlCharacters) {
     EXPECT_EQ(TKonyvjelzok::SorOlvasas(TKonyvjelzok::SorIras(k)), k);
 }
 
-TEST(KonyvjelzokTeszt, AFolderInPlaceOfTheFileIsReported) {
+TEST(KonyvjelzokTeszt, AFileThatDoesNotReadIsReportedAndNeverOverwritten) {
     teszt::IdeiglenesMappa mappa;
     std::filesystem::create_directory(mappa / "konyvjelzok.txt");
     TKonyvjelzok k;
-    const auto uzenet = k.Betoltes(mappa.ut());
+    auto uzenet = k.Betoltes(mappa.ut());
     ASSERT_TRUE(uzenet);
     EXPECT_NE(uzenet->find("nem olvasható"), std::string::npos);
     EXPECT_TRUE(k.Lista().empty());
+    std::filesystem::remove(mappa / "konyvjelzok.txt");
+    // Over the size limit: not read, and a save would have dropped all of it.
+    std::ofstream(mappa / "konyvjelzok.txt", std::ios::binary) << std::string(TKonyvjelzok::LegfeljebbBajt + 1, 'x');
+    ASSERT_TRUE(k.Betoltes(mappa.ut()));
+    k.Beallit({"új", {1, 2, 3, 4}});
+    uzenet = k.Mentes();
+    ASSERT_TRUE(uzenet);
+    EXPECT_NE(uzenet->find("nem írja felül"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(mappa / "konyvjelzok.txt"), TKonyvjelzok::LegfeljebbBajt + 1);
+    EXPECT_EQ(k.Lista().size(), 1u);
 }
 
 // Scale 1 in 1010 x 510: base (x, y) is map (x, y).
