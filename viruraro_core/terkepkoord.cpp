@@ -30,8 +30,8 @@ TTerkepTeglalap NezetTerkepen(const THalozat& h, const TNezet& n) {
 
 std::optional<TNezet> TerkeprolNezet(const THalozat& h, const TNezet& n, const TTerkepTeglalap& t) {
     const double skala = Hasznalhato(h.Skala()) ? h.Skala() : 1.0;
-    const double el[4] = {(t.bal - h.MinX()) * skala, (t.jobb - h.MinX()) * skala, (t.lent - h.MinY()) * skala,
-                          (t.fent - h.MinY()) * skala};
+    const double el[4] = {(t.bal - h.MinX()) * skala, (t.jobb - h.MinX()) * skala,
+                          (t.lent - h.MinY()) * skala, (t.fent - h.MinY()) * skala};
     for (double e : el) {
         if (!std::isfinite(e) || std::abs(e) > Hatar) return std::nullopt;
     }

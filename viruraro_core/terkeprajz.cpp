@@ -78,7 +78,8 @@ void TerkepRajz(TRajzLogika& logika, TRajzFelulet& felulet) {
     std::vector<TKepSzakasz> szakaszok;
     szakaszok.reserve(static_cast<std::size_t>(h.ElSzam()));
     for (int i = 1; i <= h.PontSzam(); ++i) {
-        for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) szakaszok.push_back({pontok[i], pontok[h.VegPont(j)]});
+        for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j)
+            szakaszok.push_back({pontok[i], pontok[h.VegPont(j)]});
     }
     const auto& szakasz = beallitasok.Sor(SzakaszSor);
     felulet.Vonalak(szakaszok, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));

@@ -6,12 +6,12 @@
 #include <sstream>
 #include <vector>
 
-
 namespace viruraro {
 
 namespace {
 
 constexpr char Elvalaszto = '\t';
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
 std::string Ut(const std::filesystem::path& p) {
     const auto u8 = p.u8string();
@@ -21,7 +21,12 @@ std::string Ut(const std::filesystem::path& p) {
 bool ErvenyesUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t tovabbi = b < 0x80 ? 0 : b < 0xC2 ? 9 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF5 ? 3 : 9;
+        const std::size_t tovabbi = b < 0x80   ? 0
+                                    : b < 0xC2 ? 9
+                                    : b < 0xE0 ? 1
+                                    : b < 0xF0 ? 2
+                                    : b < 0xF5 ? 3
+                                               : 9;
         if (tovabbi == 9 || s.size() - i <= tovabbi) return false;
         for (std::size_t k = 1; k <= tovabbi; ++k) {
             if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
@@ -61,7 +66,8 @@ std::optional<TKonyvjelzo> TKonyvjelzok::SorOlvasas(std::string_view sor) {
     std::size_t kezdet = 0;
     while (true) {
         const auto hely = sor.find(Elvalaszto, kezdet);
-        mezok.push_back(sor.substr(kezdet, hely == std::string_view::npos ? std::string_view::npos : hely - kezdet));
+        mezok.push_back(
+            sor.substr(kezdet, hely == std::string_view::npos ? std::string_view::npos : hely - kezdet));
         if (hely == std::string_view::npos) break;
         kezdet = hely + 1;
     }
@@ -76,8 +82,8 @@ std::optional<TKonyvjelzo> TKonyvjelzok::SorOlvasas(std::string_view sor) {
 }
 
 std::string TKonyvjelzok::SorIras(const TKonyvjelzo& k) {
-    return k.nev + Elvalaszto + SzamSzoveg(k.terulet.bal) + Elvalaszto + SzamSzoveg(k.terulet.jobb) + Elvalaszto +
-           SzamSzoveg(k.terulet.lent) + Elvalaszto + SzamSzoveg(k.terulet.fent);
+    return k.nev + Elvalaszto + SzamSzoveg(k.terulet.bal) + Elvalaszto + SzamSzoveg(k.terulet.jobb) +
+           Elvalaszto + SzamSzoveg(k.terulet.lent) + Elvalaszto + SzamSzoveg(k.terulet.fent);
 }
 
 std::optional<std::string> TKonyvjelzok::Betoltes(const std::filesystem::path& mappa) {
@@ -92,7 +98,8 @@ std::optional<std::string> TKonyvjelzok::Betoltes(const std::filesystem::path& m
     if (!std::filesystem::exists(allapot)) return std::nullopt;
     // A file that is there but does not read is never overwritten with the new list alone.
     felulirhato_ = false;
-    const std::string nemOlvashato = "A(z) \"" + Ut(fajl_) + "\" könyvjelzőfájl nem olvasható; a könyvjelzők listája üres.";
+    const std::string nemOlvashato =
+        "A(z) \"" + Ut(fajl_) + "\" könyvjelzőfájl nem olvasható; a könyvjelzők listája üres.";
     // Only a regular file: a pipe in its place must not block the start.
     if (!std::filesystem::is_regular_file(allapot)) return nemOlvashato;
     const auto meret = std::filesystem::file_size(fajl_, hiba);
@@ -110,7 +117,7 @@ std::optional<std::string> TKonyvjelzok::BetoltesSzovegbol(std::string_view szov
     fajl_ = fajl;
     lista_.clear();
     hibasSorok_.clear();
-    if (szoveg.starts_with("\xEF\xBB\xBF")) szoveg.remove_prefix(3);
+    if (szoveg.starts_with(Bom)) szoveg.remove_prefix(Bom.size());
     int rosszak = 0;
     while (!szoveg.empty()) {
         const auto vege = szoveg.find('\n');
@@ -135,6 +142,8 @@ std::string TKonyvjelzok::Szoveg() const {
     std::string szoveg;
     for (const auto& k : lista_) szoveg += SorIras(k) + "\n";
     for (const auto& s : hibasSorok_) szoveg += s + "\n";
+    // A kept line that begins with a byte order mark would lose it to the next read.
+    if (szoveg.starts_with(Bom)) szoveg.insert(0, Bom);
     return szoveg;
 }
 
@@ -148,8 +157,9 @@ std::optional<std::string> TKonyvjelzok::Mentes() const {
     // Written beside the file and renamed over it, so a failed write never leaves half a file.
     auto uj = fajl_;
     uj += ".uj";
-    const std::string hiba = "A könyvjelzők nem menthetők a(z) \"" + Ut(fajl_) +
-                             "\" fájlba (a mappa nem írható?). A könyvjelzők a program bezárásáig megmaradnak.";
+    const std::string hiba =
+        "A könyvjelzők nem menthetők a(z) \"" + Ut(fajl_) +
+        "\" fájlba (a mappa nem írható?). A könyvjelzők a program bezárásáig megmaradnak.";
     {
         std::ofstream ki(uj, std::ios::binary | std::ios::trunc);
         if (!ki) return hiba;

@@ -2,7 +2,8 @@
 
 namespace viruraro {
 
-TKonyvjelzoLogika::TKonyvjelzoLogika(TRajzLogika& logika, TNavigalo& navigalo, platform::UzenetAblakok& uzenetek)
+TKonyvjelzoLogika::TKonyvjelzoLogika(TRajzLogika& logika, TNavigalo& navigalo,
+                                     platform::UzenetAblakok& uzenetek)
     : logika_(logika), navigalo_(navigalo), uzenetek_(uzenetek) {}
 
 void TKonyvjelzoLogika::Betoltes() {
@@ -34,9 +35,11 @@ bool TKonyvjelzoLogika::Mentes(std::string_view nev) {
 void TKonyvjelzoLogika::Ugras(std::size_t index) {
     if (index >= konyvjelzok_.Lista().size() || !UgrasEngedelyezett()) return;
     logika_.FuggoRajzolas();
-    const auto nezet = TerkeprolNezet(logika_.Halozat(), logika_.Nezet(), konyvjelzok_.Lista()[index].terulet);
+    const auto nezet =
+        TerkeprolNezet(logika_.Halozat(), logika_.Nezet(), konyvjelzok_.Lista()[index].terulet);
     if (!nezet) {
-        logika_.Uzenet("A(z) \"" + konyvjelzok_.Lista()[index].nev + "\" könyvjelző nézete nem mutatható meg.");
+        logika_.Uzenet("A(z) \"" + konyvjelzok_.Lista()[index].nev +
+                       "\" könyvjelző nézete nem mutatható meg.");
         return;
     }
     navigalo_.UjNezet(*nezet);

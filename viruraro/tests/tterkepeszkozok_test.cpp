@@ -47,7 +47,8 @@ protected:
         // Box 0..400 x 0..300 in 410 x 310: scale 1, base (x, y) on the image at (x + 5, 305 - y).
         std::ofstream(mappa / "pontok.txt") << "A              0         0\r\nB            400       300\r\n"
                                                "C            400         0\r\nD            100       100\r\n";
-        std::ofstream(mappa / "elek.txt") << "A     B     \xC1tl\xF3\r\nA     C     Als\xF3\r\nD     A     R\xF6vid\r\n";
+        std::ofstream(mappa / "elek.txt")
+            << "A     B     \xC1tl\xF3\r\nA     C     Als\xF3\r\nD     A     R\xF6vid\r\n";
         ablak.setProgramKezelo(&eger);
         ablak.Inditas(mappa, QSize(410, 310));
         eszkozok = std::make_unique<TTerkepEszkozok>(ablak, eger, uzenetek);
@@ -195,7 +196,8 @@ TEST_F(TerkepEszkozokTeszt, PngExportIsTheImage) {
     uzenetek.valaszok.push_back(platform::Valasz::Nem);
     Billentyu(Qt::Key_Home);
     EXPECT_FALSE(eszkozok->KepMentes(fajl + ".png"));
-    EXPECT_EQ(QImage(fajl + ".png").convertToFormat(QImage::Format_RGB32), mentett.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(QImage(fajl + ".png").convertToFormat(QImage::Format_RGB32),
+              mentett.convertToFormat(QImage::Format_RGB32));
     // A folder that does not exist: a clear message, nothing written.
     EXPECT_FALSE(eszkozok->KepMentes(QString::fromStdString((mappa / "nincs" / "kep.png").string())));
     ASSERT_FALSE(uzenetek.uzenetek.empty());
@@ -244,14 +246,13 @@ TEST_F(TerkepEszkozokTeszt, SvgExportHoldsTheVisibleEdgesPointsAndLabels) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
         if (xml.name() == QStringLiteral("text")) szovegek << xml.readElementText().trimmed();
-        if (xml.name() == QStringLiteral("polyline")) vonalak += xml.attributes().value("points").toString() + "|";
+        if (xml.name() == QStringLiteral("polyline"))
+            vonalak += xml.attributes().value("points").toString() + "|";
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     // The labels in view; those of B, C and of the two long edges (their middles) are off the image.
     EXPECT_EQ(szovegek, (QStringList{"A", "D", "Rövid"}));
-    const auto hely = [&](int i) {
-        return PontKepernyon(ablak.Logika().Halozat(), Nezet(), i);
-    };
+    const auto hely = [&](int i) { return PontKepernyon(ablak.Logika().Halozat(), Nezet(), i); };
     const auto vonal = [&](int a, int b) {
         const auto p = hely(a), q = hely(b);
         return QStringLiteral("%1,%2 %3,%4").arg(p.x).arg(p.y).arg(q.x).arg(q.y);

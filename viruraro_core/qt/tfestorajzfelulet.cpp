@@ -42,7 +42,8 @@ void TFestoRajzFelulet::Teglalap(int bal, int fent, int jobb, int lent, std::uin
 void TFestoRajzFelulet::Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastagsag) {
     // A wide pen reaches half its width beyond the ends.
     const int r = vastagsag / 2 + 1;
-    if (!Latszik(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r)) {
+    if (!Latszik(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r,
+                 std::max(a.y, b.y) + r)) {
         return;
     }
     festo_.setPen(SzakaszToll(szin, vastagsag));

@@ -118,7 +118,8 @@ TTerkepEszkozok::TTerkepEszkozok(TRajzForm& ablak, TNavigalo& navigalo, platform
         dialogus.selectFile(QStringLiteral("terkep.png"));
         // Choosing the other type changes the name's extension with it.
         connect(&dialogus, &QFileDialog::filterSelected, &dialogus, [&](const QString& szuro) {
-            const QString kiterjesztes = szuro == szurok.at(1) ? QStringLiteral("svg") : QStringLiteral("png");
+            const QString kiterjesztes =
+                szuro == szurok.at(1) ? QStringLiteral("svg") : QStringLiteral("png");
             dialogus.setDefaultSuffix(kiterjesztes);
             const QString nev = QFileInfo(dialogus.selectedFiles().value(0)).completeBaseName();
             if (!nev.isEmpty()) dialogus.selectFile(nev + QLatin1Char('.') + kiterjesztes);
@@ -160,10 +161,12 @@ void TTerkepEszkozok::MenuParancs(TParancs parancs) {
 
 void TTerkepEszkozok::MenuFrissites() {
     menu_->clear();
-    QAction* mentes = menu_->addAction(QStringLiteral("&Nézet mentése..."), this, &TTerkepEszkozok::NezetMentese);
+    QAction* mentes =
+        menu_->addAction(QStringLiteral("&Nézet mentése..."), this, &TTerkepEszkozok::NezetMentese);
     mentes->setObjectName(QStringLiteral("nezetMentese"));
     mentes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    QAction* lista = menu_->addAction(QStringLiteral("&Könyvjelzők..."), this, &TTerkepEszkozok::KonyvjelzoLista);
+    QAction* lista =
+        menu_->addAction(QStringLiteral("&Könyvjelzők..."), this, &TTerkepEszkozok::KonyvjelzoLista);
     lista->setObjectName(QStringLiteral("konyvjelzoLista"));
     lista->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     const auto& elemek = konyvjelzok_.Konyvjelzok().Lista();
@@ -177,10 +180,13 @@ void TTerkepEszkozok::MenuFrissites() {
 void TTerkepEszkozok::SugoMenu(const QString& mappa) {
     QMenu* menu = ablak_.menuBar()->addMenu(QStringLiteral("&Súgó"));
     QAction* tartalom = menu->addAction(QStringLiteral("&Tartalom"), this, [this, mappa] {
-        if (!sugo_) sugo_ = std::make_unique<platform::SugoAblak>(mappa, QStringLiteral("Nagyítás demonstráció - Súgó"));
+        if (!sugo_)
+            sugo_ =
+                std::make_unique<platform::SugoAblak>(mappa, QStringLiteral("Nagyítás demonstráció - Súgó"));
         if (!sugo_->elerheto()) {
-            uzenetek_.mutat(platform::UzenetTipus::Hiba, "Súgó",
-                            "A súgó nem található: \"" + S(mappa) + "\" (a program nincs teljesen telepítve).");
+            uzenetek_.mutat(
+                platform::UzenetTipus::Hiba, "Súgó",
+                "A súgó nem található: \"" + S(mappa) + "\" (a program nincs teljesen telepítve).");
             return;
         }
         sugo_->tartalom();

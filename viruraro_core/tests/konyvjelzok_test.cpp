@@ -35,17 +35,18 @@ TEST(KonyvjelzokTeszt, RoundTripKeepsHungarianNamesAndExactEdges) {
     EXPECT_EQ(masik.Betoltes(mappa.ut()), std::nullopt);
     EXPECT_EQ(masik.Lista(), k.Lista());
     EXPECT_EQ(masik.Lista().size(), 2u);
-    EXPECT_TRUE(Tartalom(mappa / "konyvjelzok.txt").starts_with("Kőröshegy – ÁRVÍZTŰRŐ tükörfúrógép\t711908.25\t"));
+    EXPECT_TRUE(
+        Tartalom(mappa / "konyvjelzok.txt").starts_with("Kőröshegy – ÁRVÍZTŰRŐ tükörfúrógép\t711908.25\t"));
 }
 
 TEST(KonyvjelzokTeszt, BadLinesGiveOneMessageAndAreWrittenBack) {
     teszt::IdeiglenesMappa mappa;
     const std::string jo = "Belváros\t1\t2\t3\t4";
     const std::vector<std::string> rosszak = {
-        "nincs elég mező\t1\t2\t3",      "\t1\t2\t3\t4",           "szám\t1\tx\t3\t4",
-        "fordított\t2\t1\t3\t4",         "üres\t1\t1\t3\t4",       "sok\t1\t2\t3\t4\t5",
-        "végtelen\t1\tinf\t3\t4",        " szóköz\t1\t2\t3\t4",    "\xC1rv\xEDz\t1\t2\t3\t4",  // Windows-1250
-        "farok\t1\t2\t3\t4x",          "Belváros\t5\t6\t7\t8"};  // the name again
+        "nincs elég mező\t1\t2\t3", "\t1\t2\t3\t4",        "szám\t1\tx\t3\t4",
+        "fordított\t2\t1\t3\t4",    "üres\t1\t1\t3\t4",    "sok\t1\t2\t3\t4\t5",
+        "végtelen\t1\tinf\t3\t4",   " szóköz\t1\t2\t3\t4", "\xC1rv\xEDz\t1\t2\t3\t4",  // Windows-1250
+        "farok\t1\t2\t3\t4x",       "Belváros\t5\t6\t7\t8"};                           // the name again
     std::string fajl = "\xEF\xBB\xBF" + jo + "\r\n\r\n";
     for (const auto& r : rosszak) fajl += r + "\n";
     std::ofstream(mappa / "konyvjelzok.txt", std::ios::binary) << fajl;
@@ -81,7 +82,8 @@ TEST(KonyvjelzokTeszt, AFileThatDoesNotReadIsReportedAndNeverOverwritten) {
     EXPECT_TRUE(k.Lista().empty());
     std::filesystem::remove(mappa / "konyvjelzok.txt");
     // Over the size limit: not read, and a save would have dropped all of it.
-    std::ofstream(mappa / "konyvjelzok.txt", std::ios::binary) << std::string(TKonyvjelzok::LegfeljebbBajt + 1, 'x');
+    std::ofstream(mappa / "konyvjelzok.txt", std::ios::binary)
+        << std::string(TKonyvjelzok::LegfeljebbBajt + 1, 'x');
     ASSERT_TRUE(k.Betoltes(mappa.ut()));
     k.Beallit({"új", {1, 2, 3, 4}});
     uzenet = k.Mentes();
@@ -198,7 +200,8 @@ TEST_F(KonyvjelzoLogikaTeszt, AViewTooSmallForThisWindowIsRefusedWithAMessage) {
     ASSERT_EQ(k.Konyvjelzok().Lista().size(), 1u);
     k.Ugras(0);
     EXPECT_TRUE(ujNezetek.empty());
-    EXPECT_NE(uzenetek.uzenetek.back().szoveg.find("\"apró\" könyvjelző nézete nem mutatható meg"), std::string::npos);
+    EXPECT_NE(uzenetek.uzenetek.back().szoveg.find("\"apró\" könyvjelző nézete nem mutatható meg"),
+              std::string::npos);
 }
 
 }  // namespace

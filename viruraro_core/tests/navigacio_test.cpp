@@ -26,8 +26,9 @@ TNezet Nezet(int bal, int jobb, int lent, int fent, int W = 1000, int H = 600) {
 TEST(NyilEltolasTeszt, ATenthOfTheViewAndNeverOutOfTheBaseArea) {
     const TNezet n = Nezet(100, 300, 100, 220);
     // (direction, expected left, bottom): 20 = a tenth of 200, 12 = a tenth of 120.
-    for (const auto& [irany, bal, lent] : {std::tuple{TIrany::Balra, 80, 100}, std::tuple{TIrany::Jobbra, 120, 100},
-                                           std::tuple{TIrany::Le, 100, 88}, std::tuple{TIrany::Fel, 100, 112}}) {
+    for (const auto& [irany, bal, lent] :
+         {std::tuple{TIrany::Balra, 80, 100}, std::tuple{TIrany::Jobbra, 120, 100},
+          std::tuple{TIrany::Le, 100, 88}, std::tuple{TIrany::Fel, 100, 112}}) {
         const auto uj = NyilEltolas(n, irany);
         ASSERT_TRUE(uj);
         EXPECT_EQ(uj->Bal, bal);
@@ -61,9 +62,10 @@ TEST(MeretaranyTeszt, LongestRoundLengthThatFits) {
         double hossz;
         int kepPont;
     };
-    for (const auto& e : {Eset{1.0, 100, 100}, Eset{0.5, 200, 100}, Eset{0.1, 1000, 100}, Eset{0.03, 2000, 60},
-                          Eset{0.024, 5000, 120}, Eset{0.0239, 5000, 120}, Eset{0.0241, 2000, 48}, Eset{12, 10, 120}, Eset{13, 5, 65},
-                          Eset{1000, 0.1, 100}, Eset{0.000012, 10'000'000, 120}}) {
+    for (const auto& e :
+         {Eset{1.0, 100, 100}, Eset{0.5, 200, 100}, Eset{0.1, 1000, 100}, Eset{0.03, 2000, 60},
+          Eset{0.024, 5000, 120}, Eset{0.0239, 5000, 120}, Eset{0.0241, 2000, 48}, Eset{12, 10, 120},
+          Eset{13, 5, 65}, Eset{1000, 0.1, 100}, Eset{0.000012, 10'000'000, 120}}) {
         const auto m = MeretaranyValasztas(e.pontPerEgyseg, 120);
         ASSERT_TRUE(m) << e.pontPerEgyseg;
         EXPECT_DOUBLE_EQ(m->hossz, e.hossz) << e.pontPerEgyseg;
