@@ -68,6 +68,17 @@ void TViruraroEger::Eltolas(TIrany irany) {
     if (auto uj = NyilEltolas(logika_.Nezet(), irany)) logika_.NezetBeallit(*uj);
 }
 
+void TViruraroEger::UjNezet(const TNezet& nezet) {
+    TNezet uj = nezet;
+    if (uj.Jobb - uj.Bal >= uj.W || uj.Fent - uj.Lent >= uj.H) {
+        uj.Kezdokep();
+    } else {
+        uj.NezetKorlatoz(uj.Bal, uj.Jobb, uj.Fent, uj.Lent);
+        uj.SzorzoBeallit();
+    }
+    logika_.NezetBeallit(uj);
+}
+
 void TViruraroEger::Nagyitas(int irany) {
     Lepes(irany, KozepX(logika_.Nezet()), KozepY(logika_.Nezet()));
 }

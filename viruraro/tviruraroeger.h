@@ -28,7 +28,9 @@ public:
 
     void Eltolas(TIrany irany) override;
     void Nagyitas(int irany) override;
-    void UjNezet(const TNezet& nezet) override { logika_.NezetBeallit(nezet); }
+    // Shifted into the base area like every zoom and drag (a bookmark from another screen size
+    // may reach out of it); one wider than the whole picture is the initial view.
+    void UjNezet(const TNezet& nezet) override;
 
     // Whether "Túl nagy nagyítás!" may be shown now: never twice at a time.
     bool UzenetEngedve = false;

@@ -141,7 +141,8 @@ std::optional<std::string> TKonyvjelzok::BetoltesSzovegbol(std::string_view szov
 std::string TKonyvjelzok::Szoveg() const {
     std::string szoveg;
     for (const auto& k : lista_) szoveg += SorIras(k) + "\n";
-    for (const auto& s : hibasSorok_) szoveg += s + "\n";
+    // A kept line keeps a carriage return at its end: the next read takes one off every line.
+    for (const auto& s : hibasSorok_) szoveg += s + (s.ends_with('\r') ? "\r\n" : "\n");
     // A kept line that begins with a byte order mark would lose it to the next read.
     if (szoveg.starts_with(Bom)) szoveg.insert(0, Bom);
     return szoveg;
