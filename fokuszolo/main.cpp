@@ -9,8 +9,10 @@
 #include "fokuszolo/qt/fokuszolobekotes.h"
 #include "fokuszolo/tfokuszolokezelo.h"
 #include "platform/widgets/magyarqt.h"
+#include "platform/widgets/programfajlok.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro_core/qt/trajzform.h"
+#include "viruraro_core/qt/tterkepeszkozok.h"
 
 // Fokuszolo [folder]: the map files and the default settings file are in the working folder, or
 // in the folder given on the command line.
@@ -33,5 +35,8 @@ int main(int argc, char** argv) {
     fokuszolo::FokuszoloBekotes(ablak, kezelo);
     ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Fokuszolo")));
     ablak.Inditas(".");
+    platform::QtUzenetAblakok uzenetek(&ablak);
+    viruraro::TTerkepEszkozok eszkozok(ablak, kezelo, uzenetek);
+    eszkozok.SugoMenu(platform::programFajlok(QStringLiteral("fokuszolo"), QStringLiteral("sugo")));
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "fokuszolo/tfokuszolokezelo.h"
 
 #include "fokuszolo/fokuszolokonfig.h"
+#include "viruraro_core/nagyitas.h"
 
 namespace fokuszolo {
 
@@ -85,9 +86,38 @@ void TFokuszoloKezelo::TeglalapViruraro(int x1, int x2, int y1, int y2) {
     uj.Fent = regi.AlapKoordY(y1);
     uj.Lent = regi.AlapKoordY(y2);
     uj.SzorzoBeallit();
-    elozmeny_.Uj(uj);
-    logika_.NezetBeallit(uj);
+    UjNezet(uj);
+}
+
+void TFokuszoloKezelo::UjNezet(const viruraro::TNezet& nezet) {
+    elozmeny_.Uj(nezet);
+    logika_.NezetBeallit(nezet);
     MenuAllapot();
+}
+
+void TFokuszoloKezelo::Eltolas(viruraro::TIrany irany) {
+    if (!EltolasEngedelyezett()) return;
+    const auto uj = viruraro::NyilEltolas(logika_.Nezet(), irany);
+    if (!uj) return;
+    logika_.NezetBeallit(*uj);
+    elozmeny_.AktualisAtir(*uj);
+}
+
+void TFokuszoloKezelo::Nagyitas(int irany) {
+    if (!NezetValtasEngedelyezett()) return;
+    const viruraro::TNezet& n = logika_.Nezet();
+    const auto lepes = viruraro::KerekNagyitas(n, irany, viruraro::KozepX(n), viruraro::KozepY(n));
+    switch (lepes.fajta) {
+        case viruraro::TKerekEredmeny::Uj:
+        case viruraro::TKerekEredmeny::Kezdokep:
+            UjNezet(lepes.nezet);
+            break;
+        case viruraro::TKerekEredmeny::TulNagy:
+            logika_.Uzenet("Túl nagy nagyítás!");
+            break;
+        case viruraro::TKerekEredmeny::Valtozatlan:
+            break;
+    }
 }
 
 void TFokuszoloKezelo::ElozmenyLepes(bool elore) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "fokuszolo/telozmeny.h"
+#include "viruraro_core/navigacio.h"
 #include "viruraro_core/tprogramkezelo.h"
 #include "viruraro_core/trajzlogika.h"
 
@@ -13,8 +14,9 @@ namespace fokuszolo {
 
 // Fokuszolo's own view commands on the shared window: zoom to a dragged rectangle, the view
 // history with "Vissza" and "Előre", the move dialog, and the menu enabling that follows the
-// window's size.
-class TFokuszoloKezelo final : public viruraro::TProgramKezelo {
+// window's size. The keyboard and bookmarks change the view through the same history: arrows move
+// the view like the move dialog (kept in the current entry), "+", "−" and a bookmark add an entry.
+class TFokuszoloKezelo final : public viruraro::TProgramKezelo, public viruraro::TNavigalo {
 public:
     static constexpr const char* NagyitasMod = "4_1";
 
@@ -43,6 +45,13 @@ public:
     // Zooms to the rectangle between the image columns x1 < x2 and rows y1 < y2 of the current
     // view and records the new view in the history.
     void TeglalapViruraro(int x1, int x2, int y1, int y2);
+
+    // Arrows: allowed where "Mozgatás" is; zoom and bookmarks where "Nagyítás" is.
+    void Eltolas(viruraro::TIrany irany) override;
+    void Nagyitas(int irany) override;
+    void UjNezet(const viruraro::TNezet& nezet) override;
+    bool EltolasEngedelyezett() const override { return teljesMeret_ && elozmeny_.Poz() > 1; }
+    bool NezetValtasEngedelyezett() const override { return teljesMeret_; }
     void ElozmenyLepes(bool elore);
     void MenuAllapot();
 

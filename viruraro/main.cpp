@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "platform/widgets/magyarqt.h"
+#include "platform/widgets/programfajlok.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/qt/trajzform.h"
+#include "viruraro_core/qt/tterkepeszkozok.h"
 
 // Viruraro [folder]: the map files and the settings are in the working folder, or in the folder
 // given on the command line.
@@ -26,5 +28,8 @@ int main(int argc, char** argv) {
     ablak.setProgramKezelo(&eger);
     ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Viruraro")));
     ablak.Inditas(".");
+    platform::QtUzenetAblakok uzenetek(&ablak);
+    viruraro::TTerkepEszkozok eszkozok(ablak, eger, uzenetek);
+    eszkozok.SugoMenu(platform::programFajlok(QStringLiteral("viruraro"), QStringLiteral("sugo")));
     return QApplication::exec();
 }

@@ -34,29 +34,53 @@ void TViruraroEger::KepMouseUp(int, int) {
 void TViruraroEger::Kerek(int delta, int x, int y) {
     const int lepesek = gyujto_.Lepesek(delta);
     for (int i = 0; i < std::abs(lepesek); ++i) {
-        const auto lepes = KerekNagyitas(logika_.Nezet(), lepesek > 0 ? 1 : -1, x, y);
-        switch (lepes.fajta) {
-            case TKerekEredmeny::Uj:
-                logika_.NezetKerelem(lepes.nezet);
-                continue;
-            case TKerekEredmeny::Kezdokep:
-                logika_.Kezdokep();
-                break;
-            case TKerekEredmeny::TulNagy:
-                gyujto_.Urit();
-                logika_.FuggoRajzolas();
-                // The box runs a modal loop in which more wheel events arrive.
-                if (UzenetEngedve) {
-                    UzenetEngedve = false;
-                    logika_.Uzenet("Túl nagy nagyítás!");
-                    UzenetEngedve = true;
-                }
-                break;
-            case TKerekEredmeny::Valtozatlan:
-                break;
-        }
-        return;
+        if (!Lepes(lepesek > 0 ? 1 : -1, x, y)) return;
     }
+}
+
+bool TViruraroEger::Lepes(int irany, int x, int y) {
+    const auto lepes = KerekNagyitas(logika_.Nezet(), irany, x, y);
+    switch (lepes.fajta) {
+        case TKerekEredmeny::Uj:
+            logika_.NezetKerelem(lepes.nezet);
+            return true;
+        case TKerekEredmeny::Kezdokep:
+            logika_.Kezdokep();
+            break;
+        case TKerekEredmeny::TulNagy:
+            gyujto_.Urit();
+            logika_.FuggoRajzolas();
+            // The box runs a modal loop in which more wheel events arrive.
+            if (UzenetEngedve) {
+                UzenetEngedve = false;
+                logika_.Uzenet("Túl nagy nagyítás!");
+                UzenetEngedve = true;
+            }
+            break;
+        case TKerekEredmeny::Valtozatlan:
+            break;
+    }
+    return false;
+}
+
+void TViruraroEger::Eltolas(TIrany irany) {
+    logika_.FuggoRajzolas();
+    if (auto uj = NyilEltolas(logika_.Nezet(), irany)) logika_.NezetBeallit(*uj);
+}
+
+void TViruraroEger::UjNezet(const TNezet& nezet) {
+    TNezet uj = nezet;
+    if (uj.Jobb - uj.Bal >= uj.W || uj.Fent - uj.Lent >= uj.H) {
+        uj.Kezdokep();
+    } else {
+        uj.NezetKorlatoz(uj.Bal, uj.Jobb, uj.Fent, uj.Lent);
+        uj.SzorzoBeallit();
+    }
+    logika_.NezetBeallit(uj);
+}
+
+void TViruraroEger::Nagyitas(int irany) {
+    Lepes(irany, KozepX(logika_.Nezet()), KozepY(logika_.Nezet()));
 }
 
 }  // namespace viruraro

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +17,8 @@
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
 #include "viruraro_core/qt/tkepwidget.h"
+#include "viruraro_core/qt/tterkepeszkozok.h"
+#include "viruraro_core/nagyitas.h"
 
 using namespace fokuszolo;
 using viruraro::TNezet;
@@ -210,6 +213,96 @@ TEST_F(FokuszFormTeszt, ButtonsMoveAndEscapeIsCancelButTheFrameIsNot) {
     }
     EXPECT_EQ(ablak.Logika().Nezet().Lent, 90);
     EXPECT_EQ(kezelo.Elozmeny().Aktualis(), nyitaskor);
+}
+
+}  // namespace
+
+namespace {
+
+class FokuszoloNavigacioTeszt : public FokuszoloAblakTeszt {
+protected:
+    std::unique_ptr<viruraro::TTerkepEszkozok> eszkozok;
+    void SetUp() override {
+        FokuszoloAblakTeszt::SetUp();
+        eszkozok = std::make_unique<viruraro::TTerkepEszkozok>(ablak, kezelo, uzenetek);
+        ablak.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+    }
+    const TNezet& Nezet() { return ablak.Logika().Nezet(); }
+    void Gomb(Qt::MouseButton gomb) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(50, 50), ablak.KepWidget()->mapToGlobal(QPointF(50, 50)), gomb,
+                      gomb, Qt::NoModifier);
+        QApplication::sendEvent(ablak.KepWidget(), &e);
+    }
+};
+
+TEST_F(FokuszoloNavigacioTeszt, KeysFollowTheHistoryAndTheMenuEnabling) {
+    const TNezet kezdo = Nezet();
+    // In the initial view "Mozgatás", "Vissza" and "Kezdőkép" are disabled, and so are their keys.
+    QTest::keyClick(&ablak, Qt::Key_Left);
+    QTest::keyClick(&ablak, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(&ablak, Qt::Key_Home);
+    EXPECT_EQ(Nezet(), kezdo);
+    // "+" is a wheel step about the middle, recorded in the history like a rectangle zoom.
+    QTest::keyClick(&ablak, Qt::Key_Plus);
+    EXPECT_EQ(Nezet(), viruraro::KerekNagyitas(kezdo, 1, kezdo.W / 2, kezdo.H / 2).nezet);
+    EXPECT_EQ(kezelo.Elozmeny().Poz(), 2);
+    const TNezet ketto = Nezet();
+    QTest::keyClick(&ablak, Qt::Key_Plus);
+    QTest::keyClick(&ablak, Qt::Key_Plus);
+    const TNezet egy = Nezet();
+    EXPECT_EQ(kezelo.Elozmeny().Poz(), 4);
+    EXPECT_TRUE(Akcio("mp4_3")->isEnabled());
+    // An arrow moves a tenth, like the move dialog with "OK": the current entry takes it.
+    QTest::keyClick(&ablak, Qt::Key_Left);
+    const TNezet mozgatott = Nezet();
+    EXPECT_EQ(mozgatott.Bal, egy.Bal - static_cast<int>(viruraro::Kerekit((egy.Jobb - egy.Bal) / 10.0)));
+    EXPECT_EQ(mozgatott.Szorzo, egy.Szorzo);
+    EXPECT_EQ(kezelo.Elozmeny().Aktualis(), mozgatott);
+    // Alt+Left and Alt+Right are "Vissza" and "Előre"; so are the mouse's back and forward buttons.
+    QTest::keyClick(&ablak, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(&ablak, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(Nezet(), ketto);
+    QTest::keyClick(&ablak, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(&ablak, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Nezet(), mozgatott);
+    Gomb(Qt::BackButton);
+    EXPECT_NE(Nezet(), mozgatott);
+    Gomb(Qt::ForwardButton);
+    EXPECT_EQ(Nezet(), mozgatott);
+    // "−" past the whole network: the initial view as a new entry; Home restarts the history.
+    for (int i = 0; i < 10; ++i) QTest::keyClick(&ablak, Qt::Key_Minus);
+    EXPECT_TRUE(Nezet().KezdoNezet());
+    EXPECT_EQ(kezelo.Elozmeny().Poz(), 5);
+    QTest::keyClick(&ablak, Qt::Key_Home);
+    EXPECT_EQ(kezelo.Elozmeny().Poz(), 1);
+    EXPECT_EQ(kezelo.Elozmeny().Szam(), 1);
+    EXPECT_TRUE(uzenetek.uzenetek.empty());
+}
+
+TEST_F(FokuszoloNavigacioTeszt, SmallerWindowStopsTheKeysAndBookmarksJoinTheHistory) {
+    QTest::keyClick(&ablak, Qt::Key_Plus);
+    eszkozok->nevKerdes = [] { return std::optional<std::string>("Kaposvár belváros"); };
+    ablak.findChild<QAction*>("nezetMentese")->trigger();
+    const TNezet mentett = Nezet();
+    QTest::keyClick(&ablak, Qt::Key_Home);
+    eszkozok->Konyvjelzok().Ugras(0);
+    EXPECT_EQ(Nezet(), mentett);
+    EXPECT_EQ(kezelo.Elozmeny().Poz(), 2);
+    QTest::keyClick(&ablak, Qt::Key_F7);
+    EXPECT_TRUE(Nezet().KezdoNezet());
+
+    QTest::keyClick(&ablak, Qt::Key_F8);
+    ablak.showNormal();
+    ablak.resize(ablak.TeljesAblakMeret() / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Akcio("mp4_1")->isEnabled(); }, 2000));
+    ablak.activateWindow();
+    for (auto kulcs : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Left, Qt::Key_Home}) QTest::keyClick(&ablak, kulcs);
+    QTest::keyClick(&ablak, Qt::Key_Left, Qt::AltModifier);
+    Gomb(Qt::BackButton);
+    eszkozok->Konyvjelzok().Ugras(0);
+    EXPECT_EQ(Nezet(), mentett);
+    EXPECT_EQ(kezelo.Elozmeny().Poz(), 2);
 }
 
 }  // namespace

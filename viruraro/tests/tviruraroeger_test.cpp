@@ -117,3 +117,26 @@ TEST_F(ViruraroEgerTeszt, WheelZoomsAndRefusesWithOneMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViruraroEgerTeszt, AViewFromElsewhereIsShiftedIntoTheAreaLikeAZoom) {
+    TNezet n = logika.Nezet();
+    n.Bal = 900;
+    n.Jobb = 1100;  // reaches 90 pixels beyond the right edge of 1010
+    n.Lent = -20;
+    n.Fent = 80;
+    eger.UjNezet(n);
+    EXPECT_EQ(logika.Nezet().Bal, 810);
+    EXPECT_EQ(logika.Nezet().Jobb, 1010);
+    EXPECT_EQ(logika.Nezet().Lent, 0);
+    EXPECT_EQ(logika.Nezet().Fent, 100);
+    EXPECT_DOUBLE_EQ(logika.Nezet().Szorzo, 1000.0 / 200);
+    n.Bal = -10;
+    n.Jobb = 1010;  // wider than the whole picture
+    eger.UjNezet(n);
+    EXPECT_TRUE(logika.Nezet().KezdoNezet());
+    EXPECT_EQ(logika.Nezet().Szorzo, 1.0);
+}
+
+}  // namespace
