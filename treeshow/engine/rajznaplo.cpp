@@ -195,7 +195,8 @@ void TRajzNaplo::Lejatszik(Vaszon& vaszon) const {
 
 TTeglalap TRajzNaplo::Kiterjedes() const {
     TTeglalap t;
-    for (const TMuvelet& m : Muveletek) t = t.Egyesit(Keret(m));
+    for (const TMuvelet& m : Muveletek)
+        if (!CsakHatter(m)) t = t.Egyesit(Keret(m));
     return t;
 }
 

@@ -47,7 +47,7 @@ public:
     // Draws the kept primitives on vaszon, in their order, but background over background.
     void Lejatszik(Vaszon& vaszon) const;
     std::size_t Darab() const { return Muveletek.size(); }
-    // Where the kept primitives reach, beyond the surface too.
+    // Where the kept primitives reach, beyond the surface too; erasures do not count.
     TTeglalap Kiterjedes() const;
     // The colour of the last fill of the whole surface.
     std::optional<TSzin> Hatter() const { return HatterSzin; }

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 
 #include "treeshow/engine/qt/tfestovaszon.h"
@@ -54,6 +55,22 @@ QImage TRajzKeszito::Skalazott(const TPFFa* fa, TRateg rateg, TTeglalap terulet,
     kep.setDotsPerMeterX(PontPerMeter96Dpi);
     kep.setDotsPerMeterY(PontPerMeter96Dpi);
     kep.fill(Qt::white);
+    QPainter festo(&kep);
+    Fest(festo, fa, rateg, terulet, skala);
+    return kep;
+}
+
+QImage TRajzKeszito::Illesztett(const TPFFa* fa, TRateg rateg, QSize meret) const {
+    const TTeglalap terulet = Terulet(fa, rateg);
+    const double w = terulet.x2 - terulet.x1;
+    const double h = terulet.y2 - terulet.y1;
+    const double skala = std::min({1.0, meret.width() / w, meret.height() / h});
+    if (skala == 1.0 && terulet == Felulet()) return Kep(fa, rateg);
+    QImage kep(meret.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    kep.setDotsPerMeterX(PontPerMeter96Dpi);
+    kep.setDotsPerMeterY(PontPerMeter96Dpi);
+    const TSzin hatter = Naplo.Hatter().value_or(szinek::Feher);
+    kep.fill(QColor(hatter.r, hatter.g, hatter.b));
     QPainter festo(&kep);
     Fest(festo, fa, rateg, terulet, skala);
     return kep;

@@ -132,8 +132,8 @@ TEST(RajzKeszito, AzSvgEgyKortTartalmazCsucsonkent) {
     }
 }
 
-// A deep tree reaches below the surface: the whole drawing is larger and holds every node.
-TEST(RajzKeszito, ATeruletAFeluletenTulIsTart) {
+// The whole drawing holds every node and NIL leaf; fitted, it shrinks into the area.
+TEST(RajzKeszito, TeruletEsIllesztes) {
     KeszitoKornyezet k;
     std::vector<std::string> kulcsok;
     for (int i = 1; i <= 30; ++i) kulcsok.push_back(std::to_string(i));
@@ -145,6 +145,16 @@ TEST(RajzKeszito, ATeruletAFeluletenTulIsTart) {
     EXPECT_TRUE(nilekkel.Tartalmazza(felulet));
     int mas = 0;
     EXPECT_EQ(SvgKorok(k.keszito.Svg(k.Fa(), {}, nilekkel, 1.0), mas), 30);
+    // Fitting shrinks it into the area, keeping the proportions; a surface that fits stays as it is.
+    const QImage kicsi = k.keszito.Illesztett(k.Fa(), {.nilLevelek = true}, QSize(500, 400));
+    EXPECT_EQ(kicsi.size(), QSize(500, 400));
+    EXPECT_EQ(k.keszito.Illesztett(k.Fa(), {}, QSize(721, 648)), k.keszito.Kep(k.Fa(), {}));
+    // The deepest NIL squares show in the fitted picture.
+    const double skala = std::min(500.0 / (nilekkel.x2 - nilekkel.x1), 400.0 / (nilekkel.y2 - nilekkel.y1));
+    const int also = static_cast<int>(TFaRateg(*k.Fa(), {.nilLevelek = true}).Kiterjedes().y2 * skala) - 2;
+    int fekete = 0;
+    for (int x = 0; x < 500; ++x) fekete += kicsi.pixelColor(x, also) == QColor(Qt::black);
+    EXPECT_GT(fekete, 0);
 }
 
 }  // namespace
