@@ -19,7 +19,7 @@ QSize Meret(TTeglalap t, double skala) {
 }  // namespace
 
 QImage TRajzKeszito::Kep(const TPFFa* fa, TRateg rateg) const {
-    QImage kep = Alap.kep().copy();
+    QImage kep = Alap.kep();  // shared until the layer paints on it
     if (fa != nullptr && (rateg.nilLevelek || rateg.szabalyok)) {
         QPainter festo(&kep);
         TFestoVaszon vaszon(festo, kep.width(), kep.height());
