@@ -33,6 +33,8 @@ TKepMentesForm::Valasztas TKepMentesForm::valasztas() const {
 }
 
 std::optional<TKepMentesForm::Valasztas> TKepMentesForm::kerdez() {
+    // The window's type is set after the rows were laid out.
+    adjustSize();
     if (exec() != QDialog::Accepted) return std::nullopt;
     return valasztas();
 }

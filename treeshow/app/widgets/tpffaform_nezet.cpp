@@ -41,7 +41,7 @@ void TPFFaForm::nezetEpitese() {
     NilLevelek->setCheckable(true);
     Illesztes = parancs(QStringLiteral("&Illesztés"), -1, SugoNezet, &TPFFaForm::nezetValtozott);
     Illesztes->setCheckable(true);
-    KepMentes = parancs(QStringLiteral("&Kép mentése..."), -1, SugoKepMentes, &TPFFaForm::KepMentesClick);
+    KepMentes = parancs(QStringLiteral("Ké&p mentése..."), -1, SugoKepMentes, &TPFFaForm::KepMentesClick);
 
     // File menu: before "Kilépés"; the view menu goes before the help menu.
     const QList<QAction*> menuk = menuBar()->actions();
