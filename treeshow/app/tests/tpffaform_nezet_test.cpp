@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QXmlStreamReader>
 
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
+#include "treeshow/app/widgets/tkepmentesform.h"
 #include "treeshow/app/widgets/tkeppanel.h"
 #include "treeshow/app/widgets/tpffaform.h"
 #include "treeshow/app/widgets/tsugo.h"
@@ -53,6 +55,7 @@ TEST_F(NezetTeszt, AlapbolARajzValtozatlanEsAMenukBenneVannak) {
     for (QAction* a : ablak.menuBar()->actions()) menuk << a->text();
     EXPECT_EQ(menuk, (QStringList{"&Fájl", "Szerkes&ztés", "&Nézet", "Sú&gó"}));
     EXPECT_EQ(TSugo::kornyezetKeres(ablak.SzabalyPanel), 41);
+    EXPECT_EQ(TSugo::kornyezetKeres(ablak.KepMentesForm->Nagyitas), 17);
 
     ablak.vezerlo().UjDokumentum({"10", "20", "30", "5"});
     ablak.GyorsRajz->trigger();

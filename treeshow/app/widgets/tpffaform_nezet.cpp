@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,18 @@ namespace {
 constexpr int SugoKepMentes = 17;
 constexpr int SugoSzabalyok = 41;
 constexpr int SugoNezet = 42;
+
+// Folders and pictures by their Hungarian names in the file dialog.
+class KepTipusok final : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return QStringLiteral("Mappa");
+        const QString kiterjesztes = info.suffix().toLower();
+        if (kiterjesztes == QLatin1String("png")) return QStringLiteral("PNG kép");
+        if (kiterjesztes == QLatin1String("svg")) return QStringLiteral("SVG rajz");
+        return QFileIconProvider::type(info);
+    }
+};
 }  // namespace
 
 void TPFFaForm::nezetEpitese() {
@@ -55,6 +68,7 @@ void TPFFaForm::nezetEpitese() {
     KepMentesForm = new TKepMentesForm(this);
     KepMentesForm->setWindowModality(Qt::WindowModal);
     KepMentesForm->setFont(font());
+    TSugo::kornyezet(KepMentesForm, SugoKepMentes);
 }
 
 // The rings show only while the panel that explains them does.
@@ -75,6 +89,8 @@ void TPFFaForm::KepMentesClick() {
     if (!valasztas) return;
     QFileDialog dialogus(this, QStringLiteral("Kép mentése"), QDir::currentPath(),
                          valasztas->svg ? QStringLiteral("SVG rajzok (*.svg)") : QStringLiteral("PNG képek (*.png)"));
+    KepTipusok tipusok;
+    dialogus.setIconProvider(&tipusok);
     platform::magyarFajlDialogus(dialogus, true);
     dialogus.setDefaultSuffix(valasztas->svg ? QStringLiteral("svg") : QStringLiteral("png"));
     if (dialogus.exec() != QDialog::Accepted || dialogus.selectedFiles().isEmpty()) return;
