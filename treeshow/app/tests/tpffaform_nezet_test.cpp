@@ -146,6 +146,13 @@ TEST_F(NezetTeszt, KepMentesHibaMagyarUzenettel) {
     EXPECT_FALSE(QFile::exists(ut("nincs/fa.png")));
 }
 
+TEST(KepMentesForm, AKiterjesztesDontAFormatumrol) {
+    EXPECT_TRUE(TKepMentesForm::svgFajl(QStringLiteral("/a/fa.SVG"), false));
+    EXPECT_FALSE(TKepMentesForm::svgFajl(QStringLiteral("/a/fa.png"), true));
+    EXPECT_TRUE(TKepMentesForm::svgFajl(QStringLiteral("/a/fa.kep"), true));
+    EXPECT_FALSE(TKepMentesForm::svgFajl(QStringLiteral("/a/fa"), false));
+}
+
 // Fitting shows the whole drawing in a panel lower than the surface.
 TEST_F(NezetTeszt, IllesztesKisAblakban) {
     ablak.resize(1100, 420);

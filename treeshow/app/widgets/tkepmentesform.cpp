@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QSpinBox>
@@ -32,9 +33,18 @@ TKepMentesForm::Valasztas TKepMentesForm::valasztas() const {
     return {Nagyitas->value() / 100.0, Formatum->currentIndex() == 1};
 }
 
+bool TKepMentesForm::svgFajl(const QString& fajl, bool valasztott) {
+    const QString kiterjesztes = QFileInfo(fajl).suffix().toLower();
+    if (kiterjesztes == QLatin1String("svg")) return true;
+    if (kiterjesztes == QLatin1String("png")) return false;
+    return valasztott;
+}
+
 std::optional<TKepMentesForm::Valasztas> TKepMentesForm::kerdez() {
     // The window's type is set after the rows were laid out.
     adjustSize();
+    Nagyitas->setFocus();
+    Nagyitas->selectAll();
     if (exec() != QDialog::Accepted) return std::nullopt;
     return valasztas();
 }

@@ -21,6 +21,9 @@ public:
     // Shows the dialog; nothing when cancelled.
     std::optional<Valasztas> kerdez();
     Valasztas valasztas() const;
+    // Whether fajl is to be written as SVG: a name typed with the other format's extension asks
+    // for that format, any other name gets the chosen one.
+    static bool svgFajl(const QString& fajl, bool valasztott);
 
     QSpinBox* Nagyitas;
     QComboBox* Formatum;

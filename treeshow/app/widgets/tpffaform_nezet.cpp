@@ -95,13 +95,14 @@ void TPFFaForm::KepMentesClick() {
     dialogus.setDefaultSuffix(valasztas->svg ? QStringLiteral("svg") : QStringLiteral("png"));
     if (dialogus.exec() != QDialog::Accepted || dialogus.selectedFiles().isEmpty()) return;
     const QString fajl = dialogus.selectedFiles().constFirst();
+    const bool svg = TKepMentesForm::svgFajl(fajl, valasztas->svg);
     if (QFileInfo::exists(fajl)) {
         const std::string nev = QFileInfo(fajl).fileName().toStdString();
         if (uzenetek_.kerdez("Megerősítés", "A (" + nev + ") fájl már létezik.\nLecseréli?",
                              platform::KerdesGombok::IgenNem) != platform::Valasz::Igen)
             return;
     }
-    KepMentese(fajl, valasztas->skala, valasztas->svg);
+    KepMentese(fajl, valasztas->skala, svg);
 }
 
 bool TPFFaForm::KepMentese(const QString& fajl, double skala, bool svg) {
