@@ -50,8 +50,8 @@ void TFaRateg::Rajzol(Vaszon& vaszon) const {
         NilBejar([&](const TElem& n, bool bal) {
             const TTeglalap h = NilHely(n, bal);
             vaszon.tollSzin(Fa.ElSzin);
-            vaszon.vonal(n.PozX + TElem::Meret / 2 + (bal ? -4 : 4), n.PozY + TElem::Meret - 1, (h.x1 + h.x2) / 2,
-                         h.y1);
+            vaszon.vonal(n.PozX + TElem::Meret / 2 + (bal ? -4 : 4), n.PozY + TElem::Meret - 1,
+                         (h.x1 + h.x2) / 2, h.y1);
             vaszon.ecsetSzin(nilSzin);
             vaszon.kitolt(h.x1, h.y1, h.x2, h.y2);
         });

@@ -50,7 +50,13 @@ void TRajzNaplo::szoveg(int x, int y, const std::string& szoveg) {
     Cel.szoveg(x, y, szoveg);
     if (szoveg.empty()) return;
     const TMeret meret = Cel.szovegMeret(szoveg);
-    Felvesz({TTipus::Szoveg, {x, y, x + meret.szelesseg, y + meret.magassag}, Toll, Ecset, Atlatszo, Betu, Pont,
+    Felvesz({TTipus::Szoveg,
+             {x, y, x + meret.szelesseg, y + meret.magassag},
+             Toll,
+             Ecset,
+             Atlatszo,
+             Betu,
+             Pont,
              szoveg});
 }
 

@@ -17,7 +17,9 @@ struct TTeglalap {
     int y2 = 0;
 
     bool Ures() const { return x2 <= x1 || y2 <= y1; }
-    bool Tartalmazza(const TTeglalap& t) const { return t.x1 >= x1 && t.y1 >= y1 && t.x2 <= x2 && t.y2 <= y2; }
+    bool Tartalmazza(const TTeglalap& t) const {
+        return t.x1 >= x1 && t.y1 >= y1 && t.x2 <= x2 && t.y2 <= y2;
+    }
     bool Metszi(const TTeglalap& t) const { return t.x1 < x2 && x1 < t.x2 && t.y1 < y2 && y1 < t.y2; }
     TTeglalap Egyesit(const TTeglalap& t) const;
     friend bool operator==(const TTeglalap&, const TTeglalap&) = default;

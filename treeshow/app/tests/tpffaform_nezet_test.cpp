@@ -75,20 +75,23 @@ TEST_F(NezetTeszt, SzabalyPanelLepesenkentEsGyuruCsakMigLatszik) {
     ablak.SzabalyokMutat->trigger();
     ASSERT_TRUE(ablak.SzabalyPanel->isVisible());
     ablak.vezerlo().UjDokumentum({"10", "20", "30"});
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(ablak.SzabalyPanel->sor(static_cast<TSzabaly>(i)).startsWith(u'✓'));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(ablak.SzabalyPanel->sor(static_cast<TSzabaly>(i)).startsWith(u'✓'));
     // Up to the point where 30 hangs red under the red 20.
     int lepesek = 0;
     while (ablak.SzabalyPanel->sor(TSzabaly::PirosGyerekei).startsWith(u'✓') && ++lepesek < 200)
         ablak.Leptetes->trigger();
     ASSERT_LT(lepesek, 200);
-    EXPECT_EQ(ablak.SzabalyPanel->sor(TSzabaly::PirosGyerekei), QStringLiteral("✗ Piros csúcs mindkét gyereke fekete"));
+    EXPECT_EQ(ablak.SzabalyPanel->sor(TSzabaly::PirosGyerekei),
+              QStringLiteral("✗ Piros csúcs mindkét gyereke fekete"));
     EXPECT_TRUE(ablak.SzabalyPanel->sor(TSzabaly::FeketeGyoker).startsWith(u'✓'));
     EXPECT_GT(SzinesPontok(Kepernyo(), Sarga), 100);
     ablak.SzabalyokMutat->trigger();
     EXPECT_EQ(SzinesPontok(Kepernyo(), Sarga), 0);
     ablak.SzabalyokMutat->trigger();
     ablak.GyorsRajz->trigger();
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(ablak.SzabalyPanel->sor(static_cast<TSzabaly>(i)).startsWith(u'✓'));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(ablak.SzabalyPanel->sor(static_cast<TSzabaly>(i)).startsWith(u'✓'));
     EXPECT_EQ(SzinesPontok(Kepernyo(), Sarga), 0);
 }
 
@@ -103,7 +106,8 @@ int SvgCsucsKorok(const QByteArray& svg) {
         if (token != QXmlStreamReader::StartElement) continue;
         const auto sajat = olvaso.attributes().value(QLatin1String("fill"));
         kitoltesek.push_back(sajat.isEmpty() ? kitoltesek.back() : sajat.toString());
-        const bool kor = olvaso.name() == QLatin1String("ellipse") || olvaso.name() == QLatin1String("circle");
+        const bool kor =
+            olvaso.name() == QLatin1String("ellipse") || olvaso.name() == QLatin1String("circle");
         if (kor &&
             (kitoltesek.back() == QLatin1String("#ff0000") || kitoltesek.back() == QLatin1String("#000000")))
             ++korok;

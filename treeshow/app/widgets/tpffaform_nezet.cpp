@@ -9,8 +9,8 @@
 #include <QSaveFile>
 
 #include "platform/widgets/magyarfajldialogus.h"
-#include "treeshow/app/widgets/tkeppanel.h"
 #include "treeshow/app/widgets/tkepmentesform.h"
+#include "treeshow/app/widgets/tkeppanel.h"
 #include "treeshow/app/widgets/tpffaform.h"
 #include "treeshow/app/widgets/tsugo.h"
 #include "treeshow/app/widgets/tszabalypanel.h"
@@ -39,7 +39,8 @@ public:
 
 void TPFFaForm::nezetEpitese() {
     keszito_ = std::make_unique<TRajzKeszito>(*vaszon_, *naplo_);
-    Kep->nezet(keszito_.get(), [this]() -> const TPFFa* { return vezerlo_ ? vezerlo_->FaMutato() : nullptr; });
+    Kep->nezet(keszito_.get(),
+               [this]() -> const TPFFa* { return vezerlo_ ? vezerlo_->FaMutato() : nullptr; });
 
     SzabalyPanel = new TSzabalyPanel(this);
     SzabalyPanel->setFont(font());
@@ -87,8 +88,9 @@ void TPFFaForm::nezetFrissit() {
 void TPFFaForm::KepMentesClick() {
     const auto valasztas = KepMentesForm->kerdez();
     if (!valasztas) return;
-    QFileDialog dialogus(this, QStringLiteral("Kép mentése"), QDir::currentPath(),
-                         valasztas->svg ? QStringLiteral("SVG rajzok (*.svg)") : QStringLiteral("PNG képek (*.png)"));
+    QFileDialog dialogus(
+        this, QStringLiteral("Kép mentése"), QDir::currentPath(),
+        valasztas->svg ? QStringLiteral("SVG rajzok (*.svg)") : QStringLiteral("PNG képek (*.png)"));
     KepTipusok tipusok;
     dialogus.setIconProvider(&tipusok);
     platform::magyarFajlDialogus(dialogus, true);
@@ -109,7 +111,8 @@ bool TPFFaForm::KepMentese(const QString& fajl, double skala, bool svg) {
     const TPFFa* fa = vezerlo_->FaMutato();
     const TRateg rateg = Kep->rateg();
     const TTeglalap terulet = Kep->illesztes() ? keszito_->Terulet(fa, rateg) : keszito_->Felulet();
-    const QByteArray adat = svg ? keszito_->Svg(fa, rateg, terulet, skala) : keszito_->Png(fa, rateg, terulet, skala);
+    const QByteArray adat =
+        svg ? keszito_->Svg(fa, rateg, terulet, skala) : keszito_->Png(fa, rateg, terulet, skala);
     QSaveFile ki(fajl);
     QString hiba;
     if (adat.isEmpty()) {
@@ -119,8 +122,8 @@ bool TPFFaForm::KepMentese(const QString& fajl, double skala, bool svg) {
     }
     if (hiba.isEmpty()) return true;
     uzenetek_.mutat(platform::UzenetTipus::Hiba, "Hiba",
-                    "A képet nem sikerült menteni ide:\n" + QDir::toNativeSeparators(fajl).toStdString() + "\n" +
-                        hiba.toStdString());
+                    "A képet nem sikerült menteni ide:\n" + QDir::toNativeSeparators(fajl).toStdString() +
+                        "\n" + hiba.toStdString());
     return false;
 }
 

@@ -21,7 +21,8 @@ TSzabalyPanel::TSzabalyPanel(QWidget* szulo) : QDockWidget(QStringLiteral("Piros
         sor->setTextFormat(Qt::PlainText);
         elrendezes->addWidget(sor);
     }
-    jeloles_ = new QLabel(QStringLiteral("A szabályt sértő csúcsokat sárga gyűrű jelöli a rajzon."), tartalom);
+    jeloles_ =
+        new QLabel(QStringLiteral("A szabályt sértő csúcsokat sárga gyűrű jelöli a rajzon."), tartalom);
     jeloles_->setWordWrap(true);
     elrendezes->addSpacing(6);
     elrendezes->addWidget(jeloles_);

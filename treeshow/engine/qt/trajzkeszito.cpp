@@ -34,7 +34,8 @@ TTeglalap TRajzKeszito::Terulet(const TPFFa* fa, TRateg rateg) const {
     return t;
 }
 
-void TRajzKeszito::Fest(QPainter& festo, const TPFFa* fa, TRateg rateg, TTeglalap terulet, double skala) const {
+void TRajzKeszito::Fest(QPainter& festo, const TPFFa* fa, TRateg rateg, TTeglalap terulet,
+                        double skala) const {
     festo.save();
     festo.scale(skala, skala);
     festo.translate(-terulet.x1, -terulet.y1);

@@ -68,7 +68,8 @@ TEST(FaRateg, GyuruAHibasCsucsokKorul) {
     TFaRateg(k.Fa(), {.szabalyok = true}).Rajzol(r);
     // Two rings, one pixel apart, around each of the two nodes.
     ASSERT_EQ(r.gyuruk.size(), 4u);
-    EXPECT_EQ(r.gyuruk[0], (TTeglalap{gyoker->PozX - 4, gyoker->PozY - 4, gyoker->PozX + 34, gyoker->PozY + 34}));
+    EXPECT_EQ(r.gyuruk[0],
+              (TTeglalap{gyoker->PozX - 4, gyoker->PozY - 4, gyoker->PozX + 34, gyoker->PozY + 34}));
     EXPECT_TRUE(r.negyzetek.empty());
 }
 

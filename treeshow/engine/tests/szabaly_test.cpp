@@ -62,7 +62,8 @@ void Egyezik(const TPFFa& fa) {
     const TSzabalyEllenorzo e(fa);
     const Fuggetlen f(fa);
     for (int i = 0; i < SzabalyDb; ++i)
-        ASSERT_EQ(e.Teljesul(static_cast<TSzabaly>(i)), f.teljesul[static_cast<std::size_t>(i)]) << "rule " << i;
+        ASSERT_EQ(e.Teljesul(static_cast<TSzabaly>(i)), f.teljesul[static_cast<std::size_t>(i)])
+            << "rule " << i;
     const std::set<const TElem*> jeloltek(e.Hibasak().begin(), e.Hibasak().end());
     ASSERT_EQ(jeloltek, f.hibasak);
     ASSERT_EQ(jeloltek.size(), e.Hibasak().size()) << "a node marked twice";
@@ -91,14 +92,13 @@ void Lepesenkent(VezerloKornyezet& k) {
 }
 
 TEST(SzabalyEllenorzo, AKidolgozottPeldakMindenLepeseben) {
-    const std::vector<std::vector<std::string>> peldak = {
-        {"10", "20", "30"},
-        {"10", "30", "20"},
-        {"30", "20", "10"},
-        {"30", "10", "20"},
-        {"20", "10", "30", "5"},
-        {"11", "2", "14", "1", "7", "15", "5", "8", "4"},
-        {"10", "20", "30", "40", "50", "60", "70", "80"}};
+    const std::vector<std::vector<std::string>> peldak = {{"10", "20", "30"},
+                                                          {"10", "30", "20"},
+                                                          {"30", "20", "10"},
+                                                          {"30", "10", "20"},
+                                                          {"20", "10", "30", "5"},
+                                                          {"11", "2", "14", "1", "7", "15", "5", "8", "4"},
+                                                          {"10", "20", "30", "40", "50", "60", "70", "80"}};
     for (const auto& kulcsok : peldak) {
         VezerloKornyezet k;
         k.vezerlo.UjDokumentum(kulcsok);
