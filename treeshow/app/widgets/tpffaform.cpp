@@ -26,6 +26,8 @@
 #include "treeshow/app/widgets/tujpffaform.h"
 #include "treeshow/engine/listazasok.h"
 #include "treeshow/engine/qt/tqtvaszon.h"
+#include "treeshow/engine/qt/trajzkeszito.h"
+#include "treeshow/engine/rajznaplo.h"
 
 // The images live in a static library: their resource must be registered by hand.
 static void kepekBetoltese() {
@@ -123,6 +125,7 @@ template <typename F>
 void TPFFaForm::tovabbit(F&& muvelet) {
     muvelet();
     Kep->update();
+    nezetFrissit();
 }
 
 TPFFaForm::TPFFaForm(platform::UzenetAblakok& uzenetek, std::unique_ptr<FajlValaszto> fajlok,
@@ -133,6 +136,7 @@ TPFFaForm::TPFFaForm(platform::UzenetAblakok& uzenetek, std::unique_ptr<FajlVala
           sugoMappa.isEmpty() ? platform::programFajlok(QStringLiteral("treeshow"), QStringLiteral("sugo"))
                               : sugoMappa)),
       vaszon_(std::make_unique<TQtVaszon>()),
+      naplo_(std::make_unique<TRajzNaplo>(*vaszon_)),
       parancsok_([this](TParancs p) { parancsValtozott(p); }) {
     kepekBetoltese();
     // The dialogs inherit the small type the fixed panel and dialog sizes were made for.
@@ -144,10 +148,11 @@ TPFFaForm::TPFFaForm(platform::UzenetAblakok& uzenetek, std::unique_ptr<FajlVala
     panelekEpitese();
     menukEpitese();
     eszkoztarEpitese();
+    nezetEpitese();
 
     idozito_ = std::make_unique<QtIdozito>([this] { LeptetClick(); });
     vezerlo_ = std::make_unique<TPFFaVezerlo>(
-        TVezerloKapcsolatok{*vaszon_, *watchTabla_, *kodNezet_, *idozito_, parancsok_, *allapotSor_});
+        TVezerloKapcsolatok{*naplo_, *watchTabla_, *kodNezet_, *idozito_, parancsok_, *allapotSor_});
     parbeszedek_ = std::make_unique<Parbeszedek>(*this);
     dokumentum_ = std::make_unique<DokumentumLogika>(*vezerlo_, uzenetek_, *parbeszedek_);
 
@@ -171,6 +176,8 @@ TPFFaForm::TPFFaForm(platform::UzenetAblakok& uzenetek, std::unique_ptr<FajlVala
 }
 
 TPFFaForm::~TPFFaForm() {
+    // Closing the docks while the window goes would call back into it.
+    disconnect(SzabalyokMutat, nullptr, this, nullptr);
     // The driver refers to the panels and the timer: it goes first.
     dokumentum_.reset();
     vezerlo_.reset();

@@ -27,8 +27,12 @@ class QtWatchTabla;
 class TBeallitasForm;
 class TBeszurasTorlesForm;
 class TKepPanel;
+class TKepMentesForm;
 class TQtVaszon;
+class TRajzKeszito;
+class TRajzNaplo;
 class TSugo;
+class TSzabalyPanel;
 class TUjPFFaForm;
 
 // The main window of the red-black tree demonstrator. It owns the step driver and the document
@@ -59,6 +63,11 @@ public:
     QAction* mnuFeketemagassag;
     QAction* Tartalom;
     QAction* Nevjegy;
+    // Picture export and the view settings.
+    QAction* KepMentes;
+    QAction* SzabalyokMutat;
+    QAction* NilLevelek;
+    QAction* Illesztes;
     // Pop-up menu.
     QMenu* PopupMenu;
     QAction* Beszuras1;
@@ -82,6 +91,8 @@ public:
     TBeallitasForm* BeallitasForm;
     TBeszurasTorlesForm* BeszurasTorlesForm;
     TUjPFFaForm* UjPFFaForm;
+    TKepMentesForm* KepMentesForm;
+    TSzabalyPanel* SzabalyPanel;
 
     void UjClick();
     void MegnyitasClick();
@@ -98,6 +109,10 @@ public:
     void FaRajzolas();
     void GyorsRajzClick();
     void UjraClick();
+    void KepMentesClick();
+    // Writes the drawing as shown (with the view's layer; all of it when fitting) at skala to fajl;
+    // a failure is reported in a message box.
+    bool KepMentese(const QString& fajl, double skala, bool svg);
 
 protected:
     void closeEvent(QCloseEvent* esemeny) override;
@@ -114,6 +129,10 @@ private:
     void panelekIgazitasa();
     void parancsValtozott(TParancs parancs);
     void kulcsLista(KulcsListaLogika::Mod mod);
+    // The rules panel, the view settings and the picture export.
+    void nezetEpitese();
+    void nezetValtozott();
+    void nezetFrissit();
     // Runs a driver command and shows what it drew.
     template <typename F>
     void tovabbit(F&& muvelet);
@@ -122,6 +141,9 @@ private:
     std::unique_ptr<FajlValaszto> fajlok_;
     std::unique_ptr<TSugo> sugo_;
     std::unique_ptr<TQtVaszon> vaszon_;
+    // Everything drawn goes through the recorder to the surface.
+    std::unique_ptr<TRajzNaplo> naplo_;
+    std::unique_ptr<TRajzKeszito> keszito_;
     std::unique_ptr<QtKodNezet> kodNezet_;
     std::unique_ptr<QtWatchTabla> watchTabla_;
     std::unique_ptr<QtAllapotSor> allapotSor_;

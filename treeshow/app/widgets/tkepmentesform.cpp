@@ -1,0 +1,52 @@
+#include "treeshow/app/widgets/tkepmentesform.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace treeshow {
+
+TKepMentesForm::TKepMentesForm(QWidget* szulo) : QDialog(szulo) {
+    setWindowTitle(QStringLiteral("Kép mentése"));
+    Nagyitas = new QSpinBox(this);
+    Nagyitas->setRange(10, 400);
+    Nagyitas->setSingleStep(25);
+    Nagyitas->setValue(100);
+    Nagyitas->setSuffix(QStringLiteral(" %"));
+    Formatum = new QComboBox(this);
+    Formatum->addItems({QStringLiteral("PNG kép"), QStringLiteral("SVG rajz")});
+    auto* gombok = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    gombok->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    gombok->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
+    connect(gombok, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* urlap = new QFormLayout(this);
+    urlap->addRow(QStringLiteral("&Nagyítás:"), Nagyitas);
+    urlap->addRow(QStringLiteral("&Formátum:"), Formatum);
+    urlap->addRow(gombok);
+}
+
+TKepMentesForm::Valasztas TKepMentesForm::valasztas() const {
+    return {Nagyitas->value() / 100.0, Formatum->currentIndex() == 1};
+}
+
+bool TKepMentesForm::svgFajl(const QString& fajl, bool valasztott) {
+    const QString kiterjesztes = QFileInfo(fajl).suffix().toLower();
+    if (kiterjesztes == QLatin1String("svg")) return true;
+    if (kiterjesztes == QLatin1String("png")) return false;
+    return valasztott;
+}
+
+std::optional<TKepMentesForm::Valasztas> TKepMentesForm::kerdez() {
+    // The window's type is set after the rows were laid out.
+    adjustSize();
+    Nagyitas->setFocus();
+    Nagyitas->selectAll();
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    return valasztas();
+}
+
+}  // namespace treeshow

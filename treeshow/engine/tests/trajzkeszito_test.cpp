@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QXmlStreamReader>
+#include <random>
+
+#include "treeshow/engine/qt/tqtvaszon.h"
+#include "treeshow/engine/qt/trajzkeszito.h"
+#include "treeshow/engine/rajznaplo.h"
+#include "treeshow/engine/tests/hamisak.h"
+#include "treeshow/engine/tpffavezerlo.h"
+
+namespace treeshow::teszt {
+namespace {
+
+struct KeszitoKornyezet {
+    TQtVaszon alap;
+    TRajzNaplo naplo{alap};
+    TRajzKeszito keszito{alap, naplo};
+    HamisWatch watch;
+    HamisKod kod;
+    HamisIdozito idozito;
+    HamisParancsok parancsok;
+    HamisAllapot allapot;
+    TPFFaVezerlo vezerlo{{naplo, watch, kod, idozito, parancsok, allapot}};
+
+    KeszitoKornyezet() { vezerlo.Kezdes(); }
+    const TPFFa* Fa() const { return vezerlo.FaMutato(); }
+};
+
+int Elteres(const QImage& a, const QImage& b) {
+    int db = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* sa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* sb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) db += sa[x] != sb[x];
+    }
+    return db;
+}
+
+// Drawn again from the kept primitives, the picture matches the surface at every step of a run,
+// up to the few corner pixels a key's cell leaves outside an erased circle.
+TEST(RajzKeszito, UjrarajzolvaMindenLepesbenAFeluletKepe) {
+    for (TElrendezes elrendezes : {TElrendezes::Felezo, TElrendezes::Sorrend}) {
+        KeszitoKornyezet k;
+        k.vezerlo.ElrendezesBeallit(elrendezes);
+        k.vezerlo.FeketeMagassagClick();
+        k.vezerlo.UjDokumentum({"50", "20", "80", "10", "30", "25", "27", "5"});
+        int lepes = 0;
+        const auto ellenoriz = [&] {
+            if (lepes % 3 != 0) return;
+            const QImage kepernyo = k.keszito.Kep(k.Fa(), {});
+            QImage ujra(kepernyo.size(), QImage::Format_RGB32);
+            ujra.setDotsPerMeterX(kepernyo.dotsPerMeterX());
+            ujra.setDotsPerMeterY(kepernyo.dotsPerMeterY());
+            QPainter festo(&ujra);
+            k.keszito.Fest(festo, k.Fa(), {}, k.keszito.Felulet(), 1.0);
+            festo.end();
+            ASSERT_LE(Elteres(kepernyo, ujra), 40) << "step " << lepes;
+        };
+        while (!k.vezerlo.BeszTorlLista().empty()) {
+            k.vezerlo.LeptetClick();
+            ++lepes;
+            ASSERT_NO_FATAL_FAILURE(ellenoriz());
+        }
+        k.vezerlo.LeptetClick();
+        k.vezerlo.Torles({"20", "50"});
+        while (!k.vezerlo.BeszTorlLista().empty()) {
+            k.vezerlo.LeptetClick();
+            ++lepes;
+            ASSERT_NO_FATAL_FAILURE(ellenoriz());
+        }
+    }
+}
+
+TEST(RajzKeszito, EgyesSkalanAPngAKepernyoKepe) {
+    KeszitoKornyezet k;
+    k.vezerlo.UjDokumentum({"10", "20", "30", "40"});
+    k.vezerlo.GyorsRajzClick();
+    const TRateg rateg{.nilLevelek = true, .szabalyok = true};
+    const QByteArray png = k.keszito.Png(k.Fa(), rateg, k.keszito.Felulet(), 1.0);
+    QImage kep;
+    ASSERT_TRUE(kep.loadFromData(png, "PNG"));
+    EXPECT_EQ(kep.convertToFormat(QImage::Format_RGB32), k.keszito.Kep(k.Fa(), rateg));
+    const QImage ketszeres = k.keszito.Skalazott(k.Fa(), rateg, k.keszito.Felulet(), 2.0);
+    EXPECT_EQ(ketszeres.size(), QSize(1442, 1296));
+}
+
+// Circles (ellipses) filled in a node colour; the generator puts the fill on the enclosing group.
+int SvgKorok(const QByteArray& svg, int& nemCsucs) {
+    QXmlStreamReader olvaso(svg);
+    int csucs = 0;
+    nemCsucs = 0;
+    std::vector<QString> kitoltesek{QString()};
+    while (!olvaso.atEnd()) {
+        const auto token = olvaso.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            kitoltesek.pop_back();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement) continue;
+        const auto sajat = olvaso.attributes().value(QLatin1String("fill"));
+        kitoltesek.push_back(sajat.isEmpty() ? kitoltesek.back() : sajat.toString());
+        if (olvaso.name() != QLatin1String("ellipse") && olvaso.name() != QLatin1String("circle")) continue;
+        const QString& kitoltes = kitoltesek.back();
+        if (kitoltes == QLatin1String("#ff0000") || kitoltes == QLatin1String("#000000"))
+            ++csucs;
+        else
+            ++nemCsucs;
+    }
+    EXPECT_FALSE(olvaso.hasError()) << olvaso.errorString().toStdString();
+    return csucs;
+}
+
+TEST(RajzKeszito, AzSvgEgyKortTartalmazCsucsonkent) {
+    std::mt19937 gen(7);
+    for (int kor = 0; kor < 6; ++kor) {
+        KeszitoKornyezet k;
+        if (kor % 2 == 1) k.vezerlo.ElrendezesBeallit(TElrendezes::Sorrend);
+        std::vector<std::string> kulcsok(static_cast<std::size_t>(5 + 5 * kor));
+        for (std::string& s : kulcsok) s = std::to_string(std::uniform_int_distribution<int>(0, 99)(gen));
+        k.vezerlo.UjDokumentum(kulcsok);
+        k.vezerlo.GyorsRajzClick();
+        if (kor >= 3) {
+            k.vezerlo.Torles({kulcsok[0], kulcsok[2]});
+            k.vezerlo.GyorsRajzClick();
+        }
+        const std::size_t db = k.vezerlo.AdatLista().size();
+        int mas = 0;
+        EXPECT_EQ(SvgKorok(k.keszito.Svg(k.Fa(), {}, k.keszito.Felulet(), 1.5), mas), static_cast<int>(db));
+        EXPECT_EQ(mas, 0);
+    }
+}
+
+// The whole drawing holds every node and NIL leaf; fitted, it shrinks into the area.
+TEST(RajzKeszito, TeruletEsIllesztes) {
+    KeszitoKornyezet k;
+    std::vector<std::string> kulcsok;
+    for (int i = 1; i <= 30; ++i) kulcsok.push_back(std::to_string(i));
+    k.vezerlo.UjDokumentum(kulcsok);
+    k.vezerlo.GyorsRajzClick();
+    const TTeglalap felulet = k.keszito.Felulet();
+    EXPECT_EQ(k.keszito.Terulet(k.Fa(), {}), felulet);
+    const TTeglalap nilekkel = k.keszito.Terulet(k.Fa(), {.nilLevelek = true});
+    EXPECT_TRUE(nilekkel.Tartalmazza(felulet));
+    int mas = 0;
+    EXPECT_EQ(SvgKorok(k.keszito.Svg(k.Fa(), {}, nilekkel, 1.0), mas), 30);
+    // Fitting shrinks it into the area, keeping the proportions; a surface that fits stays as it is.
+    const QImage kicsi = k.keszito.Illesztett(k.Fa(), {.nilLevelek = true}, QSize(500, 400));
+    EXPECT_EQ(kicsi.size(), QSize(500, 400));
+    EXPECT_EQ(k.keszito.Illesztett(k.Fa(), {}, QSize(721, 648)), k.keszito.Kep(k.Fa(), {}));
+    // The deepest NIL squares show in the fitted picture.
+    const double skala = std::min(500.0 / (nilekkel.x2 - nilekkel.x1), 400.0 / (nilekkel.y2 - nilekkel.y1));
+    const int also = static_cast<int>(TFaRateg(*k.Fa(), {.nilLevelek = true}).Kiterjedes().y2 * skala) - 2;
+    int fekete = 0;
+    for (int x = 0; x < 500; ++x) fekete += kicsi.pixelColor(x, also) == QColor(Qt::black);
+    EXPECT_GT(fekete, 0);
+}
+
+}  // namespace
+}  // namespace treeshow::teszt
