@@ -11,6 +11,8 @@ const TProgramKonfig& ViruraroKonfig() {
           {{"mp1_1", "&Pont", "", TParancs::Pont},
            {"mp1_2", "É&l", "", TParancs::El},
            {"mp1_4", "&Keresés...", "Ctrl+F", TParancs::Kereses},
+           {"mp1_5", "&Távolságmérés", "", TParancs::Meres, true},
+           {"mp1_6", "Út&vonal", "", TParancs::Utvonal},
            {"mp1_3", "&Kilépés", "", TParancs::Kilepes, true}}},
          {"&Rajzolás",
           {{"mp2_1", "&Kezdőkép", "F5", TParancs::Kezdokep},

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -90,7 +91,14 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
         if (kezelo_) kezelo_->KepMouseUp(hely.x(), hely.y());
         kepWidget_->unsetCursor();
     };
-    kepWidget_->felugroMenu = [this](QPoint hely) { felugro_->popup(hely); };
+    kepWidget_->felugroMenu = [this](QPoint hely) {
+        if (!logika_.MeresUtvonal().FelugroElnyel()) felugro_->popup(hely);
+    };
+    // Esc clears a measurement or a route; the mode stays. Only in those modes, so that Esc
+    // reaches everything else as before.
+    esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc_->setEnabled(false);
+    connect(esc_, &QShortcut::activated, this, [this] { logika_.MeresUtvonal().Megszakitas(); });
     // Wheel steps show the last image scaled at once; the full redraw follows when the queued
     // events are handled, so steps that arrive meanwhile share it.
     rajzIdozito_.setSingleShot(true);
@@ -132,6 +140,7 @@ void TRajzForm::MenukLetrehozasa() {
 
 void TRajzForm::mpAltClick(const std::string& nev) {
     const auto parancs = logika_.MenuKattintas(nev);
+    esc_->setEnabled(logika_.MeresUtvonal().Mod() != TMeresUtvonal::Nincs);
     if (!parancs) return;
     switch (*parancs) {
         case TParancs::Kilepes:

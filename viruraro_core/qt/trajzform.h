@@ -18,6 +18,7 @@ class QLabel;
 class QSettings;
 class QMenu;
 class QScrollArea;
+class QShortcut;
 
 namespace viruraro {
 
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<QSettings> tarolo_;
     TNezet kepNezet_;
     QTimer rajzIdozito_;
+    QShortcut* esc_;
 };
 
 }  // namespace viruraro

@@ -1,0 +1,1 @@
+#include "viruraro_core/tmeresutvonal.h"
