@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "fokuszolo/fokuszolokonfig.h"
@@ -140,6 +141,43 @@ TEST_F(FokuszoloAblakTeszt, CtrlMOpensTheMoveDialogAndCtrlBTheSettingsHook) {
     QTest::keyClick(&ablak, Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(beallitas, 1);  // one action answers the key, the pop-up twin does not compete
     EXPECT_EQ(ablak.Logika().Uzemmod(), "");
+}
+
+// Two junctions of the sample town, clicked in route mode on a view that holds them both apart.
+TEST_F(FokuszoloAblakTeszt, RouteModeOnTheSampleNetwork) {
+    const auto& h = ablak.Logika().Halozat();
+    const int a = h.PontKeres("P03817").index, b = h.PontKeres("P04236").index;
+    TNezet n = ablak.Logika().Nezet();
+    const double x0 = std::min(h.AlapX(a), h.AlapX(b)), x1 = std::max(h.AlapX(a), h.AlapX(b));
+    const double y0 = std::min(h.AlapY(a), h.AlapY(b));
+    n.Bal = static_cast<int>(x0) - 10;
+    n.Jobb = static_cast<int>(x1) + 10;
+    n.Lent = static_cast<int>(y0) - 10;
+    n.Fent = n.Lent + static_cast<int>(viruraro::Kerekit(static_cast<double>(n.H) / n.W * (n.Jobb - n.Bal)));
+    n.SzorzoBeallit();
+    kezelo.Elozmeny().Uj(n);
+    ablak.Logika().NezetBeallit(n);
+
+    Akcio("mp1_6")->trigger();
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(n.KepX(h.AlapX(a)), n.KepY(h.AlapY(a))));
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(n.KepX(h.AlapX(b)), n.KepY(h.AlapY(b))));
+    const auto& ut = ablak.Logika().MeresUtvonal().Ut();
+    ASSERT_TRUE(ut);
+    EXPECT_EQ(ut->pontok.front(), a);
+    EXPECT_EQ(ut->pontok.back(), b);
+    EXPECT_NEAR(ut->hossz, 598.065085, 1e-6);
+    EXPECT_EQ(ablak.Panel(1), "Útvonal: P03817 → P04236  Hossz: 598,1 egység ≈ 598 m  Szakaszok: 25");
+    const auto kozep = [&] {
+        const int p = ut->pontok[12], q = ut->pontok[13];
+        return QPoint((n.KepX(h.AlapX(p)) + n.KepX(h.AlapX(q))) / 2, (n.KepY(h.AlapY(p)) + n.KepY(h.AlapY(q))) / 2);
+    };
+    EXPECT_EQ(ablak.Kep().pixelColor(kozep()), QColor(0, 0, 255));
+    QTest::keyClick(&ablak, Qt::Key_F7);  // back to the whole town and forward again: redrawn with it
+    EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+    QTest::keyClick(&ablak, Qt::Key_F8);
+    EXPECT_EQ(ablak.Logika().Nezet(), n);
+    EXPECT_EQ(ablak.Kep().pixelColor(kozep()), QColor(0, 0, 255));
+    EXPECT_TRUE(uzenetek.uzenetek.empty());
 }
 
 class FokuszFormTeszt : public FokuszoloAblakTeszt {
