@@ -157,6 +157,7 @@ TEST_F(FokuszoloAblakTeszt, RouteModeOnTheSampleNetwork) {
     n.SzorzoBeallit();
     kezelo.Elozmeny().Uj(n);
     ablak.Logika().NezetBeallit(n);
+    kezelo.MenuAllapot();
 
     Akcio("mp1_6")->trigger();
     QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(n.KepX(h.AlapX(a)), n.KepY(h.AlapY(a))));
