@@ -9,6 +9,7 @@
 #include "fokuszolo/qt/fokuszolobekotes.h"
 #include "fokuszolo/tfokuszolokezelo.h"
 #include "platform/widgets/magyarqt.h"
+#include "platform/widgets/programfajlok.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro_core/qt/trajzform.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     fokuszolo::TFokuszoloKezelo kezelo(ablak.Logika());
     fokuszolo::FokuszoloBekotes(ablak, kezelo);
     ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Fokuszolo")));
+    ablak.SugoMappaBeallit(platform::programFajlok(QStringLiteral("fokuszolo"), QStringLiteral("sugo")));
     ablak.Inditas(".");
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/widgets/magyarqt.h"
+#include "platform/widgets/programfajlok.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     viruraro::TViruraroEger eger(ablak.Logika());
     ablak.setProgramKezelo(&eger);
     ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Viruraro")));
+    ablak.SugoMappaBeallit(platform::programFajlok(QStringLiteral("viruraro"), QStringLiteral("sugo")));
     ablak.Inditas(".");
     return QApplication::exec();
 }

@@ -53,8 +53,9 @@ TEST_F(FokuszoloAblakTeszt, StartsOnTheSampleNetworkWithItsMenus) {
     EXPECT_EQ(std::filesystem::file_size(mappa / "CfgDefault.set"), 256u);
     EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
     const auto menuk = ablak.menuBar()->actions();
-    ASSERT_EQ(menuk.size(), 2);
+    ASSERT_EQ(menuk.size(), 3);
     EXPECT_EQ(menuk[1]->text(), "&Rajzolás");
+    EXPECT_EQ(menuk[2]->text(), "&Súgó");
     EXPECT_EQ(Akcio("mp4_3")->shortcut(), QKeySequence(Qt::Key_F7));
     EXPECT_EQ(Akcio("mp4_4")->shortcut(), QKeySequence(Qt::Key_F8));
     EXPECT_EQ(Akcio("mp4_5")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));

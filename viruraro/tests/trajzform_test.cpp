@@ -18,6 +18,7 @@
 #include <fstream>
 
 #include "testsupport/felvevouzenetek.h"
+#include "platform/widgets/sugoablak.h"
 #include "testsupport/ideiglenesmappa.h"
 #include "viruraro/tviruraroeger.h"
 #include "viruraro_core/nagyitas.h"
@@ -70,9 +71,10 @@ TEST_F(RajzFormTeszt, StartsWithTheNetworkDrawn) {
 
 TEST_F(RajzFormTeszt, MenusCarryNamesCaptionsAndShortcuts) {
     const auto menuk = ablak.menuBar()->actions();
-    ASSERT_EQ(menuk.size(), 2);
+    ASSERT_EQ(menuk.size(), 3);
     EXPECT_EQ(menuk[0]->text(), "&Információ");
     EXPECT_EQ(menuk[1]->text(), "&Rajzolás");
+    EXPECT_EQ(menuk[2]->text(), "&Súgó");
     EXPECT_EQ(Akcio("mp1_2")->text(), "É&l");
     EXPECT_EQ(Akcio("mp2_1")->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(Akcio("mp2_2")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -336,6 +338,19 @@ TEST_F(RajzFormTeszt, MeasureModeByClicksShowsTheRunningLength) {
     EXPECT_EQ(ablak.Panel(1), "Mért távolság: 600,0 egység ≈ 600 m  Pontok: 3");
     Akcio("mp1_5")->trigger();  // chosen again: a fresh start
     EXPECT_EQ(ablak.Kep().pixelColor(305, 100), QColor(Qt::white));
+}
+
+TEST_F(RajzFormTeszt, F1OpensTheHelpPagesOrSaysWhereTheyAreMissing) {
+    ablak.SugoMappaBeallit(QString::fromStdString((mappa / "nincs").string()));
+    ablak.mpAltClick("mp3_1");
+    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
+    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("A súgó nem található"), std::string::npos);
+    ablak.SugoMappaBeallit(QStringLiteral(KP_SUGO_MAPPA));
+    EXPECT_EQ(Akcio("mp3_1")->shortcut(), QKeySequence(Qt::Key_F1));
+    Akcio("mp3_1")->trigger();
+    ASSERT_TRUE(ablak.Sugo());
+    EXPECT_TRUE(ablak.Sugo()->isVisible());
+    EXPECT_TRUE(ablak.Sugo()->aktualisOldal().endsWith("index.html"));
 }
 
 }  // namespace

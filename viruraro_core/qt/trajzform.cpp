@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "platform/widgets/qtuzenetek.h"
+#include "platform/widgets/sugoablak.h"
 #include "viruraro_core/qt/tkepwidget.h"
 #include "viruraro_core/qt/tkeresform.h"
 #include "viruraro_core/qt/tsettingform.h"
@@ -158,9 +159,30 @@ void TRajzForm::mpAltClick(const std::string& nev) {
             if (tarolo_) tarolo_->setValue(QStringLiteral("feliratRitkitas"), logika_.FeliratRitkitas());
             RitkitasMenu();
             break;
+        case TParancs::Sugo:
+            SugoMutatas();
+            break;
         default:
             if (kezelo_) kezelo_->Parancs(*parancs);
     }
+}
+
+void TRajzForm::SugoMappaBeallit(QString mappa) {
+    sugoMappa_ = std::move(mappa);
+    delete sugo_;  // it shows the pages of the old folder
+    sugo_ = nullptr;
+}
+
+void TRajzForm::SugoMutatas() {
+    if (!sugo_) sugo_ = new platform::SugoAblak(sugoMappa_, QStringLiteral("Nagyítás demonstráció – Súgó"), this);
+    if (!sugo_->elerheto()) {
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, "Nagyítás demonstráció",
+                        "A súgó nem található: \"" + sugoMappa_.toStdString() + "/index.html\".");
+        return;
+    }
+    sugo_->tartalom();
+    sugo_->show();
+    sugo_->raise();
 }
 
 void TRajzForm::RitkitasTarolas(std::unique_ptr<QSettings> tarolo) {

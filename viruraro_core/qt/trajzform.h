@@ -20,6 +20,10 @@ class QMenu;
 class QScrollArea;
 class QShortcut;
 
+namespace platform {
+class SugoAblak;
+}
+
 namespace viruraro {
 
 class TKepWidget;
@@ -63,6 +67,9 @@ public:
     // Where the user's "Feliratok ritkítása" choice is kept; read at once. Without it the choice
     // lasts until the window closes.
     void RitkitasTarolas(std::unique_ptr<QSettings> tarolo);
+    // The folder of the help pages ("index.html" and its topics).
+    void SugoMappaBeallit(QString mappa);
+    platform::SugoAblak* Sugo() const { return sugo_; }
 
 protected:
     bool eventFilter(QObject* objektum, QEvent* esemeny) override;
@@ -72,6 +79,7 @@ private:
     void PanelSzoveg(int panel, const std::string& szoveg) override;
     void MenukLetrehozasa();
     void RitkitasMenu();
+    void SugoMutatas();
     QSize RajzTeruletMeres();
 
     const TProgramKonfig& konfig_;
@@ -92,6 +100,8 @@ private:
     TNezet kepNezet_;
     QTimer rajzIdozito_;
     QShortcut* esc_;
+    QString sugoMappa_;
+    platform::SugoAblak* sugo_ = nullptr;
 };
 
 }  // namespace viruraro
