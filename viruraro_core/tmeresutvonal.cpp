@@ -25,30 +25,36 @@ TMeresUtvonal::TMeresUtvonal(const THalozat& halozat, const TNezet& nezet, TRajz
                              TAllapotSor& allapot, const TRajzBeallitasok& beallitasok)
     : h_(halozat), nezet_(nezet), felulet_(felulet), allapot_(allapot), beallitasok_(beallitasok), kereso_(halozat) {}
 
-void TMeresUtvonal::Urit() {
-    meres_.Urit();
-    befejezve_ = false;
-    kezdo_ = cel_ = 0;
-    ut_.reset();
-    if (rajzolt_) {
-        rajzolt_ = false;
-        if (ujrarajzolas) ujrarajzolas();
+void TMeresUtvonal::Urit(bool meres, bool ut) {
+    bool volt = false;
+    if (meres) {
+        volt = !meres_.Pontok().empty();
+        meres_.Urit();
+        befejezve_ = false;
     }
+    if (ut && kezdo_ != 0) {
+        volt = true;
+        kezdo_ = cel_ = 0;
+        ut_.reset();
+    }
+    if (volt && ujrarajzolas) ujrarajzolas();
 }
 
-void TMeresUtvonal::Kezdes(TMod mod) {
-    Urit();
+void TMeresUtvonal::Kezdes(TMod mod, bool ujra) {
+    if (ujra) Urit(mod == Meres, mod == Utvonal);
     mod_ = mod;
+    // Back in the mode after zooming: what is still on the map is described again.
+    if (mod == Meres && !meres_.Pontok().empty()) MeresInfo();
+    if (mod == Utvonal && cel_ != 0) UtInfo();
 }
 
 void TMeresUtvonal::Befejezes() {
     mod_ = Nincs;
-    Urit();
 }
 
 void TMeresUtvonal::Megszakitas() {
-    if (mod_ == Nincs) return;
-    Urit();
+    if (mod_ == Nincs && !VanRajz()) return;
+    Urit(true, true);
     allapot_.PanelSzoveg(1, "");
     felulet_.Kesz();
 }
@@ -68,7 +74,7 @@ bool TMeresUtvonal::Kattintas(bool balGomb, int x, int y) {
 }
 
 void TMeresUtvonal::MeresKattintas(int x, int y) {
-    if (befejezve_) Urit();
+    if (befejezve_) Urit(true, false);
     const TKepPont kep{x, y};
     if (!meres_.Pontok().empty()) {
         const TKepPont elozo = TerkeprolKepre(h_, nezet_, meres_.Pontok().back());
@@ -77,7 +83,6 @@ void TMeresUtvonal::MeresKattintas(int x, int y) {
     }
     meres_.Hozzaad(KeprolTerkepre(h_, nezet_, x, y));
     Jel(kep, true);
-    rajzolt_ = true;
     MeresInfo();
 }
 
@@ -89,27 +94,33 @@ void TMeresUtvonal::MeresInfo() {
 void TMeresUtvonal::UtvonalKattintas(int x, int y) {
     const int pont = LegkozelebbiPont(h_, nezet_, x, y);
     if (pont == 0) return;
-    const auto azon = [this](int i) { return platform::cp1250ToUtf8Lossy(Levag(h_.PontAzon(i))); };
     if (kezdo_ == 0 || cel_ != 0) {
-        Urit();
+        Urit(false, true);
         kezdo_ = pont;
         Jel(PontKepernyon(h_, nezet_, kezdo_), false);
-        rajzolt_ = true;
-        allapot_.PanelSzoveg(1, "Útvonal innen: " + azon(kezdo_) + "  Kattintson a célpont közelébe.");
+        allapot_.PanelSzoveg(1, "Útvonal innen: " + Azon(kezdo_) + "  Kattintson a célpont közelébe.");
         return;
     }
     cel_ = pont;
     ut_ = kereso_.Keres(kezdo_, cel_);
     Rajzol();
+    UtInfo();
+    if (!ut_ && uzenet) {
+        uzenet("A(z) " + Azon(kezdo_) + " pontból nem vezet út a(z) " + Azon(cel_) +
+               " pontba az élek irányában (egyirányú utak vagy külön álló hálózatrészek).");
+    }
+}
+
+std::string TMeresUtvonal::Azon(int i) const {
+    return platform::cp1250ToUtf8Lossy(Levag(h_.PontAzon(i)));
+}
+
+void TMeresUtvonal::UtInfo() {
     if (!ut_) {
-        allapot_.PanelSzoveg(1, "Nincs útvonal: " + azon(kezdo_) + " → " + azon(cel_));
-        if (uzenet) {
-            uzenet("A(z) " + azon(kezdo_) + " pontból nem vezet út a(z) " + azon(cel_) +
-                   " pontba az élek irányában (egyirányú utak vagy külön álló hálózatrészek).");
-        }
+        allapot_.PanelSzoveg(1, "Nincs útvonal: " + Azon(kezdo_) + " → " + Azon(cel_));
         return;
     }
-    allapot_.PanelSzoveg(1, "Útvonal: " + azon(kezdo_) + " → " + azon(cel_) + "  Hossz: " + HosszSzoveg(ut_->hossz) +
+    allapot_.PanelSzoveg(1, "Útvonal: " + Azon(kezdo_) + " → " + Azon(cel_) + "  Hossz: " + HosszSzoveg(ut_->hossz) +
                                 "  Szakaszok: " + std::to_string(ut_->pontok.size() - 1));
 }
 
@@ -127,15 +138,14 @@ void TMeresUtvonal::Jel(TKepPont p, bool meres) {
 }
 
 void TMeresUtvonal::Rajzol() {
-    if (mod_ == Meres && !meres_.Pontok().empty()) {
+    if (!meres_.Pontok().empty()) {
         const auto& p = meres_.Pontok();
         for (std::size_t i = 1; i < p.size(); ++i) {
             Szakasz(TerkeprolKepre(h_, nezet_, p[i - 1]), TerkeprolKepre(h_, nezet_, p[i]), true);
         }
         for (const auto& q : p) Jel(TerkeprolKepre(h_, nezet_, q), true);
-        rajzolt_ = true;
     }
-    if (mod_ == Utvonal && kezdo_ != 0) {
+    if (kezdo_ != 0) {
         if (ut_) {
             for (std::size_t i = 1; i < ut_->pontok.size(); ++i) {
                 Szakasz(PontKepernyon(h_, nezet_, ut_->pontok[i - 1]), PontKepernyon(h_, nezet_, ut_->pontok[i]), false);
@@ -143,7 +153,6 @@ void TMeresUtvonal::Rajzol() {
         }
         Jel(PontKepernyon(h_, nezet_, kezdo_), false);
         if (cel_ != 0) Jel(PontKepernyon(h_, nezet_, cel_), false);
-        rajzolt_ = true;
     }
 }
 

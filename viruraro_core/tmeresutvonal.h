@@ -16,8 +16,9 @@
 namespace viruraro {
 
 // The modes "Távolságmérés" and "Útvonal": what a click does in them, what they draw over the
-// map (again after every full redraw) and what they write into status panel 1. Outside these
-// modes it draws nothing and touches nothing.
+// map (again after every full redraw) and what they write into status panel 1. A measurement and a
+// route stay on the map while other commands zoom or pick, until they are cleared; before either
+// is made nothing is drawn or touched.
 class TMeresUtvonal {
 public:
     enum TMod { Nincs, Meres, Utvonal };
@@ -29,9 +30,9 @@ public:
     std::function<void()> ujrarajzolas;
     std::function<void(const std::string&)> uzenet;
 
-    // The mode was chosen, also again: a fresh start.
-    void Kezdes(TMod mod);
-    // Another mode was chosen: what was drawn goes off the map.
+    // The mode was chosen; ujra: it was the current mode already, so its drawing is cleared.
+    void Kezdes(TMod mod, bool ujra);
+    // Another mode was chosen: clicks no longer go here; the drawing stays.
     void Befejezes();
     // A press on the image in one of the modes (image pixels). A right press ends a measurement;
     // returns whether it did.
@@ -39,12 +40,14 @@ public:
     // Whether the last press was a right press that ended a measurement: the pop-up menu does not
     // open for it. Asked once per pop-up.
     bool FelugroElnyel() { return std::exchange(elnyelve_, false); }
-    // Esc: the measurement or route is cleared; the mode stays.
+    // Esc: the measurement and the route are cleared; the mode stays.
     void Megszakitas();
     // Draws the measurement or route over a freshly drawn map.
     void Rajzol();
 
     TMod Mod() const { return mod_; }
+    // A measurement or a route (or its start) is on the map.
+    bool VanRajz() const { return !meres_.Pontok().empty() || kezdo_ != 0; }
     const TMeres& MeresVonal() const { return meres_; }
     bool MeresBefejezve() const { return befejezve_; }
     int UtKezdo() const { return kezdo_; }
@@ -52,10 +55,13 @@ public:
     const std::optional<TUtvonal>& Ut() const { return ut_; }
 
 private:
-    void Urit();
+    // Clears the measurement and/or the route; the map is redrawn when one of them was on it.
+    void Urit(bool meres, bool ut);
     void MeresKattintas(int x, int y);
     void UtvonalKattintas(int x, int y);
     void MeresInfo();
+    void UtInfo();
+    std::string Azon(int i) const;
     void Szakasz(TKepPont a, TKepPont b, bool meres);
     void Jel(TKepPont p, bool meres);
 
@@ -66,7 +72,6 @@ private:
     const TRajzBeallitasok& beallitasok_;
     TUtvonalKereso kereso_;
     TMod mod_ = Nincs;
-    bool rajzolt_ = false;  // something of ours is on the image: a redraw must take it off
     TMeres meres_;
     bool befejezve_ = false;
     bool elnyelve_ = false;

@@ -209,10 +209,13 @@ std::optional<TParancs> TRajzLogika::MenuKattintas(const std::string& nev) {
             UzemmodBeallit(kulcs, cim);
             return std::nullopt;
         case TParancs::Meres:
-        case TParancs::Utvonal:
+        case TParancs::Utvonal: {
+            const auto mod = pont->parancs == TParancs::Meres ? TMeresUtvonal::Meres : TMeresUtvonal::Utvonal;
+            const bool ujra = meresUtvonal_.Mod() == mod;
             UzemmodBeallit(kulcs, cim);
-            meresUtvonal_.Kezdes(pont->parancs == TParancs::Meres ? TMeresUtvonal::Meres : TMeresUtvonal::Utvonal);
+            meresUtvonal_.Kezdes(mod, ujra);
             return std::nullopt;
+        }
         case TParancs::Kilepes:
         case TParancs::Beallitasok:
         case TParancs::Nagyitas:

@@ -179,7 +179,16 @@ TEST_F(FokuszoloAblakTeszt, RouteModeOnTheSampleNetwork) {
     QTest::keyClick(&ablak, Qt::Key_F8);
     EXPECT_EQ(ablak.Logika().Nezet(), n);
     EXPECT_EQ(ablak.Kep().pixelColor(kozep()), QColor(0, 0, 255));
-    EXPECT_TRUE(uzenetek.uzenetek.empty());
+    Akcio("mp4_1")->trigger();  // zooming needs its own mode: the route stays all the same
+    EXPECT_EQ(ablak.Panel(0), "Rajzolás Nagyítás");
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(5, 5));  // too small a rectangle
+    EXPECT_EQ(ablak.Kep().pixelColor(kozep()), QColor(0, 0, 255));
+    const QPoint utKozep = kozep();
+    QTest::keyClick(&ablak, Qt::Key_Escape);  // Esc still takes it off
+    EXPECT_FALSE(ablak.Logika().MeresUtvonal().VanRajz());
+    EXPECT_NE(ablak.Kep().pixelColor(utKozep), QColor(0, 0, 255));
+    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
+    EXPECT_EQ(uzenetek.uzenetek[0].szoveg, "Túl nagy nagyítás!");
 }
 
 class FokuszFormTeszt : public FokuszoloAblakTeszt {

@@ -67,7 +67,8 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
     setCentralWidget(gorgeto_);
 
     for (auto& p : panelek_) p = new QLabel(this);
-    panelek_[0]->setFixedWidth(Panel0Szelesseg);
+    // 150 pixels; a longer command title ("Információ Távolságmérés") widens it instead of being cut.
+    panelek_[0]->setMinimumWidth(Panel0Szelesseg);
     statusBar()->addWidget(panelek_[0]);
     statusBar()->addWidget(panelek_[1], 1);
     statusBar()->setSizeGripEnabled(false);
@@ -80,6 +81,7 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
         const bool bal = gomb == Qt::LeftButton;
         logika_.KepMouseDown(bal, hely.x(), hely.y());
         if (kezelo_) kezelo_->KepMouseDown(bal, hely.x(), hely.y());
+        EscAllapot();
     };
     kepWidget_->mozgas = [this](bool bal, QPoint hely) {
         if (!kezelo_ || !kepWidget_->rect().contains(hely)) return;
@@ -95,11 +97,14 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
     kepWidget_->felugroMenu = [this](QPoint hely) {
         if (!logika_.MeresUtvonal().FelugroElnyel()) felugro_->popup(hely);
     };
-    // Esc clears a measurement or a route; the mode stays. Only in those modes, so that Esc
-    // reaches everything else as before.
+    // Esc clears a measurement and a route; the mode stays. Only in those modes or while one is
+    // shown, so that Esc reaches everything else as before.
     esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc_->setEnabled(false);
-    connect(esc_, &QShortcut::activated, this, [this] { logika_.MeresUtvonal().Megszakitas(); });
+    connect(esc_, &QShortcut::activated, this, [this] {
+        logika_.MeresUtvonal().Megszakitas();
+        EscAllapot();
+    });
     // Wheel steps show the last image scaled at once; the full redraw follows when the queued
     // events are handled, so steps that arrive meanwhile share it.
     rajzIdozito_.setSingleShot(true);
@@ -141,7 +146,7 @@ void TRajzForm::MenukLetrehozasa() {
 
 void TRajzForm::mpAltClick(const std::string& nev) {
     const auto parancs = logika_.MenuKattintas(nev);
-    esc_->setEnabled(logika_.MeresUtvonal().Mod() != TMeresUtvonal::Nincs);
+    EscAllapot();
     if (!parancs) return;
     switch (*parancs) {
         case TParancs::Kilepes:
@@ -165,6 +170,11 @@ void TRajzForm::mpAltClick(const std::string& nev) {
         default:
             if (kezelo_) kezelo_->Parancs(*parancs);
     }
+}
+
+void TRajzForm::EscAllapot() {
+    const TMeresUtvonal& m = logika_.MeresUtvonal();
+    esc_->setEnabled(m.Mod() != TMeresUtvonal::Nincs || m.VanRajz());
 }
 
 void TRajzForm::SugoMappaBeallit(QString mappa) {

@@ -80,6 +80,7 @@ private:
     void MenukLetrehozasa();
     void RitkitasMenu();
     void SugoMutatas();
+    void EscAllapot();
     QSize RajzTeruletMeres();
 
     const TProgramKonfig& konfig_;

@@ -152,22 +152,33 @@ TEST_F(MeresUtvonalTeszt, EscapeAndChoosingTheModeAgainClear) {
     EXPECT_TRUE(logika.MeresUtvonal().MeresVonal().Pontok().empty());
 }
 
-TEST_F(MeresUtvonalTeszt, OtherModesAreUntouchedUnlessSomethingWasDrawn) {
+TEST_F(MeresUtvonalTeszt, NothingChangesUntilSomethingIsDrawnThenItStaysAcrossOtherModes) {
     logika.MenuKattintas("mp1_6");
-    logika.MenuKattintas("mp1_1");  // nothing was drawn: no redraw, the Parts' mode change only
+    logika.MenuKattintas("mp1_1");  // nothing was drawn: the mode change of the Parts only
     EXPECT_TRUE(felulet.hivasok.empty());
     Kattint(5, 505);
     EXPECT_EQ(allapot.panelek[1].rfind("Pontazonosító:A1", 0), 0u);
-    const auto pontKattintas = felulet.hivasok;
     logika.Ujrarajzol();
     EXPECT_EQ(TerkepUtan(), std::vector<std::string>{"Kesz"});
 
     logika.MenuKattintas("mp1_6");
     Kattint(5, 505);
+    Kattint(1005, 5);
     felulet.hivasok.clear();
-    logika.MenuKattintas("mp1_1");  // the start mark goes off with one redraw
+    logika.MenuKattintas("mp1_1");  // picking or zooming meanwhile keeps the route on the map
+    Kattint(505, 505);
+    EXPECT_EQ(allapot.panelek[1].rfind("Pontazonosító:C", 0), 0u);
+    logika.Ujrarajzol();
+    const std::string ut = "Vonal 5 505 1005 5 " + std::to_string(Kek) + " 4";
+    auto utan = TerkepUtan();
+    EXPECT_NE(std::find(utan.begin(), utan.end(), ut), utan.end());
+    logika.MenuKattintas("mp1_6");  // back in the mode: the route is described again
+    EXPECT_EQ(allapot.panelek[1], "Útvonal: A1 → B  Hossz: 1118,0 egység ≈ 1,12 km  Szakaszok: 1");
+    felulet.hivasok.clear();
+    logika.MenuKattintas("mp1_6");  // chosen again while current: cleared with one redraw
     EXPECT_EQ(std::count(felulet.hivasok.begin(), felulet.hivasok.end(), "Torles"), 1);
     EXPECT_EQ(TerkepUtan(), std::vector<std::string>{"Kesz"});
+    EXPECT_FALSE(logika.MeresUtvonal().VanRajz());
 }
 
 TEST_F(MeresUtvonalTeszt, RouteBetweenTwoClickedPoints) {
