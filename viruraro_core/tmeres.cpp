@@ -31,7 +31,8 @@ TKepPont TerkeprolKepre(const THalozat& h, const TNezet& n, TTerkepPont p) {
 
 std::string HosszSzoveg(double egyseg) {
     const double meter = egyseg * MeterPerEgyseg;
-    const std::string metrikus = meter < 1000 ? Tizedes(std::round(meter), 0) + " m" : Tizedes(meter / 1000, 2) + " km";
+    const std::string metrikus =
+        meter < 1000 ? Tizedes(std::round(meter), 0) + " m" : Tizedes(meter / 1000, 2) + " km";
     return Tizedes(egyseg, 1) + " egység ≈ " + metrikus;
 }
 

@@ -23,7 +23,12 @@ constexpr int JelMeret = 7;
 
 TMeresUtvonal::TMeresUtvonal(const THalozat& halozat, const TNezet& nezet, TRajzFelulet& felulet,
                              TAllapotSor& allapot, const TRajzBeallitasok& beallitasok)
-    : h_(halozat), nezet_(nezet), felulet_(felulet), allapot_(allapot), beallitasok_(beallitasok), kereso_(halozat) {}
+    : h_(halozat),
+      nezet_(nezet),
+      felulet_(felulet),
+      allapot_(allapot),
+      beallitasok_(beallitasok),
+      kereso_(halozat) {}
 
 void TMeresUtvonal::Urit(bool meres, bool ut) {
     bool volt = false;
@@ -87,7 +92,8 @@ void TMeresUtvonal::MeresKattintas(int x, int y) {
 }
 
 void TMeresUtvonal::MeresInfo() {
-    allapot_.PanelSzoveg(1, std::string(befejezve_ ? "Mért távolság: " : "Távolság: ") + HosszSzoveg(meres_.Hossz()) +
+    allapot_.PanelSzoveg(1, std::string(befejezve_ ? "Mért távolság: " : "Távolság: ") +
+                                HosszSzoveg(meres_.Hossz()) +
                                 "  Pontok: " + std::to_string(meres_.Pontok().size()));
 }
 
@@ -120,20 +126,23 @@ void TMeresUtvonal::UtInfo() {
         allapot_.PanelSzoveg(1, "Nincs útvonal: " + Azon(kezdo_) + " → " + Azon(cel_));
         return;
     }
-    allapot_.PanelSzoveg(1, "Útvonal: " + Azon(kezdo_) + " → " + Azon(cel_) + "  Hossz: " + HosszSzoveg(ut_->hossz) +
+    allapot_.PanelSzoveg(1, "Útvonal: " + Azon(kezdo_) + " → " + Azon(cel_) +
+                                "  Hossz: " + HosszSzoveg(ut_->hossz) +
                                 "  Szakaszok: " + std::to_string(ut_->pontok.size() - 1));
 }
 
 void TMeresUtvonal::Szakasz(TKepPont a, TKepPont b, bool meres) {
     const auto& r = beallitasok_.Sor(SzakaszSor);
-    const std::uint32_t szin = meres ? beallitasok_.Sor(PontSor).JelSzin(Aktualis) : r.JelSzin(ElJel + Aktualis);
+    const std::uint32_t szin =
+        meres ? beallitasok_.Sor(PontSor).JelSzin(Aktualis) : r.JelSzin(ElJel + Aktualis);
     const int vastagsag = std::max<int>(r.JelMeret(ElJel + Aktualis), meres ? MeresVastagsag : UtVastagsag);
     felulet_.Vonal(a, b, szin, vastagsag);
 }
 
 void TMeresUtvonal::Jel(TKepPont p, bool meres) {
     const auto& r = beallitasok_.Sor(PontSor);
-    const std::uint32_t szin = meres ? r.JelSzin(Aktualis) : beallitasok_.Sor(SzakaszSor).JelSzin(ElJel + Aktualis);
+    const std::uint32_t szin =
+        meres ? r.JelSzin(Aktualis) : beallitasok_.Sor(SzakaszSor).JelSzin(ElJel + Aktualis);
     PontRajzol(felulet_, p.x, p.y, szin, std::max<int>(r.JelMeret(Aktualis), JelMeret));
 }
 
@@ -148,7 +157,8 @@ void TMeresUtvonal::Rajzol() {
     if (kezdo_ != 0) {
         if (ut_) {
             for (std::size_t i = 1; i < ut_->pontok.size(); ++i) {
-                Szakasz(PontKepernyon(h_, nezet_, ut_->pontok[i - 1]), PontKepernyon(h_, nezet_, ut_->pontok[i]), false);
+                Szakasz(PontKepernyon(h_, nezet_, ut_->pontok[i - 1]),
+                        PontKepernyon(h_, nezet_, ut_->pontok[i]), false);
             }
         }
         Jel(PontKepernyon(h_, nezet_, kezdo_), false);

@@ -125,7 +125,7 @@ TEST_F(MeresUtvonalTeszt, MeasurementKeepsItsPrecisionAndSurvivesZooming) {
     n.SzorzoBeallit();
     logika.NezetBeallit(n);
     logika.MenuKattintas("mp1_5");
-    Kattint(5, 505);  // map (100, 0)
+    Kattint(5, 505);    // map (100, 0)
     Kattint(206, 505);  // (200.5, 0): half units count, not rounded to base pixels
     EXPECT_DOUBLE_EQ(logika.MeresUtvonal().MeresVonal().Hossz(), 100.5);
 
@@ -197,7 +197,8 @@ TEST_F(MeresUtvonalTeszt, RouteBetweenTwoClickedPoints) {
     felulet.hivasok.clear();
     logika.Ujrarajzol();  // the route stays on the map
     const auto utan = TerkepUtan();
-    EXPECT_NE(std::find(utan.begin(), utan.end(), "Vonal 5 505 1005 5 " + std::to_string(Kek) + " 4"), utan.end());
+    EXPECT_NE(std::find(utan.begin(), utan.end(), "Vonal 5 505 1005 5 " + std::to_string(Kek) + " 4"),
+              utan.end());
 
     Kattint(500, 505);  // C: a new route starts, the old one goes
     Kattint(1005, 5);   // C has no outgoing edge

@@ -38,7 +38,8 @@ std::vector<double> BellmanFord(const THalozat& h, int honnan) {
         for (int i = 1; i <= h.PontSzam(); ++i) {
             for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
                 const int v = h.VegPont(j);
-                const double d = tav[i] + std::hypot(double(h.PontX(v) - h.PontX(i)), double(h.PontY(v) - h.PontY(i)));
+                const double d =
+                    tav[i] + std::hypot(double(h.PontX(v) - h.PontX(i)), double(h.PontY(v) - h.PontY(i)));
                 if (d < tav[v]) {
                     tav[v] = d;
                     valtozott = true;
