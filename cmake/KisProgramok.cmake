@@ -61,3 +61,18 @@ function(kp_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/benchmarks")
 endfunction()
+
+# The help pages of a program: every .html file of the given folders goes beside the program, and
+# <VAR>_SUGO_MAPPA lists the folders for installing.
+function(kp_sugo_oldalak target var)
+  set(oldalak)
+  foreach(mappa IN LISTS ARGN)
+    file(GLOB html CONFIGURE_DEPENDS "${mappa}/*.html")
+    list(APPEND oldalak ${html})
+  endforeach()
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory "$<TARGET_FILE_DIR:${target}>/sugo"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${oldalak} "$<TARGET_FILE_DIR:${target}>/sugo"
+    VERBATIM)
+  set(${var}_SUGO_MAPPA "${ARGN}" CACHE INTERNAL "")
+endfunction()

@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
     fokuszolo::TFokuszoloKezelo kezelo(ablak.Logika());
     fokuszolo::FokuszoloBekotes(ablak, kezelo);
     ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Fokuszolo")));
+    ablak.SugoMappaBeallit(platform::programFajlok(QStringLiteral("fokuszolo"), QStringLiteral("sugo")));
     ablak.Inditas(".");
     platform::QtUzenetAblakok uzenetek(&ablak);
     viruraro::TTerkepEszkozok eszkozok(ablak, kezelo, uzenetek);
-    eszkozok.SugoMenu(platform::programFajlok(QStringLiteral("fokuszolo"), QStringLiteral("sugo")));
     return QApplication::exec();
 }

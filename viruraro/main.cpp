@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
     viruraro::TViruraroEger eger(ablak.Logika());
     ablak.setProgramKezelo(&eger);
     ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Viruraro")));
+    ablak.SugoMappaBeallit(platform::programFajlok(QStringLiteral("viruraro"), QStringLiteral("sugo")));
     ablak.Inditas(".");
     platform::QtUzenetAblakok uzenetek(&ablak);
     viruraro::TTerkepEszkozok eszkozok(ablak, eger, uzenetek);
-    eszkozok.SugoMenu(platform::programFajlok(QStringLiteral("viruraro"), QStringLiteral("sugo")));
     return QApplication::exec();
 }

@@ -67,7 +67,7 @@ std::optional<TMeretarany> MeretaranyValasztas(double pontPerEgyseg, int legfelj
     return std::nullopt;
 }
 
-std::string HosszSzoveg(double hossz) {
+std::string MeretaranyFelirat(double hossz) {
     if (hossz < 1) {
         char puffer[32];
         std::snprintf(puffer, sizeof puffer, "%.10g", hossz);

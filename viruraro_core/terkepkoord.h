@@ -13,11 +13,13 @@ struct TTerkepTeglalap {
     bool operator==(const TTerkepTeglalap&) const = default;
 };
 
+// A position in map units, not rounded to the base picture, so that a measurement keeps its
+// precision at any zoom.
 struct TTerkepPont {
     double x = 0, y = 0;
 };
 
-// The map position under an image pixel in the view (not rounded to base pixels).
+// The map position under an image pixel in the view.
 TTerkepPont KepbolTerkep(const THalozat& halozat, const TNezet& nezet, int x, int y);
 
 // The view's edges in map units, so that a stored view outlives the window size.
@@ -37,6 +39,6 @@ std::optional<TMeretarany> MeretaranyValasztas(double pontPerEgyseg, int legfelj
 // Image pixels per map unit in the view.
 double PontPerEgyseg(const THalozat& halozat, const TNezet& nezet);
 // The length as the bar's label shows it: digits grouped by thousands, "0,5" below one.
-std::string HosszSzoveg(double hossz);
+std::string MeretaranyFelirat(double hossz);
 
 }  // namespace viruraro

@@ -7,7 +7,8 @@
 namespace viruraro {
 
 // What a menu item does; the window logic handles the shared ones and hands the rest back.
-enum class TParancs { Pont, El, Kilepes, Kezdokep, Beallitasok, Nagyitas, Vissza, Elore, Mozgatas, Kereses, Ritkitas };
+enum class TParancs { Pont, El, Kilepes, Kezdokep, Beallitasok, Nagyitas, Vissza, Elore, Mozgatas, Kereses, Ritkitas,
+                      Meres, Utvonal, Sugo };
 
 struct TMenuPont {
     std::string nev;             // "mp1_1": the key and row come from it

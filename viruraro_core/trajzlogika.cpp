@@ -29,7 +29,11 @@ TRajzLogika::TRajzLogika(const TProgramKonfig& konfig, TRajzFelulet& felulet, TA
       allapot_(allapot),
       uzenetek_(uzenetek),
       halozat_(std::make_unique<THalozat>()),
-      beallitasok_(konfig.rekordSzam) {}
+      beallitasok_(konfig.rekordSzam),
+      meresUtvonal_(*halozat_, nezet_, felulet_, allapot_, beallitasok_) {
+    meresUtvonal_.ujrarajzolas = [this] { Ujrarajzol(); };
+    meresUtvonal_.uzenet = [this](const std::string& szoveg) { Uzenet(szoveg); };
+}
 
 bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
     mappa_ = mappa;
@@ -147,12 +151,16 @@ void TRajzLogika::Ujrarajzol() {
     }
     const auto& szakasz = beallitasok_.Sor(SzakaszSor);
     felulet_.Vonalak(szakaszok_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));
+    meresUtvonal_.Rajzol();
     felulet_.Kesz();
 }
 
 void TRajzLogika::KepMouseDown(bool balGomb, int x, int y) {
     FuggoRajzolas();
-    if (!balGomb) return;
+    if (!balGomb) {
+        if (meresUtvonal_.Kattintas(false, x, y)) felulet_.Kesz();
+        return;
+    }
     KiemelesTorles();
     if (uzemmod_ == "1_1") {
         aktPont_ = LegkozelebbiPont(*halozat_, nezet_, x, y);
@@ -162,6 +170,8 @@ void TRajzLogika::KepMouseDown(bool balGomb, int x, int y) {
         std::tie(aktElKezdo_, aktElVeg_) = LegkozelebbiSzakasz(*halozat_, nezet_, x, y);
         SzakaszKiemeles(true);
         SzakaszInfo();
+    } else {
+        meresUtvonal_.Kattintas(true, x, y);
     }
     felulet_.Kesz();
 }
@@ -198,6 +208,14 @@ std::optional<TParancs> TRajzLogika::MenuKattintas(const std::string& nev) {
         case TParancs::El:
             UzemmodBeallit(kulcs, cim);
             return std::nullopt;
+        case TParancs::Meres:
+        case TParancs::Utvonal: {
+            const auto mod = pont->parancs == TParancs::Meres ? TMeresUtvonal::Meres : TMeresUtvonal::Utvonal;
+            const bool ujra = meresUtvonal_.Mod() == mod;
+            UzemmodBeallit(kulcs, cim);
+            meresUtvonal_.Kezdes(mod, ujra);
+            return std::nullopt;
+        }
         case TParancs::Kilepes:
         case TParancs::Beallitasok:
         case TParancs::Nagyitas:
@@ -209,6 +227,7 @@ std::optional<TParancs> TRajzLogika::MenuKattintas(const std::string& nev) {
 }
 
 void TRajzLogika::UzemmodBeallit(const std::string& kulcs, const std::string& cim) {
+    meresUtvonal_.Befejezes();
     uzemmod_ = kulcs;
     allapot_.PanelSzoveg(0, cim);
     allapot_.PanelSzoveg(1, "");

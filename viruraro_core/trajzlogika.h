@@ -11,6 +11,7 @@
 #include "viruraro_core/kereses.h"
 #include "viruraro_core/tallapotsor.h"
 #include "viruraro_core/thalozat.h"
+#include "viruraro_core/tmeresutvonal.h"
 #include "viruraro_core/tnezet.h"
 #include "viruraro_core/tprogramkonfig.h"
 #include "viruraro_core/trajzbeallitasok.h"
@@ -72,6 +73,8 @@ public:
     void FeliratRitkitasBeallit(bool be);
     // The working folder given at start-up: bare settings and map file names are in it.
     const std::filesystem::path& Mappa() const { return mappa_; }
+    // "Távolságmérés" and "Útvonal": their clicks, drawing and texts.
+    TMeresUtvonal& MeresUtvonal() { return meresUtvonal_; }
     // For a program's own drawing over the map between redraws (e.g. a rubber band).
     TRajzFelulet& Felulet() { return felulet_; }
 
@@ -106,6 +109,7 @@ private:
     int aktElVeg_ = 0;
     std::vector<TKepPont> kepPontok_;
     std::vector<TKepSzakasz> szakaszok_;
+    TMeresUtvonal meresUtvonal_;
 };
 
 }  // namespace viruraro

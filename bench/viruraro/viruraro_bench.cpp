@@ -1,5 +1,5 @@
 // Map model and view at full capacity: loading, full redraw (overview, zoomed in, with labels),
-// edge picking and the wheel, each against the plainest way of doing the same work. Ratios use
+// edge picking, the wheel and routing, each against the plainest way of doing the same work. Ratios use
 // the median of the repetitions. Data: VIRURARO_MAP_MAX, else the full-capacity map next to the
 // source tree; without it nothing runs.
 #include <benchmark/benchmark.h>
@@ -24,6 +24,7 @@
 #include "viruraro_core/qt/tkepwidget.h"
 #include "viruraro_core/qt/tqtrajzfelulet.h"
 #include "viruraro_core/trajzlogika.h"
+#include "viruraro_core/tutvonalkereso.h"
 
 using namespace viruraro;
 
@@ -199,6 +200,26 @@ void BM_KerekLepes(benchmark::State& state) {
     k.logika.Kezdokep();
 }
 
+// The longest routes: between the points nearest to opposite corners of the map, both ways, so
+// that the search settles nearly the whole network before it reaches the target.
+void BM_Utvonal(benchmark::State& state) {
+    auto& k = Env();
+    const THalozat& h = k.logika.Halozat();
+    const TNezet& n = k.logika.Nezet();
+    const int balLent = LegkozelebbiPont(h, n, 0, H), jobbFent = LegkozelebbiPont(h, n, W, 0);
+    const int balFent = LegkozelebbiPont(h, n, 0, 0), jobbLent = LegkozelebbiPont(h, n, W, H);
+    const std::pair<int, int> parok[] = {{balLent, jobbFent}, {jobbFent, balLent}, {balFent, jobbLent}, {jobbLent, balFent}};
+    TUtvonalKereso kereso(h);
+    std::size_t i = 0, talalt = 0;
+    for (auto _ : state) {
+        const auto [a, b] = parok[i++ % 4];
+        const auto ut = kereso.Keres(a, b);
+        talalt += ut.has_value();
+        benchmark::DoNotOptimize(ut);
+    }
+    if (talalt == 0) state.SkipWithError("no route between the corners");
+}
+
 #define MERES(bm) BENCHMARK(bm)->Unit(benchmark::kMillisecond)->Repetitions(Ismetles)->ReportAggregatesOnly(true)
 MERES(BM_HalozatBetoltes);
 MERES(BM_CsupaszOlvasas);
@@ -209,6 +230,7 @@ MERES(BM_UjrarajzolFeliratokkal)->Arg(0)->Arg(1);
 MERES(BM_KerekVisszajelzes);
 MERES(BM_LegkozelebbiSzakasz);
 MERES(BM_KerekLepes);
+MERES(BM_Utvonal);
 
 // Keeps each case's median time per iteration so the ratios can be printed at the end.
 class AranyRiporter final : public benchmark::ConsoleReporter {
@@ -262,6 +284,11 @@ int main(int argc, char** argv) {
         std::printf("%-40s %6.2f ms wall, %6.2f ms CPU (goal: under one frame, 16.7 ms) %s\n",
                     "wheel step (zoom + redraw)", ms, riporter.cpuIdok.at("BM_KerekLepes"),
                     ms < 1000.0 / 60 ? "OK" : "MISSED");
+    }
+    if (riporter.idok.count("BM_Utvonal")) {
+        const double ms = riporter.idok.at("BM_Utvonal");
+        std::printf("%-40s %6.2f ms wall, %6.2f ms CPU (goal: under one frame, 16.7 ms) %s\n",
+                    "route corner to corner", ms, riporter.cpuIdok.at("BM_Utvonal"), ms < 1000.0 / 60 ? "OK" : "MISSED");
     }
     if (riporter.idok.count("BM_LegkozelebbiSzakasz")) {
         std::printf("%-40s %6.2f ms wall, %6.2f ms CPU\n", "LegkozelebbiSzakasz",

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "fokuszolo/fokuszolokonfig.h"
@@ -55,8 +56,9 @@ TEST_F(FokuszoloAblakTeszt, StartsOnTheSampleNetworkWithItsMenus) {
     EXPECT_EQ(std::filesystem::file_size(mappa / "CfgDefault.set"), 256u);
     EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
     const auto menuk = ablak.menuBar()->actions();
-    ASSERT_EQ(menuk.size(), 2);
+    ASSERT_EQ(menuk.size(), 3);
     EXPECT_EQ(menuk[1]->text(), "&Rajzolás");
+    EXPECT_EQ(menuk[2]->text(), "&Súgó");
     EXPECT_EQ(Akcio("mp4_3")->shortcut(), QKeySequence(Qt::Key_F7));
     EXPECT_EQ(Akcio("mp4_4")->shortcut(), QKeySequence(Qt::Key_F8));
     EXPECT_EQ(Akcio("mp4_5")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -143,6 +145,53 @@ TEST_F(FokuszoloAblakTeszt, CtrlMOpensTheMoveDialogAndCtrlBTheSettingsHook) {
     QTest::keyClick(&ablak, Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(beallitas, 1);  // one action answers the key, the pop-up twin does not compete
     EXPECT_EQ(ablak.Logika().Uzemmod(), "");
+}
+
+// Two junctions of the sample town, clicked in route mode on a view that holds them both apart.
+TEST_F(FokuszoloAblakTeszt, RouteModeOnTheSampleNetwork) {
+    const auto& h = ablak.Logika().Halozat();
+    const int a = h.PontKeres("P03817").index, b = h.PontKeres("P04236").index;
+    TNezet n = ablak.Logika().Nezet();
+    const double x0 = std::min(h.AlapX(a), h.AlapX(b)), x1 = std::max(h.AlapX(a), h.AlapX(b));
+    const double y0 = std::min(h.AlapY(a), h.AlapY(b));
+    n.Bal = static_cast<int>(x0) - 10;
+    n.Jobb = static_cast<int>(x1) + 10;
+    n.Lent = static_cast<int>(y0) - 10;
+    n.Fent = n.Lent + static_cast<int>(viruraro::Kerekit(static_cast<double>(n.H) / n.W * (n.Jobb - n.Bal)));
+    n.SzorzoBeallit();
+    kezelo.Elozmeny().Uj(n);
+    ablak.Logika().NezetBeallit(n);
+    kezelo.MenuAllapot();
+
+    Akcio("mp1_6")->trigger();
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(n.KepX(h.AlapX(a)), n.KepY(h.AlapY(a))));
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(n.KepX(h.AlapX(b)), n.KepY(h.AlapY(b))));
+    const auto& ut = ablak.Logika().MeresUtvonal().Ut();
+    ASSERT_TRUE(ut);
+    EXPECT_EQ(ut->pontok.front(), a);
+    EXPECT_EQ(ut->pontok.back(), b);
+    EXPECT_NEAR(ut->hossz, 598.065085, 1e-6);
+    EXPECT_EQ(ablak.Panel(1), "Útvonal: P03817 → P04236  Hossz: 598,1 egység ≈ 598 m  Szakaszok: 25");
+    const auto kozep = [&] {
+        const int p = ut->pontok[12], q = ut->pontok[13];
+        return QPoint((n.KepX(h.AlapX(p)) + n.KepX(h.AlapX(q))) / 2, (n.KepY(h.AlapY(p)) + n.KepY(h.AlapY(q))) / 2);
+    };
+    EXPECT_EQ(ablak.Kep().pixelColor(kozep()), QColor(0, 0, 255));
+    QTest::keyClick(&ablak, Qt::Key_F7);  // back to the whole town and forward again: redrawn with it
+    EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+    QTest::keyClick(&ablak, Qt::Key_F8);
+    EXPECT_EQ(ablak.Logika().Nezet(), n);
+    EXPECT_EQ(ablak.Kep().pixelColor(kozep()), QColor(0, 0, 255));
+    Akcio("mp4_1")->trigger();  // zooming needs its own mode: the route stays all the same
+    EXPECT_EQ(ablak.Panel(0), "Rajzolás Nagyítás");
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(5, 5));  // too small a rectangle
+    EXPECT_EQ(ablak.Kep().pixelColor(kozep()), QColor(0, 0, 255));
+    const QPoint utKozep = kozep();
+    QTest::keyClick(&ablak, Qt::Key_Escape);  // Esc still takes it off
+    EXPECT_FALSE(ablak.Logika().MeresUtvonal().VanRajz());
+    EXPECT_NE(ablak.Kep().pixelColor(utKozep), QColor(0, 0, 255));
+    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
+    EXPECT_EQ(uzenetek.uzenetek[0].szoveg, "Túl nagy nagyítás!");
 }
 
 class FokuszFormTeszt : public FokuszoloAblakTeszt {

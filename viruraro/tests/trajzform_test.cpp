@@ -18,6 +18,7 @@
 #include <fstream>
 
 #include "testsupport/felvevouzenetek.h"
+#include "platform/widgets/sugoablak.h"
 #include "testsupport/ideiglenesmappa.h"
 #include "viruraro/tviruraroeger.h"
 #include "viruraro_core/nagyitas.h"
@@ -70,9 +71,10 @@ TEST_F(RajzFormTeszt, StartsWithTheNetworkDrawn) {
 
 TEST_F(RajzFormTeszt, MenusCarryNamesCaptionsAndShortcuts) {
     const auto menuk = ablak.menuBar()->actions();
-    ASSERT_EQ(menuk.size(), 2);
+    ASSERT_EQ(menuk.size(), 3);
     EXPECT_EQ(menuk[0]->text(), "&Információ");
     EXPECT_EQ(menuk[1]->text(), "&Rajzolás");
+    EXPECT_EQ(menuk[2]->text(), "&Súgó");
     EXPECT_EQ(Akcio("mp1_2")->text(), "É&l");
     EXPECT_EQ(Akcio("mp2_1")->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(Akcio("mp2_2")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -286,6 +288,69 @@ TEST(RajzFormHibak, MissingFilesGiveAMessageAndAnEmptyUsableMap) {
     ablak.findChild<QAction*>("mp1_1")->trigger();
     QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(ablak.Panel(1), "");
+}
+
+TEST_F(RajzFormTeszt, RouteModeByClicksDrawsTheRouteAndKeepsItOverRedraws) {
+    const QColor kek(0, 0, 255), szurke(128, 128, 128);
+    Akcio("mp1_6")->trigger();
+    EXPECT_EQ(Akcio("mp1_6")->text(), "Út&vonal");
+    EXPECT_EQ(ablak.Panel(0), "Információ Útvonal");
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(12, 300));  // near A
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(400, 12));  // near B
+    EXPECT_EQ(ablak.Panel(1), "Útvonal: A → B  Hossz: 500,0 egység ≈ 500 m  Szakaszok: 1");
+    EXPECT_EQ(ablak.Kep().pixelColor(205, 155), kek);  // the middle of A-B, 4 pixels wide
+    EXPECT_EQ(ablak.Kep().pixelColor(206, 155), kek);
+    EXPECT_EQ(ablak.Kep().pixelColor(200, 305), szurke);  // A-C is not on the route
+
+    Kerek(120, QPoint(205, 155));  // a wheel step redraws the map: the route comes back on it
+    QTRY_VERIFY_WITH_TIMEOUT(!ablak.Logika().RajzolasFugg(), 5000);
+    const TNezet& n = ablak.Logika().Nezet();
+    EXPECT_FALSE(n.KezdoNezet());
+    EXPECT_EQ(ablak.Kep().pixelColor((n.KepX(0) + n.KepX(400)) / 2, (n.KepY(0) + n.KepY(300)) / 2), kek);
+
+    ablak.mpAltClick("mp2_1");
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(400, 300));  // C: no way out of it
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(5, 305));
+    EXPECT_EQ(ablak.Panel(1), "Nincs útvonal: C → A");
+    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
+    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("nem vezet út"), std::string::npos);
+    EXPECT_EQ(ablak.Kep().pixelColor(205, 155), szurke);  // the old route is gone
+
+    // Esc clears; another mode leaves the map as the Parts draw it.
+    ablak.activateWindow();
+    QTest::keyClick(&ablak, Qt::Key_Escape);
+    EXPECT_EQ(ablak.Panel(1), "");
+    EXPECT_EQ(ablak.Kep().pixelColor(405, 305), szurke);
+    Akcio("mp1_1")->trigger();
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(400, 10));
+    EXPECT_EQ(ablak.Panel(1), "Pontazonosító:B       X:400  Y:300  Kimenő élek száma:0");
+}
+
+TEST_F(RajzFormTeszt, MeasureModeByClicksShowsTheRunningLength) {
+    Akcio("mp1_5")->trigger();
+    EXPECT_EQ(ablak.Panel(0), "Információ Távolságmérés");
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(5, 305));
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(305, 305));
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(305, 5));
+    EXPECT_EQ(ablak.Panel(1), "Távolság: 600,0 egység ≈ 600 m  Pontok: 3");
+    EXPECT_EQ(ablak.Kep().pixelColor(305, 100), QColor(255, 0, 0));
+    QTest::mouseClick(ablak.KepWidget(), Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_EQ(ablak.Panel(1), "Mért távolság: 600,0 egység ≈ 600 m  Pontok: 3");
+    Akcio("mp1_5")->trigger();  // chosen again: a fresh start
+    EXPECT_EQ(ablak.Kep().pixelColor(305, 100), QColor(Qt::white));
+}
+
+TEST_F(RajzFormTeszt, F1OpensTheHelpPagesOrSaysWhereTheyAreMissing) {
+    ablak.SugoMappaBeallit(QString::fromStdString((mappa / "nincs").string()));
+    ablak.mpAltClick("mp3_1");
+    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
+    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("A súgó nem található"), std::string::npos);
+    ablak.SugoMappaBeallit(QStringLiteral(KP_SUGO_MAPPA));
+    EXPECT_EQ(Akcio("mp3_1")->shortcut(), QKeySequence(Qt::Key_F1));
+    Akcio("mp3_1")->trigger();
+    ASSERT_TRUE(ablak.Sugo());
+    EXPECT_TRUE(ablak.Sugo()->isVisible());
+    EXPECT_TRUE(ablak.Sugo()->aktualisOldal().endsWith("index.html"));
 }
 
 }  // namespace

@@ -262,25 +262,4 @@ TEST_F(TerkepEszkozokTeszt, SvgExportHoldsTheVisibleEdgesPointsAndLabels) {
     EXPECT_TRUE(vonalak.contains(vonal(4, 1))) << vonalak.toStdString();
 }
 
-TEST_F(TerkepEszkozokTeszt, F1OpensTheHelpPagesOrSaysTheyAreMissing) {
-    eszkozok->SugoMenu(QString::fromStdString((mappa / "nincs").string()));
-    ablak.findChild<QAction*>("sugoTartalom")->trigger();
-    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
-    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("A súgó nem található"), std::string::npos);
-
-    TRajzForm masik(ViruraroKonfig(), &uzenetek);
-    TViruraroEger masikEger(masik.Logika());
-    masik.setProgramKezelo(&masikEger);
-    masik.Inditas(mappa, QSize(410, 310));
-    TTerkepEszkozok masikEszkozok(masik, masikEger, uzenetek);
-    masikEszkozok.SugoMenu(QStringLiteral(KP_VIRURARO_SUGO));
-    masik.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&masik));
-    QTest::keyClick(&masik, Qt::Key_F1);
-    ASSERT_TRUE(masikEszkozok.Sugo());
-    EXPECT_TRUE(masikEszkozok.Sugo()->isVisible());
-    EXPECT_TRUE(masikEszkozok.Sugo()->aktualisOldal().endsWith("index.html"));
-    EXPECT_EQ(uzenetek.uzenetek.size(), 1u);
-}
-
 }  // namespace

@@ -21,7 +21,7 @@ TMeretaranyJel::TMeretaranyJel(std::function<std::optional<double>()> pontPerEgy
 
 QString TMeretaranyJel::Felirat() const {
     if (!meretarany_) return {};
-    return QString::fromStdString(HosszSzoveg(meretarany_->hossz)) + QStringLiteral(" egység");
+    return QString::fromStdString(MeretaranyFelirat(meretarany_->hossz)) + QStringLiteral(" egység");
 }
 
 void TMeretaranyJel::Frissites() {

@@ -8,12 +8,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include "platform/widgets/qtuzenetek.h"
+#include "platform/widgets/sugoablak.h"
 #include "viruraro_core/qt/tkepwidget.h"
 #include "viruraro_core/qt/tkeresform.h"
 #include "viruraro_core/qt/tsettingform.h"
@@ -65,7 +67,8 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
     setCentralWidget(gorgeto_);
 
     for (auto& p : panelek_) p = new QLabel(this);
-    panelek_[0]->setFixedWidth(Panel0Szelesseg);
+    // 150 pixels; a longer command title ("Információ Távolságmérés") widens it instead of being cut.
+    panelek_[0]->setMinimumWidth(Panel0Szelesseg);
     statusBar()->addWidget(panelek_[0]);
     statusBar()->addWidget(panelek_[1], 1);
     statusBar()->setSizeGripEnabled(false);
@@ -78,6 +81,7 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
         const bool bal = gomb == Qt::LeftButton;
         logika_.KepMouseDown(bal, hely.x(), hely.y());
         if (kezelo_) kezelo_->KepMouseDown(bal, hely.x(), hely.y());
+        EscAllapot();
     };
     kepWidget_->mozgas = [this](bool bal, QPoint hely) {
         if (!kezelo_ || !kepWidget_->rect().contains(hely)) return;
@@ -90,7 +94,17 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
         if (kezelo_) kezelo_->KepMouseUp(hely.x(), hely.y());
         kepWidget_->unsetCursor();
     };
-    kepWidget_->felugroMenu = [this](QPoint hely) { felugro_->popup(hely); };
+    kepWidget_->felugroMenu = [this](QPoint hely) {
+        if (!logika_.MeresUtvonal().FelugroElnyel()) felugro_->popup(hely);
+    };
+    // Esc clears a measurement and a route; the mode stays. Only in those modes or while one is
+    // shown, so that Esc reaches everything else as before.
+    esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc_->setEnabled(false);
+    connect(esc_, &QShortcut::activated, this, [this] {
+        logika_.MeresUtvonal().Megszakitas();
+        EscAllapot();
+    });
     // Wheel steps show the last image scaled at once; the full redraw follows when the queued
     // events are handled, so steps that arrive meanwhile share it.
     rajzIdozito_.setSingleShot(true);
@@ -132,6 +146,7 @@ void TRajzForm::MenukLetrehozasa() {
 
 void TRajzForm::mpAltClick(const std::string& nev) {
     const auto parancs = logika_.MenuKattintas(nev);
+    EscAllapot();
     if (!parancs) return;
     switch (*parancs) {
         case TParancs::Kilepes:
@@ -149,9 +164,36 @@ void TRajzForm::mpAltClick(const std::string& nev) {
             if (tarolo_) tarolo_->setValue(QStringLiteral("feliratRitkitas"), logika_.FeliratRitkitas());
             RitkitasMenu();
             break;
+        case TParancs::Sugo:
+            SugoMutatas();
+            break;
         default:
             if (kezelo_) kezelo_->Parancs(*parancs);
     }
+}
+
+void TRajzForm::EscAllapot() {
+    const TMeresUtvonal& m = logika_.MeresUtvonal();
+    esc_->setEnabled(m.Mod() != TMeresUtvonal::Nincs || m.VanRajz());
+}
+
+void TRajzForm::SugoMappaBeallit(QString mappa) {
+    sugoMappa_ = std::move(mappa);
+    delete sugo_;  // it shows the pages of the old folder
+    sugo_ = nullptr;
+}
+
+void TRajzForm::SugoMutatas() {
+    if (!sugo_) sugo_ = new platform::SugoAblak(sugoMappa_, QStringLiteral("Nagyítás demonstráció – Súgó"), this);
+    if (!sugo_->elerheto()) {
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, "Nagyítás demonstráció",
+                        "A súgó nem található: \"" + sugoMappa_.toStdString() +
+                            "/index.html\" (a program nincs teljesen telepítve).");
+        return;
+    }
+    sugo_->tartalom();
+    sugo_->show();
+    sugo_->raise();
 }
 
 void TRajzForm::RitkitasTarolas(std::unique_ptr<QSettings> tarolo) {

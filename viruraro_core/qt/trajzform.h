@@ -18,6 +18,11 @@ class QLabel;
 class QSettings;
 class QMenu;
 class QScrollArea;
+class QShortcut;
+
+namespace platform {
+class SugoAblak;
+}
 
 namespace viruraro {
 
@@ -62,6 +67,9 @@ public:
     // Where the user's "Feliratok ritkítása" choice is kept; read at once. Without it the choice
     // lasts until the window closes.
     void RitkitasTarolas(std::unique_ptr<QSettings> tarolo);
+    // The folder of the help pages ("index.html" and its topics).
+    void SugoMappaBeallit(QString mappa);
+    platform::SugoAblak* Sugo() const { return sugo_; }
 
 protected:
     bool eventFilter(QObject* objektum, QEvent* esemeny) override;
@@ -71,6 +79,8 @@ private:
     void PanelSzoveg(int panel, const std::string& szoveg) override;
     void MenukLetrehozasa();
     void RitkitasMenu();
+    void SugoMutatas();
+    void EscAllapot();
     QSize RajzTeruletMeres();
 
     const TProgramKonfig& konfig_;
@@ -90,6 +100,9 @@ private:
     std::unique_ptr<QSettings> tarolo_;
     TNezet kepNezet_;
     QTimer rajzIdozito_;
+    QShortcut* esc_;
+    QString sugoMappa_;
+    platform::SugoAblak* sugo_ = nullptr;
 };
 
 }  // namespace viruraro

@@ -94,7 +94,15 @@ TTerkepEszkozok::TTerkepEszkozok(TRajzForm& ablak, TNavigalo& navigalo, platform
         elso->insertAction(elotte, mentes);
     }
 
-    menu_ = ablak_.menuBar()->addMenu(QStringLiteral("&Könyvjelzők"));
+    // The bookmarks' menu goes before the help menu, which stays the last.
+    menu_ = new QMenu(QStringLiteral("&Könyvjelzők"), &ablak_);
+    QAction* sugoMenu = nullptr;
+    if (QAction* sugo = MenuAkcio(TParancs::Sugo)) {
+        for (QAction* fo : ablak_.menuBar()->actions()) {
+            if (fo->menu() && fo->menu()->actions().contains(sugo)) sugoMenu = fo;
+        }
+    }
+    ablak_.menuBar()->insertMenu(sugoMenu, menu_);
     connect(menu_, &QMenu::aboutToShow, this, &TTerkepEszkozok::MenuFrissites);
     MenuFrissites();
 
@@ -175,26 +183,6 @@ void TTerkepEszkozok::MenuFrissites() {
         QAction* a = menu_->addAction(Q(elemek[i].nev), this, [this, i] { konyvjelzok_.Ugras(i); });
         a->setEnabled(konyvjelzok_.UgrasEngedelyezett());
     }
-}
-
-void TTerkepEszkozok::SugoMenu(const QString& mappa) {
-    QMenu* menu = ablak_.menuBar()->addMenu(QStringLiteral("&Súgó"));
-    QAction* tartalom = menu->addAction(QStringLiteral("&Tartalom"), this, [this, mappa] {
-        if (!sugo_)
-            sugo_ =
-                std::make_unique<platform::SugoAblak>(mappa, QStringLiteral("Nagyítás demonstráció - Súgó"));
-        if (!sugo_->elerheto()) {
-            uzenetek_.mutat(
-                platform::UzenetTipus::Hiba, "Súgó",
-                "A súgó nem található: \"" + S(mappa) + "\" (a program nincs teljesen telepítve).");
-            return;
-        }
-        sugo_->tartalom();
-        sugo_->show();
-        sugo_->raise();
-    });
-    tartalom->setObjectName(QStringLiteral("sugoTartalom"));
-    tartalom->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void TTerkepEszkozok::NezetMentese() {

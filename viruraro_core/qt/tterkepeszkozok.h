@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "platform/uzenetek.h"
-#include "platform/widgets/sugoablak.h"
 #include "viruraro_core/navigacio.h"
 #include "viruraro_core/tkonyvjelzologika.h"
 
@@ -44,8 +43,6 @@ public:
     bool KepMentes(QString fajl);
 
     // Adds "Súgó" with "Tartalom" (F1): the program's help pages in the folder.
-    void SugoMenu(const QString& mappa);
-    platform::SugoAblak* Sugo() const { return sugo_.get(); }
 
     TKonyvjelzoLogika& Konyvjelzok() { return konyvjelzok_; }
     QLabel* KoordinataMezo() const { return koordinatak_; }
@@ -71,7 +68,6 @@ private:
     QLabel* koordinatak_;
     TMeretaranyJel* meretarany_;
     QMenu* menu_;
-    std::unique_ptr<platform::SugoAblak> sugo_;
 };
 
 }  // namespace viruraro

@@ -73,9 +73,9 @@ TEST(MeretaranyTeszt, LongestRoundLengthThatFits) {
     }
     EXPECT_EQ(MeretaranyValasztas(0, 120), std::nullopt);
     EXPECT_EQ(MeretaranyValasztas(-1, 120), std::nullopt);
-    EXPECT_EQ(HosszSzoveg(1234567), "1 234 567");
-    EXPECT_EQ(HosszSzoveg(500), "500");
-    EXPECT_EQ(HosszSzoveg(0.5), "0,5");
+    EXPECT_EQ(MeretaranyFelirat(1234567), "1 234 567");
+    EXPECT_EQ(MeretaranyFelirat(500), "500");
+    EXPECT_EQ(MeretaranyFelirat(0.5), "0,5");
 }
 
 }  // namespace
