@@ -47,7 +47,9 @@ bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
     for (const auto& figyelmeztetes : halozat_->Figyelmeztetesek()) {
         uzenetek_.mutat(platform::UzenetTipus::Figyelmeztetes, Cim, figyelmeztetes);
     }
+    racs_.Epit(*halozat_);
     kepPontok_.reserve(THalozat::MaxPont + 1);
+    lathatoPontok_.reserve(THalozat::MaxPont);
     szakaszok_.reserve(THalozat::MaxEl);
     Kezdokep();
     return rendben;
@@ -130,22 +132,36 @@ void TRajzLogika::Ujrarajzol() {
     if (ujrarajzolaskor) ujrarajzolaskor();
     felulet_.Torles();
     if (feliratRitkitas_) {
-        foglalt_.assign(static_cast<std::size_t>((nezet_.W + Cella - 1) / Cella) * ((nezet_.H + Cella - 1) / Cella), 0);
+        foglalt_.assign(
+            static_cast<std::size_t>((nezet_.W + Cella - 1) / Cella) * ((nezet_.H + Cella - 1) / Cella), 0);
     }
     Feliratok(PontSor);
     Feliratok(SzakaszSor);
     const THalozat& h = *halozat_;
     kepPontok_.resize(h.PontSzam() + 1);
     for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = PontKepernyon(h, nezet_, i);
+    // Only what may leave a pixel on the image is handed on, in index order, so the image is the
+    // same as drawing everything.
+    const auto latszik = [&](TKepPont a, TKepPont b, int margo) {
+        return std::max(a.x, b.x) >= -margo && std::min(a.x, b.x) < nezet_.W + margo &&
+               std::max(a.y, b.y) >= -margo && std::min(a.y, b.y) < nezet_.H + margo;
+    };
     const auto& pont = beallitasok_.Sor(PontSor);
-    felulet_.Pontok(std::span(kepPontok_).subspan(1), pont.JelSzin(Alap), pont.JelMeret(Alap));
-    szakaszok_.clear();
-    for (int i = 1; i <= h.PontSzam(); ++i) {
-        for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
-            szakaszok_.push_back({kepPontok_[i], kepPontok_[h.VegPont(j)]});
-        }
+    const int pontMargo = pont.JelMeret(Alap) + 1;
+    racs_.Pontok(nezet_, pontMargo, jeloltek_);
+    lathatoPontok_.clear();
+    for (int i : jeloltek_) {
+        if (latszik(kepPontok_[i], kepPontok_[i], pontMargo)) lathatoPontok_.push_back(kepPontok_[i]);
     }
+    felulet_.Pontok(lathatoPontok_, pont.JelSzin(Alap), pont.JelMeret(Alap));
     const auto& szakasz = beallitasok_.Sor(SzakaszSor);
+    const int elMargo = szakasz.JelMeret(ElJel + Alap) + 2;
+    racs_.Elek(nezet_, elMargo, jeloltek_);
+    szakaszok_.clear();
+    for (int j : jeloltek_) {
+        const TKepSzakasz s{kepPontok_[racs_.Kezdo(j)], kepPontok_[h.VegPont(j)]};
+        if (latszik(s.a, s.b, elMargo)) szakaszok_.push_back(s);
+    }
     felulet_.Vonalak(szakaszok_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));
     felulet_.Kesz();
 }

@@ -15,6 +15,7 @@
 #include "viruraro_core/tprogramkonfig.h"
 #include "viruraro_core/trajzbeallitasok.h"
 #include "viruraro_core/trajzfelulet.h"
+#include "viruraro_core/tterkepracs.h"
 
 namespace viruraro {
 
@@ -104,7 +105,10 @@ private:
     int aktPont_ = 0;
     int aktElKezdo_ = 0;
     int aktElVeg_ = 0;
+    TTerkepRacs racs_;
+    std::vector<int> jeloltek_;
     std::vector<TKepPont> kepPontok_;
+    std::vector<TKepPont> lathatoPontok_;
     std::vector<TKepSzakasz> szakaszok_;
 };
 
