@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -105,6 +106,12 @@ private:
     int aktPont_ = 0;
     int aktElKezdo_ = 0;
     int aktElVeg_ = 0;
+    struct TFeliratTar {
+        std::optional<TBetu> betu;          // the font the sizes were measured in
+        std::vector<std::string> szovegek;  // UTF-8, by point or edge index
+        std::vector<TSzovegMeret> meretek;  // width -1: not measured yet
+    };
+    std::array<TFeliratTar, 2> feliratTar_;  // point identifiers, road names
     TTerkepRacs racs_;
     std::vector<int> jeloltek_;
     std::vector<TKepPont> kepPontok_;

@@ -75,6 +75,7 @@ QPainter& TQtRajzFelulet::Festo() {
         festo_->setBackground(Qt::white);
         festo_->setBackgroundMode(Qt::OpaqueMode);
         festo_->setBrush(Qt::NoBrush);
+        szovegToll_ = false;
     }
     return *festo_;
 }
@@ -100,6 +101,7 @@ QPen SzakaszToll(std::uint32_t szin, int vastagsag) {
 
 void TQtRajzFelulet::Toll(std::uint32_t szin, int vastagsag) {
     Festo().setPen(SzakaszToll(szin, vastagsag));
+    szovegToll_ = false;
 }
 
 void TQtRajzFelulet::Torles() {
@@ -129,6 +131,7 @@ void TQtRajzFelulet::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin
     pontok_.reserve(pontok.size());
     for (const auto& p : pontok) pontok_.emplace_back(p.x, p.y);
     Festo().setPen(QPen(WindowsSzin(szin), 0));
+    szovegToll_ = false;
     Festo().drawPoints(pontok_.data(), static_cast<int>(pontok_.size()));
 }
 
@@ -164,6 +167,7 @@ void TQtRajzFelulet::BetuBeallit(const TBetu& betu) {
         szelessegek_.clear();
     }
     betuSzin_ = WindowsSzin(betu.szin);
+    szovegToll_ = false;
 }
 
 TSzovegMeret TQtRajzFelulet::SzovegMeret(const std::string& szoveg) {
@@ -176,8 +180,11 @@ TSzovegMeret TQtRajzFelulet::SzovegMeret(const std::string& szoveg) {
 void TQtRajzFelulet::Szoveg(int x, int y, const std::string& szoveg) {
     if (!metrika_) metrika_.emplace(betu_);
     QPainter& f = Festo();
-    f.setFont(betu_);
-    f.setPen(betuSzin_);
+    if (!szovegToll_) {  // labels come in long runs of one font
+        f.setFont(betu_);
+        f.setPen(betuSzin_);
+        szovegToll_ = true;
+    }
     f.drawText(x, y + metrika_->ascent(), Q(szoveg));
 }
 

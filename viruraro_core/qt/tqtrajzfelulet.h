@@ -60,6 +60,7 @@ private:
     std::unique_ptr<QPainter> festo_;
     QFont betu_;
     QColor betuSzin_;
+    bool szovegToll_ = false;  // the painter holds the label font and colour
     // The font's measures and the widths of texts already measured in it: a redraw measures
     // the same identifiers and road names again and again.
     std::optional<QFontMetrics> metrika_;

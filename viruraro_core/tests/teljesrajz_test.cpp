@@ -8,10 +8,12 @@
 #include <fstream>
 #include <random>
 
+#include "platform/cp1250.h"
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
 #include "viruraro_core/legkozelebbi.h"
 #include "viruraro_core/nagyitas.h"
+#include "viruraro_core/nevek.h"
 #include "viruraro_core/qt/tqtrajzfelulet.h"
 #include "viruraro_core/tests/felvevofelulet.h"
 #include "viruraro_core/trajzlogika.h"
@@ -74,6 +76,24 @@ protected:
         QImage minta(W, H, QImage::Format_RGB32);
         TQtRajzFelulet f(minta);
         f.Torles();
+        for (int sor : {1, 2}) {
+            const auto& r = logika.Beallitasok().Sor(sor);
+            if (!r.AzonositoLatszik()) continue;
+            f.BetuBeallit(RekordbolBetu(r));
+            for (int i = 1; i <= h.PontSzam(); ++i) {
+                const auto a = PontKepernyon(h, logika.Nezet(), i);
+                for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1) && sor == 2; ++j) {
+                    const auto b = PontKepernyon(h, logika.Nezet(), h.VegPont(j));
+                    const auto m =
+                        FeliratEltolas({(a.x + b.x) / 2, (a.y + b.y) / 2}, r.Helyzet(), r.Tavolsag());
+                    FeliratKiir(f, m.x, m.y, platform::cp1250ToUtf8Lossy(Levag(h.UtNev(j))));
+                }
+                if (sor == 1) {
+                    const auto m = FeliratEltolas(a, r.Helyzet(), r.Tavolsag());
+                    FeliratKiir(f, m.x, m.y, platform::cp1250ToUtf8Lossy(Levag(h.PontAzon(i))));
+                }
+            }
+        }
         std::vector<TKepPont> pontok;
         std::vector<TKepSzakasz> szakaszok;
         for (int i = 1; i <= h.PontSzam(); ++i) {
@@ -121,6 +141,24 @@ TEST_F(TeljesRajzTeszt, ZoomedInRedrawEqualsDrawingEverything) {
         ASSERT_NE(logika.AktElKezdo(), 0);
         EXPECT_EQ(kep, Minden());
     }
+}
+
+// Every label drawn as the settings say, also after the font changes between two redraws.
+TEST_F(TeljesRajzTeszt, LabelsWithoutThinningAreEveryLabelInItsFont) {
+    auto& t = logika.Beallitasok();
+    t.Sor(1).SetAzonositoLatszik(true);
+    t.Sor(2).SetAzonositoLatszik(true);
+    t.Sor(2).SetHelyzet(2);
+    t.Sor(2).SetTavolsag(6);
+    TNezet n = logika.Nezet();
+    for (int i = 0; i < 30; ++i) n = KerekNagyitas(n, 120, W / 2, H / 2).nezet;
+    logika.NezetBeallit(n);
+    EXPECT_EQ(kep, Minden());
+    TBetu betu = RekordbolBetu(t.Sor(1));
+    betu.magassag = -17;
+    BetubolRekord(betu, t.Sor(1));
+    logika.Ujrarajzol();
+    EXPECT_EQ(kep, Minden());
 }
 
 }  // namespace
