@@ -161,4 +161,31 @@ TEST_F(TeljesRajzTeszt, LabelsWithoutThinningAreEveryLabelInItsFont) {
     EXPECT_EQ(kep, Minden());
 }
 
+// Drawn by several threads, each band from an image of its own: the same bytes as one thread,
+// with and without labels and highlights, at the overview and zoomed in.
+TEST_F(TeljesRajzTeszt, BandsDrawnInParallelEqualOneThread) {
+    auto& t = logika.Beallitasok();
+    t.Sor(2).SetJelMeret(3 + Alap, 3);
+    t.Sor(1).SetJelMeret(Alap, 1);
+    for (int savok : {2, 7}) {
+        felulet.SavokBeallit(savok);
+        for (bool feliratok : {false, true}) {
+            t.Sor(1).SetAzonositoLatszik(feliratok);
+            t.Sor(2).SetAzonositoLatszik(feliratok);
+            for (int lepesek : {0, 12, 35}) {
+                SCOPED_TRACE(testing::Message()
+                             << savok << " bands, labels " << feliratok << ", " << lepesek << " steps");
+                TNezet n = logika.Nezet();
+                n.Kezdokep();
+                for (int i = 0; i < lepesek; ++i) n = KerekNagyitas(n, 120, W / 3, H / 2).nezet;
+                logika.NezetBeallit(n);
+                EXPECT_EQ(kep, Minden());
+                logika.MenuKattintas("mp1_2");
+                logika.KepMouseDown(true, W / 2, H / 3);
+                EXPECT_EQ(kep, Minden());
+            }
+        }
+    }
+}
+
 }  // namespace
