@@ -165,14 +165,14 @@ TEST_F(TeljesRajzTeszt, LabelsWithoutThinningAreEveryLabelInItsFont) {
 // with and without labels and highlights, at the overview and zoomed in.
 TEST_F(TeljesRajzTeszt, BandsDrawnInParallelEqualOneThread) {
     auto& t = logika.Beallitasok();
-    t.Sor(2).SetJelMeret(3 + Alap, 3);
+    t.Sor(2).SetJelMeret(3 + Alap, 5);
     t.Sor(1).SetJelMeret(Alap, 1);
     for (int savok : {2, 7}) {
         felulet.SavokBeallit(savok);
         for (bool feliratok : {false, true}) {
             t.Sor(1).SetAzonositoLatszik(feliratok);
             t.Sor(2).SetAzonositoLatszik(feliratok);
-            for (int lepesek : {0, 12, 35}) {
+            for (int lepesek : {0, 30, 55}) {
                 SCOPED_TRACE(testing::Message()
                              << savok << " bands, labels " << feliratok << ", " << lepesek << " steps");
                 TNezet n = logika.Nezet();
