@@ -264,8 +264,7 @@ int main(int argc, char** argv) {
     Arany(riporter, "zoomed-in redraw / overview redraw", "BM_UjrarajzolNagyitva", "BM_Ujrarajzol", 0.2);
     Arany(riporter, "thinned labels / no labels", "BM_UjrarajzolFeliratokkal/1", "BM_Ujrarajzol", 2.0);
     Arany(riporter, "all labels / no labels", "BM_UjrarajzolFeliratokkal/0", "BM_Ujrarajzol", 2.0);
-    Arany(riporter, "parallel redraw (2 bands) / bare drawing", "BM_UjrarajzolParhuzamos", "BM_CsupaszRajzolas",
-          0.6);
+    Arany(riporter, "parallel redraw / bare drawing", "BM_UjrarajzolParhuzamos", "BM_CsupaszRajzolas", 0.6);
     if (riporter.idok.count("BM_KerekLepes")) {
         const double ms = riporter.idok.at("BM_KerekLepes");
         std::printf("%-40s %6.2f ms wall, %6.2f ms CPU (goal: under one frame, 16.7 ms) %s\n",
