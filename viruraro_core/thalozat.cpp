@@ -1,6 +1,8 @@
 #include "viruraro_core/thalozat.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <vector>
@@ -176,23 +178,54 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
     int kihagyott = 0;
     int elsoKihagyott = 0;
     std::string_view elsoKihagyottSor;
-    // Every point is looked up several times; a direct-mapped cache of the answers keeps the
-    // results exactly those of the search.
-    struct TTalalat {
-        std::uint64_t kulcs = 0;
-        TKeresEredmeny eredmeny;
-        bool ervenyes = false;
+    // Identifiers in strictly ascending order (the usual case): the binary search finds exactly
+    // the one equal key, so a hash table of the keys gives the same answers faster. Otherwise
+    // every lookup is the binary search itself, whose misses the loader must keep.
+    bool rendezett = true;
+    for (int i = 2; i <= pontSzam_ && rendezett; ++i) rendezett = pontKulcs_[i - 1] < pontKulcs_[i];
+    constexpr int TablaBit = 15;
+    std::vector<std::uint16_t> tabla(rendezett ? std::size_t{1} << TablaBit : 0);
+    const auto hely = [](std::uint64_t kulcs) {
+        return static_cast<std::size_t>((kulcs * 0x9E3779B97F4A7C15ull) >> (64 - TablaBit));
     };
-    std::vector<TTalalat> gyorsito(std::size_t{1} << 14);
-    const auto keres = [&](std::string_view azon) {
-        const std::uint64_t kulcs = AzonKulcs(azon);
-        TTalalat& t = gyorsito[(kulcs * 0x9E3779B97F4A7C15ull) >> 50];
-        if (!t.ervenyes || t.kulcs != kulcs) t = {kulcs, KulcsKeres(kulcs), true};
-        return t.eredmeny;
+    for (int i = 1; i <= pontSzam_ && rendezett; ++i) {
+        std::size_t h = hely(pontKulcs_[i]);
+        while (tabla[h] != 0) h = (h + 1) & (tabla.size() - 1);
+        tabla[h] = static_cast<std::uint16_t>(i);
+    }
+    const auto kulcsKeres = [&](std::uint64_t kulcs) -> TKeresEredmeny {
+        if (!rendezett) return KulcsKeres(kulcs);
+        for (std::size_t h = hely(kulcs);; h = (h + 1) & (tabla.size() - 1)) {
+            const std::uint16_t i = tabla[h];
+            if (i == 0) return {};
+            if (pontKulcs_[i] == kulcs) return {true, i};
+        }
+    };
+    // The key of the six bytes at p, when eight can be read there (see AzonKulcs).
+    const auto teljesKulcs = [](const char* p) {
+        std::uint64_t szo;
+        std::memcpy(&szo, p, 8);
+        if constexpr (std::endian::native == std::endian::little) szo = __builtin_bswap64(szo);
+        return (szo >> 16) << 8 | 6;
+    };
+    const char* const vege = szoveg.data() + szoveg.size();
+    std::uint64_t elozoKezdoKulcs = 0;
+    TKeresEredmeny elozoKezdo;
+    const auto keres = [&](std::string_view sor, std::size_t kezdet, bool kezdoAzon) {
+        const bool egesz = sor.size() >= kezdet + 6 && sor.data() + kezdet + 8 <= vege;
+        const std::uint64_t kulcs =
+            egesz ? teljesKulcs(sor.data() + kezdet) : AzonKulcs(Mezo(sor, kezdet, 6));
+        if (!kezdoAzon) return kulcsKeres(kulcs);
+        // A point's outgoing edges follow one another: its start needs one lookup.
+        if (kulcs != elozoKezdoKulcs || kulcs == 0) {
+            elozoKezdoKulcs = kulcs;
+            elozoKezdo = kulcsKeres(kulcs);
+        }
+        return elozoKezdo;
     };
     while (olvaso.Kovetkezo(sor)) {
-        const auto kezdo = keres(Mezo(sor, 0, 6));
-        const auto veg = keres(Mezo(sor, 6, 6));
+        const auto kezdo = keres(sor, 0, true);
+        const auto veg = keres(sor, 6, false);
         if (!kezdo.talalt || !veg.talalt) {
             // An empty line holds no edge; anything else that is dropped is reported.
             if (!sor.empty()) {
@@ -217,11 +250,12 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
     for (int p = elozo + 1; p <= pontSzam_ + 1; ++p) elsoEl_[p] = static_cast<std::uint16_t>(k + 1);
     elSzam_ = static_cast<std::uint16_t>(k);
     if (kihagyott > 0) {
-        figyelmeztetesek_.push_back("A(z) \"" + std::string(ElFajl) + "\" fájl " + std::to_string(kihagyott) +
-                                    " sorát kihagytam, mert a kezdő- vagy végpontja nincs a pontok között. Az "
-                                    "első ilyen a(z) " +
-                                    std::to_string(elsoKihagyott) + ". sor: \"" +
-                                    platform::cp1250ToUtf8Lossy(elsoKihagyottSor.substr(0, 40)) + "\"");
+        figyelmeztetesek_.push_back(
+            "A(z) \"" + std::string(ElFajl) + "\" fájl " + std::to_string(kihagyott) +
+            " sorát kihagytam, mert a kezdő- vagy végpontja nincs a pontok között. Az "
+            "első ilyen a(z) " +
+            std::to_string(elsoKihagyott) + ". sor: \"" +
+            platform::cp1250ToUtf8Lossy(elsoKihagyottSor.substr(0, 40)) + "\"");
     }
     return std::nullopt;
 }

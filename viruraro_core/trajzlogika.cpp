@@ -51,7 +51,10 @@ bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
     for (const auto& figyelmeztetes : halozat_->Figyelmeztetesek()) {
         uzenetek_.mutat(platform::UzenetTipus::Figyelmeztetes, Cim, figyelmeztetes);
     }
+    racs_.Epit(*halozat_);
+    feliratTar_ = {};
     kepPontok_.reserve(THalozat::MaxPont + 1);
+    lathatoPontok_.reserve(THalozat::MaxPont);
     szakaszok_.reserve(THalozat::MaxEl);
     Kezdokep();
     return rendben;
@@ -89,19 +92,34 @@ void TRajzLogika::FeliratRitkitasBeallit(bool be) {
 void TRajzLogika::Feliratok(int sor) {
     const auto& r = beallitasok_.Sor(sor);
     if (!r.AzonositoLatszik()) return;
-    felulet_.BetuBeallit(RekordbolBetu(r));
+    const TBetu betu = RekordbolBetu(r);
+    felulet_.BetuBeallit(betu);
     const THalozat& h = *halozat_;
+    // The texts of a row are converted once for the network, their sizes once for a font.
+    TFeliratTar& tar = feliratTar_[sor == PontSor ? 0 : 1];
+    const int darab = sor == PontSor ? h.PontSzam() : h.ElSzam();
+    if (static_cast<int>(tar.szovegek.size()) != darab + 1) {
+        tar.szovegek.assign(static_cast<std::size_t>(darab) + 1, {});
+        for (int k = 1; k <= darab; ++k)
+            tar.szovegek[k] = Szoveg(Levag(sor == PontSor ? h.PontAzon(k) : h.UtNev(k)));
+        tar.betu.reset();
+    }
+    if (tar.betu != betu) {
+        tar.meretek.assign(static_cast<std::size_t>(darab) + 1, {-1, 0});
+        tar.betu = betu;
+    }
     const int oszlopok = (nezet_.W + Cella - 1) / Cella;
     const int sorok = (nezet_.H + Cella - 1) / Cella;
     // Thinned: a label goes where no earlier one is and where it is on the image at all.
-    const auto kiir = [&](TKepPont p, std::string_view cp1250) {
-        const std::string szoveg = Szoveg(Levag(cp1250));
+    const auto kiir = [&](TKepPont p, int k) {
+        const std::string& szoveg = tar.szovegek[k];
+        TSzovegMeret& m = tar.meretek[k];
+        if (m.szelesseg < 0) m = felulet_.SzovegMeret(szoveg);
+        const int bal = p.x - m.szelesseg / 2, fent = p.y - m.magassag / 2;
         if (!feliratRitkitas_) {
-            FeliratKiir(felulet_, p.x, p.y, szoveg);
+            felulet_.Szoveg(bal, fent, szoveg);
             return;
         }
-        const auto m = felulet_.SzovegMeret(szoveg);
-        const int bal = p.x - m.szelesseg / 2, fent = p.y - m.magassag / 2;
         if (bal >= nezet_.W || fent >= nezet_.H || bal + m.szelesseg <= 0 || fent + m.magassag <= 0) return;
         const int c0 = std::max(0, bal / Cella), c1 = std::min(oszlopok - 1, (bal + m.szelesseg - 1) / Cella);
         const int s0 = std::max(0, fent / Cella), s1 = std::min(sorok - 1, (fent + m.magassag - 1) / Cella);
@@ -118,12 +136,12 @@ void TRajzLogika::Feliratok(int sor) {
     for (int i = 1; i <= h.PontSzam(); ++i) {
         const auto a = PontKepernyon(h, nezet_, i);
         if (sor == PontSor) {
-            kiir(FeliratEltolas(a, r.Helyzet(), r.Tavolsag()), h.PontAzon(i));
+            kiir(FeliratEltolas(a, r.Helyzet(), r.Tavolsag()), i);
             continue;
         }
         for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
             const auto b = PontKepernyon(h, nezet_, h.VegPont(j));
-            kiir(FeliratEltolas({(a.x + b.x) / 2, (a.y + b.y) / 2}, r.Helyzet(), r.Tavolsag()), h.UtNev(j));
+            kiir(FeliratEltolas({(a.x + b.x) / 2, (a.y + b.y) / 2}, r.Helyzet(), r.Tavolsag()), j);
         }
     }
 }
@@ -134,22 +152,36 @@ void TRajzLogika::Ujrarajzol() {
     if (ujrarajzolaskor) ujrarajzolaskor();
     felulet_.Torles();
     if (feliratRitkitas_) {
-        foglalt_.assign(static_cast<std::size_t>((nezet_.W + Cella - 1) / Cella) * ((nezet_.H + Cella - 1) / Cella), 0);
+        foglalt_.assign(
+            static_cast<std::size_t>((nezet_.W + Cella - 1) / Cella) * ((nezet_.H + Cella - 1) / Cella), 0);
     }
     Feliratok(PontSor);
     Feliratok(SzakaszSor);
     const THalozat& h = *halozat_;
     kepPontok_.resize(h.PontSzam() + 1);
     for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = PontKepernyon(h, nezet_, i);
+    // Only what may leave a pixel on the image is handed on, in index order, so the image is the
+    // same as drawing everything.
+    const auto latszik = [&](TKepPont a, TKepPont b, int margo) {
+        return std::max(a.x, b.x) >= -margo && std::min(a.x, b.x) < nezet_.W + margo &&
+               std::max(a.y, b.y) >= -margo && std::min(a.y, b.y) < nezet_.H + margo;
+    };
     const auto& pont = beallitasok_.Sor(PontSor);
-    felulet_.Pontok(std::span(kepPontok_).subspan(1), pont.JelSzin(Alap), pont.JelMeret(Alap));
-    szakaszok_.clear();
-    for (int i = 1; i <= h.PontSzam(); ++i) {
-        for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
-            szakaszok_.push_back({kepPontok_[i], kepPontok_[h.VegPont(j)]});
-        }
+    const int pontMargo = pont.JelMeret(Alap) + 1;
+    racs_.Pontok(nezet_, pontMargo, jeloltek_);
+    lathatoPontok_.clear();
+    for (int i : jeloltek_) {
+        if (latszik(kepPontok_[i], kepPontok_[i], pontMargo)) lathatoPontok_.push_back(kepPontok_[i]);
     }
+    felulet_.Pontok(lathatoPontok_, pont.JelSzin(Alap), pont.JelMeret(Alap));
     const auto& szakasz = beallitasok_.Sor(SzakaszSor);
+    const int elMargo = szakasz.JelMeret(ElJel + Alap) + 2;
+    racs_.Elek(nezet_, elMargo, jeloltek_);
+    szakaszok_.clear();
+    for (int j : jeloltek_) {
+        const TKepSzakasz s{kepPontok_[racs_.Kezdo(j)], kepPontok_[h.VegPont(j)]};
+        if (latszik(s.a, s.b, elMargo)) szakaszok_.push_back(s);
+    }
     felulet_.Vonalak(szakaszok_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));
     meresUtvonal_.Rajzol();
     felulet_.Kesz();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "viruraro_core/tprogramkonfig.h"
 #include "viruraro_core/trajzbeallitasok.h"
 #include "viruraro_core/trajzfelulet.h"
+#include "viruraro_core/tterkepracs.h"
 
 namespace viruraro {
 
@@ -107,7 +109,16 @@ private:
     int aktPont_ = 0;
     int aktElKezdo_ = 0;
     int aktElVeg_ = 0;
+    struct TFeliratTar {
+        std::optional<TBetu> betu;          // the font the sizes were measured in
+        std::vector<std::string> szovegek;  // UTF-8, by point or edge index
+        std::vector<TSzovegMeret> meretek;  // width -1: not measured yet
+    };
+    std::array<TFeliratTar, 2> feliratTar_;  // point identifiers, road names
+    TTerkepRacs racs_;
+    std::vector<int> jeloltek_;
     std::vector<TKepPont> kepPontok_;
+    std::vector<TKepPont> lathatoPontok_;
     std::vector<TKepSzakasz> szakaszok_;
     TMeresUtvonal meresUtvonal_;
 };

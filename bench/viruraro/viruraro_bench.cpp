@@ -133,6 +133,14 @@ void BM_CsupaszRajzolas(benchmark::State& state) {
     }
 }
 
+// The overview drawn in two bands on two threads (the window uses one band per core).
+void BM_UjrarajzolParhuzamos(benchmark::State& state) {
+    auto& k = Env();
+    k.felulet.SavokBeallit(2);
+    for (auto _ : state) k.logika.Ujrarajzol();
+    k.felulet.SavokBeallit(1);
+}
+
 // Ten wheel steps in about the middle: a street-level view.
 void BM_UjrarajzolNagyitva(benchmark::State& state) {
     auto& k = Env();
@@ -225,6 +233,7 @@ MERES(BM_HalozatBetoltes);
 MERES(BM_CsupaszOlvasas);
 MERES(BM_Ujrarajzol);
 MERES(BM_CsupaszRajzolas);
+MERES(BM_UjrarajzolParhuzamos);
 MERES(BM_UjrarajzolNagyitva);
 MERES(BM_UjrarajzolFeliratokkal)->Arg(0)->Arg(1);
 MERES(BM_KerekVisszajelzes);
@@ -277,8 +286,7 @@ int main(int argc, char** argv) {
     Arany(riporter, "zoomed-in redraw / overview redraw", "BM_UjrarajzolNagyitva", "BM_Ujrarajzol", 0.2);
     Arany(riporter, "thinned labels / no labels", "BM_UjrarajzolFeliratokkal/1", "BM_Ujrarajzol", 2.0);
     Arany(riporter, "all labels / no labels", "BM_UjrarajzolFeliratokkal/0", "BM_Ujrarajzol", 2.0);
-    std::printf("%-40s not built: the redraw runs single-threaded on the UI thread\n",
-                "parallel redraw / bare drawing");
+    Arany(riporter, "parallel redraw / bare drawing", "BM_UjrarajzolParhuzamos", "BM_CsupaszRajzolas", 0.6);
     if (riporter.idok.count("BM_KerekLepes")) {
         const double ms = riporter.idok.at("BM_KerekLepes");
         std::printf("%-40s %6.2f ms wall, %6.2f ms CPU (goal: under one frame, 16.7 ms) %s\n",

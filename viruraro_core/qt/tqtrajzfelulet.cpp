@@ -4,7 +4,9 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <thread>
 
 namespace viruraro {
 
@@ -75,12 +77,14 @@ QPainter& TQtRajzFelulet::Festo() {
         festo_->setBackground(Qt::white);
         festo_->setBackgroundMode(Qt::OpaqueMode);
         festo_->setBrush(Qt::NoBrush);
+        szovegToll_ = false;
     }
     return *festo_;
 }
 
 void TQtRajzFelulet::Lezar() {
     festo_.reset();
+    if (felvesz_) Lejatszas();
 }
 
 void TQtRajzFelulet::Kesz() {
@@ -100,22 +104,38 @@ QPen SzakaszToll(std::uint32_t szin, int vastagsag) {
 
 void TQtRajzFelulet::Toll(std::uint32_t szin, int vastagsag) {
     Festo().setPen(SzakaszToll(szin, vastagsag));
+    szovegToll_ = false;
 }
 
 void TQtRajzFelulet::Torles() {
+    if (savok_ > 1 && kep_.height() >= savok_) {
+        // Whatever was drawn before is covered: the rest of the redraw is recorded.
+        festo_.reset();
+        felvesz_ = true;
+        felvetel_.clear();
+        felvettVonalak_.clear();
+        felvettPontok_.clear();
+        felvettSzovegek_.clear();
+        felvettBetuk_.clear();
+        Felvesz({TParancs::Feher});
+        return;
+    }
     Festo().fillRect(kep_.rect(), Qt::white);
 }
 
 void TQtRajzFelulet::Pixel(int x, int y, std::uint32_t szin) {
+    if (felvesz_) return Felvesz({TParancs::Pixel, x, y, x + 1, y + 1, szin});
     Festo().fillRect(x, y, 1, 1, WindowsSzin(szin));
 }
 
 void TQtRajzFelulet::Teglalap(int bal, int fent, int jobb, int lent, std::uint32_t szin) {
     if (jobb <= bal || lent <= fent) return;
+    if (felvesz_) return Felvesz({TParancs::Teglalap, bal, fent, jobb, lent, szin});
     Festo().fillRect(bal, fent, jobb - bal, lent - fent, WindowsSzin(szin));
 }
 
 void TQtRajzFelulet::Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastagsag) {
+    if (felvesz_) return Felvesz({TParancs::Vonal, a.x, a.y, b.x, b.y, szin, vastagsag});
     Toll(szin, vastagsag);
     Festo().drawLine(a.x, a.y, b.x, b.y);
 }
@@ -125,14 +145,25 @@ void TQtRajzFelulet::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin
         TRajzFelulet::Pontok(pontok, szin, meret);
         return;
     }
+    if (felvesz_) {
+        const int elso = static_cast<int>(felvettPontok_.size());
+        for (const auto& p : pontok) felvettPontok_.emplace_back(p.x, p.y);
+        return Felvesz({TParancs::Pontok, elso, static_cast<int>(pontok.size()), 0, 0, szin, 1});
+    }
     pontok_.clear();
     pontok_.reserve(pontok.size());
     for (const auto& p : pontok) pontok_.emplace_back(p.x, p.y);
     Festo().setPen(QPen(WindowsSzin(szin), 0));
+    szovegToll_ = false;
     Festo().drawPoints(pontok_.data(), static_cast<int>(pontok_.size()));
 }
 
 void TQtRajzFelulet::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) {
+    if (felvesz_) {
+        const int elso = static_cast<int>(felvettVonalak_.size());
+        for (const auto& s : szakaszok) felvettVonalak_.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
+        return Felvesz({TParancs::Vonalak, elso, static_cast<int>(szakaszok.size()), 0, 0, szin, vastagsag});
+    }
     vonalak_.clear();
     vonalak_.reserve(szakaszok.size());
     for (const auto& s : szakaszok) vonalak_.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
@@ -141,6 +172,7 @@ void TQtRajzFelulet::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32
 }
 
 void TQtRajzFelulet::InverzKeret(int bal, int fent, int jobb, int lent) {
+    if (felvesz_) return Felvesz({TParancs::Inverz, bal, fent, jobb, lent});
     QPainter& f = Festo();
     f.save();
     f.setCompositionMode(QPainter::RasterOp_NotDestination);
@@ -164,6 +196,7 @@ void TQtRajzFelulet::BetuBeallit(const TBetu& betu) {
         szelessegek_.clear();
     }
     betuSzin_ = WindowsSzin(betu.szin);
+    szovegToll_ = false;
 }
 
 TSzovegMeret TQtRajzFelulet::SzovegMeret(const std::string& szoveg) {
@@ -175,10 +208,128 @@ TSzovegMeret TQtRajzFelulet::SzovegMeret(const std::string& szoveg) {
 
 void TQtRajzFelulet::Szoveg(int x, int y, const std::string& szoveg) {
     if (!metrika_) metrika_.emplace(betu_);
+    if (felvesz_) {
+        if (felvettBetuk_.empty() || felvettBetuk_.back().first != betu_.toString()) {
+            felvettBetuk_.emplace_back(betu_.toString(), metrika_->height());
+        }
+        felvettSzovegek_.push_back(Q(szoveg));
+        return Felvesz({TParancs::Szoveg, x, y + metrika_->ascent(),
+                        static_cast<int>(felvettSzovegek_.size()) - 1, 0, betuSzin_.rgb(),
+                        static_cast<int>(felvettBetuk_.size()) - 1});
+    }
     QPainter& f = Festo();
-    f.setFont(betu_);
-    f.setPen(betuSzin_);
+    if (!szovegToll_) {  // labels come in long runs of one font
+        f.setFont(betu_);
+        f.setPen(betuSzin_);
+        szovegToll_ = true;
+    }
     f.drawText(x, y + metrika_->ascent(), Q(szoveg));
+}
+
+void TQtRajzFelulet::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka) const {
+    QPainter f(&kep);
+    f.setRenderHint(QPainter::Antialiasing, false);
+    f.setBackground(Qt::white);
+    f.setBackgroundMode(Qt::OpaqueMode);
+    f.setBrush(Qt::NoBrush);
+    // Whether rows y0..y1 (inclusive), widened by m, reach the band.
+    const auto bent = [&](int y0, int y1, int m) {
+        return std::max(y0, y1) + m >= fent && std::min(y0, y1) - m < lent;
+    };
+    munka.betuk.clear();
+    for (const auto& [leiras, _] : felvettBetuk_) munka.betuk.emplace_back().fromString(leiras);
+    int betu = -1;
+    for (const TParancs& p : felvetel_) {
+        switch (p.fajta) {
+            case TParancs::Feher:
+                f.fillRect(0, fent, kep.width(), lent - fent, Qt::white);
+                break;
+            case TParancs::Pixel:
+            case TParancs::Teglalap:
+                if (bent(p.b, p.d - 1, 0)) f.fillRect(p.a, p.b, p.c - p.a, p.d - p.b, WindowsSzin(p.szin));
+                break;
+            case TParancs::Vonal:
+                if (bent(p.b, p.d, p.vastagsag + 2)) {
+                    f.setPen(SzakaszToll(p.szin, p.vastagsag));
+                    f.drawLine(p.a, p.b, p.c, p.d);
+                }
+                break;
+            case TParancs::Vonalak: {
+                munka.vonalak.clear();
+                const int m = p.vastagsag + 2;
+                for (int i = p.a; i < p.a + p.b; ++i) {
+                    const QLine& v = felvettVonalak_[static_cast<std::size_t>(i)];
+                    if (bent(v.y1(), v.y2(), m)) munka.vonalak.push_back(v);
+                }
+                f.setPen(SzakaszToll(p.szin, p.vastagsag));
+                f.drawLines(munka.vonalak.data(), static_cast<int>(munka.vonalak.size()));
+                break;
+            }
+            case TParancs::Pontok:
+                munka.pontok.clear();
+                for (int i = p.a; i < p.a + p.b; ++i) {
+                    const QPoint& q = felvettPontok_[static_cast<std::size_t>(i)];
+                    if (bent(q.y(), q.y(), 1)) munka.pontok.push_back(q);
+                }
+                f.setPen(QPen(WindowsSzin(p.szin), 0));
+                f.drawPoints(munka.pontok.data(), static_cast<int>(munka.pontok.size()));
+                break;
+            case TParancs::Szoveg: {
+                // (a, b) is the baseline; a text keeps within a height above and below it.
+                const int magassag = felvettBetuk_[static_cast<std::size_t>(p.vastagsag)].second;
+                if (!bent(p.b - 2 * magassag, p.b + 2 * magassag, 0)) break;
+                if (betu != p.vastagsag) {
+                    f.setFont(munka.betuk[static_cast<std::size_t>(p.vastagsag)]);
+                    betu = p.vastagsag;
+                }
+                f.setPen(QColor::fromRgb(p.szin));
+                f.drawText(p.a, p.b, felvettSzovegek_[static_cast<std::size_t>(p.c)]);
+                break;
+            }
+            case TParancs::Inverz: {
+                const int y0 = std::min(p.b, p.d), y1 = std::max(p.b, p.d);
+                if (!bent(y0, y1, 0)) break;
+                f.end();
+                TQtRajzFelulet inverz(kep);
+                inverz.InverzKeret(p.a, p.b, p.c, p.d);
+                inverz.Lezar();
+                f.begin(&kep);
+                f.setRenderHint(QPainter::Antialiasing, false);
+                f.setBackground(Qt::white);
+                f.setBackgroundMode(Qt::OpaqueMode);
+                f.setBrush(Qt::NoBrush);
+                if (betu >= 0) f.setFont(munka.betuk[static_cast<std::size_t>(betu)]);
+                break;
+            }
+        }
+    }
+}
+
+void TQtRajzFelulet::Lejatszas() {
+    felvesz_ = false;
+    const int magassag = kep_.height();
+    const int savok = savok_;
+    savRajzok_.resize(static_cast<std::size_t>(savok));
+    const auto hatar = [&](int k) { return magassag * k / savok; };
+    std::vector<std::thread> szalak;
+    for (int k = 1; k < savok; ++k) {
+        TSavRajz& munka = savRajzok_[static_cast<std::size_t>(k)];
+        if (munka.kep.size() != kep_.size() || munka.kep.format() != kep_.format()) {
+            munka.kep = QImage(kep_.size(), kep_.format());
+        }
+        szalak.emplace_back([this, &munka, fent = hatar(k), lent = hatar(k + 1)] {
+            SavRajzolas(munka.kep, fent, lent, munka);
+        });
+    }
+    // The first band straight into the map image: the other bands' rows are overwritten below.
+    SavRajzolas(kep_, 0, hatar(1), savRajzok_[0]);
+    for (auto& szal : szalak) szal.join();
+    const auto sorHossz = static_cast<std::size_t>(kep_.bytesPerLine());
+    for (int k = 1; k < savok; ++k) {
+        const QImage& sav = savRajzok_[static_cast<std::size_t>(k)].kep;
+        for (int y = hatar(k); y < hatar(k + 1); ++y)
+            std::memcpy(kep_.scanLine(y), sav.constScanLine(y), sorHossz);
+    }
 }
 
 }  // namespace viruraro

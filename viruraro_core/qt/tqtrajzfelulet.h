@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,21 +52,56 @@ public:
     // Closes the painter, e.g. before the image is replaced.
     void Lezar();
 
+    // With more than one band a full redraw (from Torles to Kesz) is recorded and then drawn by
+    // that many threads, each into an image of its own of the full size (so lines are clipped
+    // exactly as on the map image) but only with what reaches its band of rows; the bands are
+    // copied together. The image is the same as drawn by one thread.
+    void SavokBeallit(int savok) { savok_ = std::max(1, savok); }
+
 private:
+    // One recorded drawing call; lines, points and texts sit in the side tables.
+    struct TParancs {
+        enum Fajta { Feher, Pixel, Teglalap, Vonal, Vonalak, Pontok, Szoveg, Inverz } fajta;
+        int a = 0, b = 0, c = 0, d = 0;  // coordinates, or first and count in a side table
+        std::uint32_t szin = 0;
+        int vastagsag = 0;  // pen width, point size, or the font's index for a text
+    };
+    struct TSavRajz {
+        QImage kep;
+        std::vector<QLine> vonalak;
+        std::vector<QPoint> pontok;
+        std::vector<QFont> betuk;
+    };
+
     QPainter& Festo();
     void Toll(std::uint32_t szin, int vastagsag);
+    void Felvesz(const TParancs& p) { felvetel_.push_back(p); }
+    void Lejatszas();
+    void SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka) const;
 
     QImage& kep_;
     std::function<void()> frissites_;
     std::unique_ptr<QPainter> festo_;
     QFont betu_;
     QColor betuSzin_;
+    bool szovegToll_ = false;  // the painter holds the label font and colour
     // The font's measures and the widths of texts already measured in it: a redraw measures
     // the same identifiers and road names again and again.
     std::optional<QFontMetrics> metrika_;
     std::unordered_map<std::string, int> szelessegek_;
     std::vector<QLine> vonalak_;
     std::vector<QPoint> pontok_;
+
+    int savok_ = 1;
+    bool felvesz_ = false;
+    std::vector<TParancs> felvetel_;
+    std::vector<QLine> felvettVonalak_;
+    std::vector<QPoint> felvettPontok_;
+    std::vector<QString> felvettSzovegek_;
+    // A font goes to the threads as its description, so that each holds a font of its own (a
+    // shared one caches its engine without a lock), with its height.
+    std::vector<std::pair<QString, int>> felvettBetuk_;
+    std::vector<TSavRajz> savRajzok_;
 };
 
 }  // namespace viruraro

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <thread>
 
 #include "platform/widgets/qtuzenetek.h"
 #include "platform/widgets/sugoablak.h"
@@ -57,6 +58,8 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
                }),
       logika_(konfig, felulet_, *this, uzenetek_) {
     setWindowTitle(QStringLiteral("Nagyítás demonstráció"));
+    // The full redraw in bands, one per core.
+    felulet_.SavokBeallit(static_cast<int>(std::thread::hardware_concurrency()));
     kep_.fill(Qt::white);
     kepWidget_ = new TKepWidget(kep_);
     gorgeto_ = new QScrollArea(this);

@@ -267,7 +267,8 @@ TEST_F(HalozatTeszt, ReportsUnsortedIdentifiersAndSkippedEdgeLines) {
     EXPECT_NE(h->Figyelmeztetesek()[0].find("3. sor (\"B     \")"), std::string::npos)
         << h->Figyelmeztetesek()[0];
     // The empty line holds no edge and is not counted; the first real loss is line 3.
-    EXPECT_NE(h->Figyelmeztetesek()[1].find("3 sorát kihagytam"), std::string::npos) << h->Figyelmeztetesek()[1];
+    EXPECT_NE(h->Figyelmeztetesek()[1].find("3 sorát kihagytam"), std::string::npos)
+        << h->Figyelmeztetesek()[1];
     EXPECT_NE(h->Figyelmeztetesek()[1].find("3. sor: \"A     X     \""), std::string::npos)
         << h->Figyelmeztetesek()[1];
 
@@ -295,6 +296,60 @@ TEST(HalozatFajlok, OnlyRegularFilesAreOpenedAndMessagesNameTheFolder) {
     EXPECT_FALSE(h->HalozatBetoltes(800, 600, mappa));
     ASSERT_EQ(h->Figyelmeztetesek().size(), 2u);
     for (const auto& f : h->Figyelmeztetesek()) EXPECT_NE(f.find(mappa.string()), std::string::npos) << f;
+}
+
+}  // namespace
+
+namespace {
+
+// Every edge line kept or skipped as the binary search of its two identifiers says, in sorted
+// and unsorted point files, with short lines and a last line without its end.
+TEST_F(HalozatTeszt, EdgesFollowTheIdentifierSearchExactly) {
+    std::mt19937 gen(99);
+    const std::string betuk = "AB \xc1\xf5\xff";
+    const auto azon = [&] {
+        std::string a(6, ' ');
+        for (auto& c : a) c = betuk[gen() % betuk.size()];
+        return a;
+    };
+    for (bool rendezett : {true, false}) {
+        SCOPED_TRACE(rendezett ? "sorted" : "unsorted");
+        std::vector<std::string> azonok(300);
+        for (auto& a : azonok) a = azon();
+        if (rendezett) {
+            std::sort(azonok.begin(), azonok.end(), [](const std::string& a, const std::string& b) {
+                return std::lexicographical_compare(
+                    a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+                        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+                    });
+            });
+            azonok.erase(std::unique(azonok.begin(), azonok.end()), azonok.end());
+        }
+        std::string pontok;
+        for (std::size_t i = 0; i < azonok.size(); ++i) pontok += azonok[i] + "         1         2\r\n";
+        std::vector<std::string> sorok;
+        for (int k = 0; k < 2000; ++k) {
+            const std::string kezdo = gen() % 4 ? azonok[gen() % azonok.size()] : azon();
+            const std::string veg = gen() % 4 ? azonok[gen() % azonok.size()] : azon();
+            std::string sor = kezdo + veg + "Ut";
+            if (gen() % 10 == 0) sor.resize(gen() % 13);  // cut inside an identifier
+            sorok.push_back(sor);
+        }
+        std::string elek;
+        for (const auto& s : sorok) elek += s + "\n";
+        elek += azonok[0] + azonok[1].substr(0, 5);  // the last line ends early, with no line end
+        sorok.push_back(azonok[0] + azonok[1].substr(0, 5));
+        ASSERT_FALSE(Betolt(pontok, elek));
+        std::vector<int> vart;
+        for (const auto& s : sorok) {
+            const auto k = h->PontKeres(s.substr(0, std::min<std::size_t>(6, s.size())));
+            const auto v = h->PontKeres(s.size() > 6 ? s.substr(6, 6) : "");
+            if (k.talalt && v.talalt) vart.push_back(v.index);
+        }
+        ASSERT_EQ(h->ElSzam(), static_cast<int>(vart.size()));
+        for (std::size_t j = 0; j < vart.size(); ++j)
+            EXPECT_EQ(h->VegPont(static_cast<int>(j) + 1), vart[j]) << j;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "viruraro_core/thalozat.h"
+#include "viruraro_core/tnezet.h"
+
+namespace viruraro {
+
+// A uniform grid over the base picture that lists the points and edges near each cell, so a
+// zoomed-in redraw only looks at what may be visible. Built once after the network is loaded.
+class TTerkepRacs {
+public:
+    void Epit(const THalozat& h);
+
+    // Indices, ascending, of every edge (points) whose drawing, widened by margo pixels on each
+    // side, may meet the image of the view; a superset, to be checked on the image coordinates.
+    void Elek(const TNezet& n, int margo, std::vector<int>& ki);
+    void Pontok(const TNezet& n, int margo, std::vector<int>& ki);
+    // The start point of edge j.
+    int Kezdo(int j) const { return kezdo_[static_cast<std::size_t>(j)]; }
+
+private:
+    struct TCellak {
+        int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+        int Darab() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
+    };
+    TCellak Tartomany(double bal, double jobb, double lent, double fent) const;
+    TCellak Lathato(const TNezet& n, int margo) const;
+    // Gathers the members of the cells once each (an edge may sit in several) and sorts them.
+    void Gyujt(const TCellak& c, const std::vector<int>& kezdet, const std::vector<int>& tagok,
+               const std::vector<int>& mindig, int osszes, std::vector<int>& ki);
+
+    static constexpr int Oldal = 64;      // cells per side
+    static constexpr int MaxCella = 256;  // an edge over more cells is checked on every redraw
+
+    double cellaX_ = 1, cellaY_ = 1;
+    int pontSzam_ = 0, elSzam_ = 0;
+    std::vector<int> kezdo_;
+    // Compressed lists: the members of cell c are tagok[kezdet[c] .. kezdet[c + 1]).
+    std::vector<int> elKezdet_, elTagok_, hosszuElek_;
+    std::vector<int> pontKezdet_, pontTagok_;
+    std::vector<std::uint32_t> jelolt_;  // the query that last took an index, against doubles
+    std::uint32_t lekeres_ = 0;
+};
+
+}  // namespace viruraro
