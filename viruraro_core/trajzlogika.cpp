@@ -89,11 +89,11 @@ void TRajzLogika::FeliratRitkitasBeallit(bool be) {
     if (nezet_.W > 0) Ujrarajzol();  // before start-up there is nothing to redraw
 }
 
-void TRajzLogika::Feliratok(int sor) {
+void TRajzLogika::Feliratok(TRajzFelulet& cel, int sor) {
     const auto& r = beallitasok_.Sor(sor);
     if (!r.AzonositoLatszik()) return;
     const TBetu betu = RekordbolBetu(r);
-    felulet_.BetuBeallit(betu);
+    cel.BetuBeallit(betu);
     const THalozat& h = *halozat_;
     // The texts of a row are converted once for the network, their sizes once for a font.
     TFeliratTar& tar = feliratTar_[sor == PontSor ? 0 : 1];
@@ -114,10 +114,10 @@ void TRajzLogika::Feliratok(int sor) {
     const auto kiir = [&](TKepPont p, int k) {
         const std::string& szoveg = tar.szovegek[k];
         TSzovegMeret& m = tar.meretek[k];
-        if (m.szelesseg < 0) m = felulet_.SzovegMeret(szoveg);
+        if (m.szelesseg < 0) m = cel.SzovegMeret(szoveg);
         const int bal = p.x - m.szelesseg / 2, fent = p.y - m.magassag / 2;
         if (!feliratRitkitas_) {
-            felulet_.Szoveg(bal, fent, szoveg);
+            cel.Szoveg(bal, fent, szoveg);
             return;
         }
         if (bal >= nezet_.W || fent >= nezet_.H || bal + m.szelesseg <= 0 || fent + m.magassag <= 0) return;
@@ -131,7 +131,7 @@ void TRajzLogika::Feliratok(int sor) {
         for (int y = s0; y <= s1; ++y) {
             for (int x = c0; x <= c1; ++x) foglalt_[static_cast<std::size_t>(y * oszlopok + x)] = 1;
         }
-        felulet_.Szoveg(bal, fent, szoveg);
+        cel.Szoveg(bal, fent, szoveg);
     };
     for (int i = 1; i <= h.PontSzam(); ++i) {
         const auto a = PontKepernyon(h, nezet_, i);
@@ -151,12 +151,18 @@ void TRajzLogika::Ujrarajzol() {
     KiemelesTorles();
     if (ujrarajzolaskor) ujrarajzolaskor();
     felulet_.Torles();
+    TerkepRajzol(felulet_);
+    meresUtvonal_.Rajzol();
+    felulet_.Kesz();
+}
+
+void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
     if (feliratRitkitas_) {
         foglalt_.assign(
             static_cast<std::size_t>((nezet_.W + Cella - 1) / Cella) * ((nezet_.H + Cella - 1) / Cella), 0);
     }
-    Feliratok(PontSor);
-    Feliratok(SzakaszSor);
+    Feliratok(cel, PontSor);
+    Feliratok(cel, SzakaszSor);
     const THalozat& h = *halozat_;
     kepPontok_.resize(h.PontSzam() + 1);
     for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = PontKepernyon(h, nezet_, i);
@@ -173,7 +179,7 @@ void TRajzLogika::Ujrarajzol() {
     for (int i : jeloltek_) {
         if (latszik(kepPontok_[i], kepPontok_[i], pontMargo)) lathatoPontok_.push_back(kepPontok_[i]);
     }
-    felulet_.Pontok(lathatoPontok_, pont.JelSzin(Alap), pont.JelMeret(Alap));
+    cel.Pontok(lathatoPontok_, pont.JelSzin(Alap), pont.JelMeret(Alap));
     const auto& szakasz = beallitasok_.Sor(SzakaszSor);
     const int elMargo = szakasz.JelMeret(ElJel + Alap) + 2;
     racs_.Elek(nezet_, elMargo, jeloltek_);
@@ -182,9 +188,7 @@ void TRajzLogika::Ujrarajzol() {
         const TKepSzakasz s{kepPontok_[racs_.Kezdo(j)], kepPontok_[h.VegPont(j)]};
         if (latszik(s.a, s.b, elMargo)) szakaszok_.push_back(s);
     }
-    felulet_.Vonalak(szakaszok_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));
-    meresUtvonal_.Rajzol();
-    felulet_.Kesz();
+    cel.Vonalak(szakaszok_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));
 }
 
 void TRajzLogika::KepMouseDown(bool balGomb, int x, int y) {

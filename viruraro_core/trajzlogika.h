@@ -34,6 +34,9 @@ public:
 
     void Kezdokep();
     void Ujrarajzol();
+    // The map of the current view (labels, points, segments) onto a surface: the window's image in
+    // a redraw, another surface for an export.
+    void TerkepRajzol(TRajzFelulet& cel);
     // Stores a new view and redraws.
     void NezetBeallit(const TNezet& nezet);
     // A view change that may wait: with rajzolasKeres set only the view is stored and the
@@ -91,7 +94,7 @@ public:
     std::function<void()> talalatNezetkor;
 
 private:
-    void Feliratok(int sor);
+    void Feliratok(TRajzFelulet& cel, int sor);
     const TMenuPont* MenuPontKeres(const std::string& nev) const;
 
     const TProgramKonfig& konfig_;
