@@ -27,6 +27,7 @@ class QtWatchTabla;
 class TBeallitasForm;
 class TBeszurasTorlesForm;
 class TKepPanel;
+class TLepesParancsok;
 class TQtVaszon;
 class TSugo;
 class TUjPFFaForm;
@@ -44,6 +45,7 @@ public:
 
     TPFFaVezerlo& vezerlo() { return *vezerlo_; }
     TSugo& sugo() { return *sugo_; }
+    TLepesParancsok& lepesek() { return *lepesek_; }
     QString panelSzoveg(int index) const;
 
     // Menus.
@@ -136,6 +138,7 @@ private:
     std::unique_ptr<TPFFaVezerlo> vezerlo_;
     std::unique_ptr<Parbeszedek> parbeszedek_;
     std::unique_ptr<DokumentumLogika> dokumentum_;
+    TLepesParancsok* lepesek_ = nullptr;  // a child of the window
 };
 
 }  // namespace treeshow
