@@ -100,7 +100,6 @@ QAction* TLepesParancsok::parancs(const QString& felirat, const QString& tipp,
                                   std::function<void()> muvelet) {
     auto* akcio = new QAction(felirat, &ablak_);
     akcio->setToolTip(tipp);
-    akcio->setStatusTip(tipp);
     TSugo::kornyezet(akcio, kSugoTema);
     ablak_.addAction(akcio);
     connect(akcio, &QAction::triggered, this, [this, muvelet = std::move(muvelet)] {
