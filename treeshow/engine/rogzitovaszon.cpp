@@ -5,8 +5,12 @@
 namespace treeshow {
 
 void TRogzitoVaszon::Rogzit(Hivas hivas) {
-    if (hivas.fajta == Fajta::Kitolt && EgeszFelulet(hivas.a, hivas.b, hivas.c, hivas.d))
-        Kitoltesek.push_back({Hossz(), Most});
+    const std::size_t utolso = Kitoltesek.empty() ? Kezdet : Kitoltesek.back().hely;
+    if (hivas.fajta == Fajta::Kitolt && EgeszFelulet(hivas.a, hivas.b, hivas.c, hivas.d)) {
+        Kitoltesek.push_back({Hossz(), Most, nullptr});
+    } else if (Hossz() - utolso >= KepKoz && MutatottHely == Hossz()) {
+        if (auto kep = Cel.kepMentes()) Kitoltesek.push_back({Hossz(), Most, std::move(kep)});
+    }
     Vegrehajt(hivas);
     Hivasok.push_back(std::move(hivas));
     MutatottHely = Hossz();
@@ -65,11 +69,13 @@ void TRogzitoVaszon::EszkozokBeallit(const Eszkozok& e) {
 
 void TRogzitoVaszon::Visszajatszik(std::size_t hossz) {
     hossz = std::clamp(hossz, Kezdet, Hossz());
-    const auto utolso = std::find_if(Kitoltesek.rbegin(), Kitoltesek.rend(),
-                                     [&](const Kitoltes& k) { return k.hely < hossz; });
+    const auto utolso = std::find_if(Kitoltesek.rbegin(), Kitoltesek.rend(), [&](const Kitoltes& k) {
+        return k.hely < hossz || (k.kep && k.hely == hossz);
+    });
     std::size_t tol = Kezdet;
     if (utolso != Kitoltesek.rend()) {
         tol = utolso->hely;
+        if (utolso->kep) Cel.kepVisszatolt(*utolso->kep);
         EszkozokBeallit(utolso->eszkozok);
     }
     for (std::size_t i = tol; i < hossz; ++i) Vegrehajt(Hivasok[i - Kezdet]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,9 @@
 namespace treeshow {
 
 // Passes every drawing call to the real surface and keeps it, so that the picture of any earlier
-// moment can be painted again exactly: the picture after the first n calls is the surface filled by
-// the last whole-surface fill before n, followed by the calls from there to n.
+// moment can be painted again exactly: the picture after the first n calls is the last starting
+// point before n (a whole-surface fill, or a copy of the picture every KepKoz calls when the surface
+// can make one), followed by the calls from there to n.
 class TRogzitoVaszon final : public Vaszon {
 public:
     explicit TRogzitoVaszon(Vaszon& cel) : Cel(cel) {}
@@ -56,10 +58,14 @@ private:
         std::optional<int> meret;
         bool atlatszo = false;
     };
+    // A starting point: the call at `hely` fills the whole surface, or `kep` is the picture before it.
     struct Kitoltes {
-        std::size_t hely;   // absolute position of the whole fill
-        Eszkozok eszkozok;  // before it
+        std::size_t hely;
+        Eszkozok eszkozok;  // before the call
+        std::shared_ptr<const VaszonKep> kep;
     };
+    // Calls between two copies of the picture: a step back repaints at most this many.
+    static constexpr std::size_t KepKoz = 3000;
 
     void Rogzit(Hivas hivas);
     void Vegrehajt(const Hivas& hivas);

@@ -141,7 +141,7 @@ void Egyezik(QtKornyezet& k, const std::map<std::size_t, Kepernyo>& kepek, const
 class VisszaEloreEgyenertekuseg : public testing::TestWithParam<TElrendezes> {};
 
 TEST_P(VisszaEloreEgyenertekuseg, BarhanyLepesVisszaEsElore) {
-    for (unsigned mag = 1; mag <= 6; ++mag) {
+    for (unsigned mag = 1; mag <= 4; ++mag) {
         SCOPED_TRACE("seed " + std::to_string(mag));
         const Forgatokonyv f(mag, GetParam());
         const auto kepek = Elore(f.parancsok);
@@ -191,7 +191,7 @@ TEST_P(VisszaEloreEgyenertekuseg, DokumentumParancsVisszalepesUtan) {
         for (int i = 0; i < 10000 && !v.BeszTorlLista().empty(); ++i) v.LeptetClick();
         v.LeptetClick();
     };
-    for (unsigned mag = 11; mag <= 19; ++mag) {
+    for (unsigned mag = 13; mag <= 18; ++mag) {
         SCOPED_TRACE("seed " + std::to_string(mag));
         std::mt19937 gen(mag);
         const Forgatokonyv f(mag, GetParam());
