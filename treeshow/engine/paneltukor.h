@@ -1,8 +1,10 @@
 #pragma once
 
-#include <map>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <utility>
 
 #include "treeshow/engine/allapotsor.h"
 #include "treeshow/engine/kodnezet.h"
@@ -12,13 +14,27 @@
 namespace treeshow {
 
 // What the panels show: watch cells, listing and highlighted row, command states, status panels.
+// Flat tables: a snapshot is taken after every step. An unset entry was never written.
 struct TPanelAllapot {
-    std::map<std::pair<int, int>, std::string> Watch;
+    static constexpr std::size_t ParancsHely = 32;
+    using Parancsok = std::array<std::int8_t, ParancsHely>;  // -1 unset, else 0 / 1
+    static constexpr Parancsok Ures = [] {
+        Parancsok p{};
+        p.fill(-1);
+        return p;
+    }();
+
+    std::array<std::array<std::optional<std::string>, 2>, 5> Watch;
     Listazas Lista;
     int Kijelolt = -1;
-    std::map<TParancs, bool> Engedelyezett;
-    std::map<TParancs, bool> Jelolt;
-    std::map<int, std::string> Panelek;
+    Parancsok Engedelyezett = Ures;
+    Parancsok Jelolt = Ures;
+    std::array<std::optional<std::string>, 5> Panelek;
+
+    static bool Hely(TParancs p) { return static_cast<std::size_t>(p) < ParancsHely; }
+    void Allit(Parancsok& tabla, TParancs p, bool be) {
+        if (Hely(p)) tabla[static_cast<std::size_t>(p)] = be ? 1 : 0;
+    }
 
     friend bool operator==(const TPanelAllapot& a, const TPanelAllapot& b) {
         return a.Watch == b.Watch && a.Lista.data() == b.Lista.data() && a.Lista.size() == b.Lista.size() &&

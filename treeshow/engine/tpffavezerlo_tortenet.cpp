@@ -10,12 +10,12 @@ TLepesPillanat TPFFaVezerlo::Pillanat(bool hatar) const {
     p.Fa = Fa->Pillanat();
     p.Panelek = Tukor.Allapot();
     // The modified mark belongs to the document, not to a step: a step back never clears it.
-    p.Panelek.Panelek.erase(4);
+    p.Panelek.Panelek[4].reset();
     // A continuous run is stopped when its snapshot is shown again: keep the stopped buttons.
     if (Fut) {
         for (TParancs lepes : {TParancs::Leptetes, TParancs::Inditas, TParancs::GyorsRajz})
-            p.Panelek.Engedelyezett[lepes] = true;
-        p.Panelek.Engedelyezett[TParancs::Leallitas] = false;
+            p.Panelek.Allit(p.Panelek.Engedelyezett, lepes, true);
+        p.Panelek.Allit(p.Panelek.Engedelyezett, TParancs::Leallitas, false);
     }
     p.MuveletSor = MuveletSor;
     p.SorTag = SorTag;
