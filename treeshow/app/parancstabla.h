@@ -11,7 +11,7 @@ namespace treeshow {
 // mirrors each change onto its menu items and tool buttons.
 class ParancsTabla final : public ParancsAllapot {
 public:
-    static constexpr int kParancsSzam = static_cast<int>(TParancs::mnuFeketemagassag) + 1;
+    static constexpr int kParancsSzam = static_cast<int>(TParancs::MuveletElore) + 1;
     using Figyelo = std::function<void(TParancs)>;
 
     // Everything starts disabled and unchecked.

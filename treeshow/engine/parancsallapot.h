@@ -17,6 +17,12 @@ enum class TParancs {
     Modositas,
     Modositas1,
     mnuFeketemagassag,
+    // Stepping through the snapshots of the run.
+    VisszaLepes,
+    EloreLepes,
+    MuveletVegeig,
+    MuveletVissza,
+    MuveletElore,
 };
 
 class ParancsAllapot {

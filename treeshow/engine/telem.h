@@ -26,6 +26,8 @@ public:
     TElem* Bal = nullptr;
     TElem* Jobb = nullptr;
     std::uint8_t FeketeMagassag = 0;
+    // Place among the tree's nodes in creation order (links of a snapshot refer to it).
+    int Sorszam = -1;
 
     static constexpr int Meret = 30;
 

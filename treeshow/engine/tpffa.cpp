@@ -15,6 +15,7 @@ TPFFa::~TPFFa() {
 
 TElem* TPFFa::UjElem(std::uint8_t kulcs) {
     Elemek.push_back(std::make_unique<TElem>(kulcs));
+    Elemek.back()->Sorszam = static_cast<int>(Elemek.size()) - 1;
     return Elemek.back().get();
 }
 

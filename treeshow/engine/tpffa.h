@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "treeshow/engine/elrendezes.h"
+#include "treeshow/engine/fapillanat.h"
 #include "treeshow/engine/szin.h"
 #include "treeshow/engine/telem.h"
 #include "treeshow/engine/vaszon.h"
@@ -81,6 +82,10 @@ public:
     void BeszurJavitLepes(std::uint8_t& sor);
     void TorolLepes(std::uint8_t& sor);
     void TorolJavitLepes(std::uint8_t& sor);
+
+    // The whole state for stepping back; Visszaallit draws nothing.
+    TFaPillanat Pillanat() const;
+    void Visszaallit(const TFaPillanat& pillanat);
 
 private:
     TElem* UjElem(std::uint8_t kulcs);

@@ -2,7 +2,11 @@
 
 namespace treeshow {
 
-TPFFaVezerlo::TPFFaVezerlo(TVezerloKapcsolatok kapcsolatok) : K(kapcsolatok) {}
+TPFFaVezerlo::TPFFaVezerlo(TVezerloKapcsolatok kapcsolatok)
+    : Valodi(kapcsolatok),
+      Rajz(kapcsolatok.kep),
+      Tukor(kapcsolatok.watch, kapcsolatok.kod, kapcsolatok.parancsok, kapcsolatok.allapot),
+      K{Rajz, Tukor, Tukor, kapcsolatok.idozito, Tukor, Tukor} {}
 
 TPFFaVezerlo::~TPFFaVezerlo() = default;
 
@@ -13,6 +17,7 @@ void TPFFaVezerlo::Kezdes() {
     K.parancsok.jelol(TParancs::mnuFeketemagassag, FeketeMagassagBe);
     KepTorles(szinek::Szurke);
     IdokozMs = 1;
+    TortenetGombok();
 }
 
 void TPFFaVezerlo::SorKijelol(int n) {
@@ -53,6 +58,16 @@ void TPFFaVezerlo::ModositasJelTorol() {
 }
 
 void TPFFaVezerlo::LeptetClick() {
+    if (Lepesek.VanKovetkezo()) {
+        PillanatraLep(Lepesek.Index() + 1);
+        return;
+    }
+    const std::size_t hossz = MuveletSor.size();
+    Leptet();
+    Rogzit(MuveletSor.size() != hossz);
+}
+
+void TPFFaVezerlo::Leptet() {
     if (!MuveletSor.empty()) {
         if (!Fa) Init();
         if (SorTag == TagTorles)
@@ -89,6 +104,7 @@ void TPFFaVezerlo::FaRajzolas() {
         LepesGombok(true);
         K.parancsok.engedelyez(TParancs::Leallitas, false);
     }
+    TortenetGombok();
 }
 
 void TPFFaVezerlo::Leallit() {
@@ -103,11 +119,13 @@ void TPFFaVezerlo::GyorsRajzClick() {
 void TPFFaVezerlo::UjraClick() {
     if (Eredeti.empty()) return;
     Leallit();
+    MultElhagy();
     MuveletSor = Eredeti;
     SorTag = TagBeszuras;
     AlapBeallit();
     Init();
     HelyekFrissit();
+    TortenetKezd();
 }
 
 void TPFFaVezerlo::AlapBeallit() {
@@ -168,6 +186,7 @@ void TPFFaVezerlo::HelyekFrissit() {
 void TPFFaVezerlo::ElrendezesBeallit(TElrendezes elrendezes) {
     BeallitottElrendezes = elrendezes;
     if (!Fa || Fa->Elrendezes == elrendezes) return;
+    MultElhagy();
     Atrendez([&] {
         Fa->Elrendezes = elrendezes;
         // Keys queued for insertion keep their slots; a key being inserted may count twice, which
@@ -178,41 +197,50 @@ void TPFFaVezerlo::ElrendezesBeallit(TElrendezes elrendezes) {
         }
         Fa->HelyekBeallit(std::move(kulcsok));
     });
+    PillanatFrissit();
 }
 
 void TPFFaVezerlo::UjDokumentum(const std::vector<std::string>& kulcsok) {
     Leallit();
+    MultElhagy();
     Eredeti = kulcsok;
     MuveletSor = kulcsok;
     SorTag = TagBeszuras;
     AlapBeallit();
     Init();
     HelyekFrissit();
+    TortenetKezd();
 }
 
 void TPFFaVezerlo::Beszuras(const std::vector<std::string>& kulcsok) {
     if (kulcsok.empty()) return;
+    MultElhagy();
     MuveletSor = kulcsok;
     SorTag = TagBeszuras;
     LepesGombok(true);
     ModosultBeallit();
     HelyekFrissit();
+    Rogzit(true);
 }
 
 void TPFFaVezerlo::Torles(const std::vector<std::string>& kulcsok) {
     if (kulcsok.empty()) return;
+    MultElhagy();
     MuveletSor = kulcsok;
     SorTag = TagTorles;
     LepesGombok(true);
     ModosultBeallit();
     HelyekFrissit();
+    Rogzit(true);
 }
 
 void TPFFaVezerlo::Modositas(const std::vector<std::string>& kulcsok) {
     if (kulcsok.empty()) return;
+    MultElhagy();
     MuveletSor = kulcsok;
     ModosultBeallit();
     HelyekFrissit();
+    Rogzit(true);
 }
 
 TSzinek TPFFaVezerlo::Szinek() const {
@@ -224,6 +252,7 @@ int TPFFaVezerlo::CsuszkaPozicio() const {
 }
 
 void TPFFaVezerlo::BeallitasokAlkalmaz(const TSzinek& szinek, int csuszka) {
+    MultElhagy();
     Beallitott = szinek;
     IdokozMs = csuszka <= 0 ? 1 : csuszka * 100;
     if (!Fa) {
@@ -237,14 +266,17 @@ void TPFFaVezerlo::BeallitasokAlkalmaz(const TSzinek& szinek, int csuszka) {
     Fa->ReszfaRajzol(Fa->Gyoker);
     if (FeketeMagassagEngedelyezett) FeketeMagassagFrissit(Fa->FeketeMagassagSzin);
     K.idozito.intervallum(IdokozMs);
+    PillanatFrissit();
 }
 
 void TPFFaVezerlo::FeketeMagassagClick() {
+    MultElhagy();
     FeketeMagassagBe = !FeketeMagassagBe;
     K.parancsok.jelol(TParancs::mnuFeketemagassag, FeketeMagassagBe);
     if (Fa)
         Fa->FeketeMagassagRajzol(K.kep, FeketeMagassagBe ? Fa->FeketeMagassagSzin : Fa->HatterSzin,
                                  Fa->Gyoker);
+    PillanatFrissit();
 }
 
 }  // namespace treeshow

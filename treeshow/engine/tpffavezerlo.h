@@ -20,6 +20,10 @@
 //   listings and highlights rows, starts and stops the timer, enables commands (and the check mark
 //   of "Fekete-magasság") and writes the status panels 0-4. The window repaints the surface after
 //   each forwarded call.
+// - Stepping back: "Vissza egy lépést" -> VisszaLepes(), "Előre egy lépést" -> EloreLepes(), "Művelet
+//   végéig" -> MuveletVegeig(), "Művelet visszavonása" / "Művelet újra" -> MuveletVissza() /
+//   MuveletElore(), faster / slower -> Gyorsabb() / Lassabb(). The driver keeps a snapshot after every
+//   step; their commands are enabled through the same adapter.
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +33,10 @@
 #include "treeshow/engine/allapotsor.h"
 #include "treeshow/engine/idozito.h"
 #include "treeshow/engine/kodnezet.h"
+#include "treeshow/engine/lepestortenet.h"
+#include "treeshow/engine/paneltukor.h"
 #include "treeshow/engine/parancsallapot.h"
+#include "treeshow/engine/rogzitovaszon.h"
 #include "treeshow/engine/szin.h"
 #include "treeshow/engine/tpffa.h"
 #include "treeshow/engine/vaszon.h"
@@ -73,6 +80,20 @@ public:
     void TorlesLeptetes();
     void SorKijelol(int n);
 
+    // Stepping through the snapshots of the run. Each stops a continuous run first. Forward
+    // replays the snapshots after a step back, then steps on as LeptetClick does.
+    void VisszaLepes();
+    void EloreLepes();
+    // Steps forward until the operation at the head of the queue has ended.
+    void MuveletVegeig();
+    void MuveletVissza();
+    void MuveletElore();
+    // The continuous run's interval as the settings' track-bar position 0-10 (0 the fastest).
+    void SebessegBeallit(int csuszka);
+    void Gyorsabb();
+    void Lassabb();
+    const TLepesTortenet& Tortenet() const { return Lepesek; }
+
     // Document commands.
     void AlapBeallit();
     void Init();
@@ -111,6 +132,7 @@ public:
     std::uint8_t ForgatSor() const { return ForgatSorSzamlalo; }
 
 private:
+    void Leptet();
     void KepTorles(TSzin szin);
     void StatuszIr();
     void LepesGombok(bool be);
@@ -123,7 +145,26 @@ private:
     void Atrendez(F&& valtozas);
     static std::uint8_t KulcsErtek(const std::string& szoveg);
 
+    // Snapshots (tpffavezerlo_tortenet.cpp).
+    TLepesPillanat Pillanat(bool hatar) const;
+    // A new snapshot after a step or a document command.
+    void Rogzit(bool hatar);
+    // The screen changed without a step: the current snapshot is taken again.
+    void PillanatFrissit();
+    // A new document: the history starts again with its first snapshot.
+    void TortenetKezd();
+    // Before a command changes the state: the snapshots after the one shown are dropped.
+    void MultElhagy();
+    void PillanatraLep(std::size_t index);
+    bool LephetElore() const;
+    void TortenetGombok();
+
+    // The real adapters; K passes the surface and the panels through the recorders below.
+    TVezerloKapcsolatok Valodi;
+    TRogzitoVaszon Rajz;
+    TPanelTukor Tukor;
     TVezerloKapcsolatok K;
+    TLepesTortenet Lepesek;
     std::unique_ptr<TPFFa> Fa;
     std::vector<std::string> MuveletSor;  // BeszTorlLista
     int SorTag = TagBeszuras;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "treeshow/engine/szin.h"
@@ -9,6 +10,12 @@ namespace treeshow {
 struct TMeret {
     int szelesseg = 0;
     int magassag = 0;
+};
+
+// A copy of a surface's whole picture (see Vaszon::kepMentes).
+class VaszonKep {
+public:
+    virtual ~VaszonKep() = default;
 };
 
 // The bitmap surface the tree draws on. Keeps a pen (1 pixel wide), a brush (solid or transparent)
@@ -38,6 +45,11 @@ public:
     virtual TMeret szovegMeret(const std::string& szoveg) = 0;
     // Fills the rectangle with the brush, no outline.
     virtual void kitolt(int x1, int y1, int x2, int y2) = 0;
+
+    // A copy of the picture for kepVisszatolt, from surfaces that can keep one (null otherwise):
+    // stepping back paints from such copies instead of repainting a whole run.
+    virtual std::shared_ptr<const VaszonKep> kepMentes() { return nullptr; }
+    virtual void kepVisszatolt(const VaszonKep&) {}
 };
 
 }  // namespace treeshow

@@ -53,7 +53,7 @@ TEST_F(NezetTeszt, AlapbolARajzValtozatlanEsAMenukBenneVannak) {
     EXPECT_FALSE(ablak.SzabalyPanel->isVisible());
     QStringList menuk;
     for (QAction* a : ablak.menuBar()->actions()) menuk << a->text();
-    EXPECT_EQ(menuk, (QStringList{"&Fájl", "Szerkes&ztés", "&Nézet", "Sú&gó"}));
+    EXPECT_EQ(menuk, (QStringList{"&Fájl", "Szerkes&ztés", "&Nézet", "&Lépések", "Sú&gó"}));
     EXPECT_EQ(TSugo::kornyezetKeres(ablak.SzabalyPanel), 41);
     EXPECT_EQ(TSugo::kornyezetKeres(ablak.KepMentesForm->Nagyitas), 17);
 

@@ -21,6 +21,7 @@
 #include "treeshow/app/widgets/tbeallitasform.h"
 #include "treeshow/app/widgets/tbeszurastorlesform.h"
 #include "treeshow/app/widgets/tkeppanel.h"
+#include "treeshow/app/widgets/tlepesparancsok.h"
 #include "treeshow/app/widgets/tnevjegyform.h"
 #include "treeshow/app/widgets/tsugo.h"
 #include "treeshow/app/widgets/tujpffaform.h"
@@ -155,6 +156,9 @@ TPFFaForm::TPFFaForm(platform::UzenetAblakok& uzenetek, std::unique_ptr<FajlVala
         TVezerloKapcsolatok{*naplo_, *watchTabla_, *kodNezet_, *idozito_, parancsok_, *allapotSor_});
     parbeszedek_ = std::make_unique<Parbeszedek>(*this);
     dokumentum_ = std::make_unique<DokumentumLogika>(*vezerlo_, uzenetek_, *parbeszedek_);
+    lepesek_ = new TLepesParancsok(*this, *vezerlo_, [this] { nezetFrissit(); });
+    lepesek_->beepit(*menuBar(), *findChild<QToolBar*>());
+    for (const auto& [p, akcio] : lepesek_->akciok()) parancsAkciok_[p] = akcio;
 
     BeallitasForm = new TBeallitasForm(uzenetek_, this);
     BeszurasTorlesForm = new TBeszurasTorlesForm(uzenetek_, this);
@@ -390,6 +394,7 @@ void TPFFaForm::BeallitasokClick() {
         vezerlo_->BeallitasokAlkalmaz(beallitas.szinek(), beallitas.pozicio());
         vezerlo_->ElrendezesBeallit(beallitas.elrendezes());
     });
+    lepesek_->sebessegFrissit();
 }
 
 void TPFFaForm::mnuFeketemagassagClick() {

@@ -28,6 +28,7 @@ class TBeallitasForm;
 class TBeszurasTorlesForm;
 class TKepPanel;
 class TKepMentesForm;
+class TLepesParancsok;
 class TQtVaszon;
 class TRajzKeszito;
 class TRajzNaplo;
@@ -48,6 +49,7 @@ public:
 
     TPFFaVezerlo& vezerlo() { return *vezerlo_; }
     TSugo& sugo() { return *sugo_; }
+    TLepesParancsok& lepesek() { return *lepesek_; }
     QString panelSzoveg(int index) const;
 
     // Menus.
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<TPFFaVezerlo> vezerlo_;
     std::unique_ptr<Parbeszedek> parbeszedek_;
     std::unique_ptr<DokumentumLogika> dokumentum_;
+    TLepesParancsok* lepesek_ = nullptr;  // a child of the window
 };
 
 }  // namespace treeshow

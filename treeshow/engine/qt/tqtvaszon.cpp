@@ -8,6 +8,12 @@ namespace treeshow {
 namespace {
 constexpr int PontPerMeter96Dpi = 3780;
 
+// QImage shares its pixels until one copy is painted on: a copy costs memory only then.
+struct TQtKep final : VaszonKep {
+    explicit TQtKep(QImage k) : kep(std::move(k)) {}
+    QImage kep;
+};
+
 QColor QSzin(TSzin szin) {
     return QColor(szin.r, szin.g, szin.b);
 }
@@ -115,6 +121,18 @@ TQtVaszon::TSzovegKep& TQtVaszon::Szoveg(const std::string& szoveg) {
 
 void TQtVaszon::kitolt(int x1, int y1, int x2, int y2) {
     Festo().fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Ecset);
+}
+
+std::shared_ptr<const VaszonKep> TQtVaszon::kepMentes() {
+    return std::make_shared<TQtKep>(kep());
+}
+
+void TQtVaszon::kepVisszatolt(const VaszonKep& mentes) {
+    const auto* qt = dynamic_cast<const TQtKep*>(&mentes);
+    if (qt == nullptr || qt->kep.size() != Kep.size()) return;
+    Painter.reset();
+    BetuValtozott = true;
+    Kep = qt->kep;
 }
 
 }  // namespace treeshow

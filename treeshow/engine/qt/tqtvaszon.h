@@ -37,6 +37,8 @@ public:
     void szoveg(int x, int y, const std::string& szoveg) override;
     TMeret szovegMeret(const std::string& szoveg) override;
     void kitolt(int x1, int y1, int x2, int y2) override;
+    std::shared_ptr<const VaszonKep> kepMentes() override;
+    void kepVisszatolt(const VaszonKep& mentes) override;
 
 private:
     QPainter& Festo();

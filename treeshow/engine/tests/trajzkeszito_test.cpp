@@ -73,6 +73,37 @@ TEST(RajzKeszito, UjrarajzolvaMindenLepesbenAFeluletKepe) {
     }
 }
 
+// Stepping back repaints the surface from the recorded drawing; the kept primitives follow it, so
+// a scaled or vector picture shows the step on the screen.
+TEST(RajzKeszito, VisszalepveIsAFeluletKepe) {
+    KeszitoKornyezet k;
+    k.vezerlo.UjDokumentum({"50", "20", "80", "10", "30", "25"});
+    int lepes = 0;
+    while (!k.vezerlo.BeszTorlLista().empty()) {
+        k.vezerlo.LeptetClick();
+        ++lepes;
+    }
+    const auto ellenoriz = [&](int i) {
+        const QImage kepernyo = k.keszito.Kep(k.Fa(), {});
+        QImage ujra(kepernyo.size(), QImage::Format_RGB32);
+        ujra.setDotsPerMeterX(kepernyo.dotsPerMeterX());
+        ujra.setDotsPerMeterY(kepernyo.dotsPerMeterY());
+        QPainter festo(&ujra);
+        k.keszito.Fest(festo, k.Fa(), {}, k.keszito.Felulet(), 1.0);
+        festo.end();
+        ASSERT_LE(Elteres(kepernyo, ujra), 40) << "back step " << i;
+    };
+    for (int i = 1; i <= lepes; ++i) {
+        k.vezerlo.VisszaLepes();
+        ASSERT_NO_FATAL_FAILURE(ellenoriz(i));
+    }
+    for (int i = 1; i <= lepes; i += 2) {
+        k.vezerlo.EloreLepes();
+        k.vezerlo.EloreLepes();
+        ASSERT_NO_FATAL_FAILURE(ellenoriz(-i));
+    }
+}
+
 TEST(RajzKeszito, EgyesSkalanAPngAKepernyoKepe) {
     KeszitoKornyezet k;
     k.vezerlo.UjDokumentum({"10", "20", "30", "40"});
