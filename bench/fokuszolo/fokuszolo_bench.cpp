@@ -12,60 +12,27 @@
 
 #include "fokuszolo/fokuszolokonfig.h"
 #include "fokuszolo/tfokuszolokezelo.h"
-#include "platform/uzenetek.h"
+#include "bench/terkepkornyezet.h"
 #include "viruraro_core/qt/tqtrajzfelulet.h"
 #include "viruraro_core/trajzlogika.h"
 
 using namespace fokuszolo;
+using namespace terkepbench;
 
 namespace {
 
-constexpr int W = 1920, H = 1080;
-
-std::filesystem::path Mappa() {
-    const char* m = std::getenv("VIRURARO_MAP_MAX");
-    return m && *m ? m : KP_MAP_MAX;
-}
-
-class CsendesUzenetek final : public platform::UzenetAblakok {
-public:
-    void mutat(platform::UzenetTipus, const std::string&, const std::string& szoveg) override {
-        std::fprintf(stderr, "%s\n", szoveg.c_str());
-    }
-    platform::Valasz kerdez(const std::string&, const std::string&, platform::KerdesGombok) override {
-        return platform::Valasz::Igen;
-    }
-};
-
-class NullAllapot final : public viruraro::TAllapotSor {
-public:
-    void PanelSzoveg(int, const std::string&) override {}
-};
-
-// The window's state without a window: image, surface, logic and Fokuszolo's commands.
-struct Kornyezet {
-    std::filesystem::path munka = std::filesystem::temp_directory_path() / "fokuszolo_bench";
-    QImage kep{W, H, QImage::Format_RGB32};
-    viruraro::TQtRajzFelulet felulet{kep};
-    NullAllapot allapot;
-    CsendesUzenetek uzenetek;
+// The map with Fokuszolo's commands on it.
+struct FokuszKornyezet {
     const viruraro::TProgramKonfig konfig = FokuszoloKonfig();
-    viruraro::TRajzLogika logika{konfig, felulet, allapot, uzenetek};
+    Kornyezet terkep{konfig, "fokuszolo_bench"};
+    viruraro::TRajzLogika& logika = terkep.logika;
     TFokuszoloKezelo kezelo{logika};
 
-    Kornyezet() {
-        std::filesystem::create_directories(munka);
-        for (const char* f : {"pontok.txt", "elek.txt"}) {
-            std::filesystem::copy_file(Mappa() / f, munka / f, std::filesystem::copy_options::overwrite_existing);
-        }
-        logika.Inditas(W, H, munka);
-        kezelo.IndulasVege();
-    }
-    ~Kornyezet() { std::filesystem::remove_all(munka); }
+    FokuszKornyezet() { kezelo.IndulasVege(); }
 };
 
-Kornyezet& Env() {
-    static Kornyezet k;
+FokuszKornyezet& Env() {
+    static FokuszKornyezet k;
     return k;
 }
 
@@ -107,7 +74,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::filesystem::exists(Mappa() / "pontok.txt") || !std::filesystem::exists(Mappa() / "elek.txt")) {
+    if (!VanTerkep()) {
         std::printf("fokuszolo_bench: no full-capacity map in %s (set VIRURARO_MAP_MAX); skipped\n",
                     Mappa().c_str());
         return 0;

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/uzenetek.h"
+#include "bench/terkepkornyezet.h"
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/legkozelebbi.h"
@@ -27,55 +27,14 @@
 #include "viruraro_core/tutvonalkereso.h"
 
 using namespace viruraro;
+using namespace terkepbench;
 
 namespace {
 
-constexpr int W = 1920, H = 1080;
-
 constexpr int Ismetles = 5;
 
-std::filesystem::path Mappa() {
-    const char* m = std::getenv("VIRURARO_MAP_MAX");
-    return m && *m ? m : KP_MAP_MAX;
-}
-
-class CsendesUzenetek final : public platform::UzenetAblakok {
-public:
-    void mutat(platform::UzenetTipus, const std::string&, const std::string& szoveg) override {
-        std::fprintf(stderr, "%s\n", szoveg.c_str());
-    }
-    platform::Valasz kerdez(const std::string&, const std::string&, platform::KerdesGombok) override {
-        return platform::Valasz::Igen;
-    }
-};
-
-class NullAllapot final : public TAllapotSor {
-public:
-    void PanelSzoveg(int, const std::string&) override {}
-};
-
-// The window's state without a window: image, surface, logic on the full network.
-struct Kornyezet {
-    std::filesystem::path munka = std::filesystem::temp_directory_path() / "viruraro_bench";
-    QImage kep{W, H, QImage::Format_RGB32};
-    TQtRajzFelulet felulet{kep};
-    NullAllapot allapot;
-    CsendesUzenetek uzenetek;
-    TRajzLogika logika{ViruraroKonfig(), felulet, allapot, uzenetek};
-
-    Kornyezet() {
-        std::filesystem::create_directories(munka);
-        for (const char* f : {"pontok.txt", "elek.txt"}) {
-            std::filesystem::copy_file(Mappa() / f, munka / f,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        logika.Inditas(W, H, munka);
-    }
-    ~Kornyezet() { std::filesystem::remove_all(munka); }
-};
-
 Kornyezet& Env() {
-    static Kornyezet k;
+    static Kornyezet k(ViruraroKonfig(), "viruraro_bench");
     return k;
 }
 
@@ -269,7 +228,7 @@ void Arany(const AranyRiporter& r, const char* nev, const char* a, const char* b
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::filesystem::exists(Mappa() / "pontok.txt") || !std::filesystem::exists(Mappa() / "elek.txt")) {
+    if (!VanTerkep()) {
         std::printf("viruraro_bench: no full-capacity map in %s (set VIRURARO_MAP_MAX); skipped\n",
                     Mappa().c_str());
         return 0;

@@ -160,7 +160,7 @@ TEST(KepMentesForm, AKiterjesztesDontAFormatumrol) {
 // Fitting shows the whole drawing in a panel lower than the surface.
 TEST_F(NezetTeszt, IllesztesKisAblakban) {
     ablak.resize(1100, 420);
-    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents();
     ablak.vezerlo().UjDokumentum({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
     ablak.GyorsRajz->trigger();
     ablak.NilLevelek->trigger();

@@ -1,0 +1,64 @@
+#pragma once
+
+// What the map viewers' benchmarks share: the full-capacity map and the drawing window's state
+// without a window.
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/uzenetek.h"
+#include "viruraro_core/qt/tqtrajzfelulet.h"
+#include "viruraro_core/trajzlogika.h"
+
+namespace terkepbench {
+
+constexpr int W = 1920, H = 1080;
+
+// VIRURARO_MAP_MAX, else the full-capacity map next to the source tree.
+inline std::filesystem::path Mappa() {
+    const char* m = std::getenv("VIRURARO_MAP_MAX");
+    return m && *m ? m : KP_MAP_MAX;
+}
+
+inline bool VanTerkep() {
+    return std::filesystem::exists(Mappa() / "pontok.txt") && std::filesystem::exists(Mappa() / "elek.txt");
+}
+
+class CsendesUzenetek final : public platform::UzenetAblakok {
+public:
+    void mutat(platform::UzenetTipus, const std::string&, const std::string& szoveg) override {
+        std::fprintf(stderr, "%s\n", szoveg.c_str());
+    }
+    platform::Valasz kerdez(const std::string&, const std::string&, platform::KerdesGombok) override {
+        return platform::Valasz::Igen;
+    }
+};
+
+class NullAllapot final : public viruraro::TAllapotSor {
+public:
+    void PanelSzoveg(int, const std::string&) override {}
+};
+
+// Image, surface and logic on a copy of the map in a folder of its own (nev).
+struct Kornyezet {
+    Kornyezet(const viruraro::TProgramKonfig& konfig, const std::string& nev)
+        : munka(std::filesystem::temp_directory_path() / nev), logika{konfig, felulet, allapot, uzenetek} {
+        std::filesystem::create_directories(munka);
+        for (const char* f : {"pontok.txt", "elek.txt"}) {
+            std::filesystem::copy_file(Mappa() / f, munka / f, std::filesystem::copy_options::overwrite_existing);
+        }
+        logika.Inditas(W, H, munka);
+    }
+    ~Kornyezet() { std::filesystem::remove_all(munka); }
+
+    std::filesystem::path munka;
+    QImage kep{W, H, QImage::Format_RGB32};
+    viruraro::TQtRajzFelulet felulet{kep};
+    NullAllapot allapot;
+    CsendesUzenetek uzenetek;
+    viruraro::TRajzLogika logika;
+};
+
+}  // namespace terkepbench
