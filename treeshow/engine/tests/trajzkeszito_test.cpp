@@ -38,6 +38,18 @@ int Elteres(const QImage& a, const QImage& b) {
     return db;
 }
 
+// Pixels where the surface and the picture drawn again from the kept primitives differ.
+int UjrarajzoltElteres(KeszitoKornyezet& k) {
+    const QImage kepernyo = k.keszito.Kep(k.Fa(), {});
+    QImage ujra(kepernyo.size(), QImage::Format_RGB32);
+    ujra.setDotsPerMeterX(kepernyo.dotsPerMeterX());
+    ujra.setDotsPerMeterY(kepernyo.dotsPerMeterY());
+    QPainter festo(&ujra);
+    k.keszito.Fest(festo, k.Fa(), {}, k.keszito.Felulet(), 1.0);
+    festo.end();
+    return Elteres(kepernyo, ujra);
+}
+
 // Drawn again from the kept primitives, the picture matches the surface at every step of a run,
 // up to the few corner pixels a key's cell leaves outside an erased circle.
 TEST(RajzKeszito, UjrarajzolvaMindenLepesbenAFeluletKepe) {
@@ -49,14 +61,7 @@ TEST(RajzKeszito, UjrarajzolvaMindenLepesbenAFeluletKepe) {
         int lepes = 0;
         const auto ellenoriz = [&] {
             if (lepes % 3 != 0) return;
-            const QImage kepernyo = k.keszito.Kep(k.Fa(), {});
-            QImage ujra(kepernyo.size(), QImage::Format_RGB32);
-            ujra.setDotsPerMeterX(kepernyo.dotsPerMeterX());
-            ujra.setDotsPerMeterY(kepernyo.dotsPerMeterY());
-            QPainter festo(&ujra);
-            k.keszito.Fest(festo, k.Fa(), {}, k.keszito.Felulet(), 1.0);
-            festo.end();
-            ASSERT_LE(Elteres(kepernyo, ujra), 40) << "step " << lepes;
+            ASSERT_LE(UjrarajzoltElteres(k), 40) << "step " << lepes;
         };
         while (!k.vezerlo.BeszTorlLista().empty()) {
             k.vezerlo.LeptetClick();
@@ -83,24 +88,14 @@ TEST(RajzKeszito, VisszalepveIsAFeluletKepe) {
         k.vezerlo.LeptetClick();
         ++lepes;
     }
-    const auto ellenoriz = [&](int i) {
-        const QImage kepernyo = k.keszito.Kep(k.Fa(), {});
-        QImage ujra(kepernyo.size(), QImage::Format_RGB32);
-        ujra.setDotsPerMeterX(kepernyo.dotsPerMeterX());
-        ujra.setDotsPerMeterY(kepernyo.dotsPerMeterY());
-        QPainter festo(&ujra);
-        k.keszito.Fest(festo, k.Fa(), {}, k.keszito.Felulet(), 1.0);
-        festo.end();
-        ASSERT_LE(Elteres(kepernyo, ujra), 40) << "back step " << i;
-    };
     for (int i = 1; i <= lepes; ++i) {
         k.vezerlo.VisszaLepes();
-        ASSERT_NO_FATAL_FAILURE(ellenoriz(i));
+        ASSERT_LE(UjrarajzoltElteres(k), 40) << "back step " << i;
     }
     for (int i = 1; i <= lepes; i += 2) {
         k.vezerlo.EloreLepes();
         k.vezerlo.EloreLepes();
-        ASSERT_NO_FATAL_FAILURE(ellenoriz(-i));
+        ASSERT_LE(UjrarajzoltElteres(k), 40) << "forward again to step " << i + 1;
     }
 }
 
