@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QPainter>
 
+#include "treeshow/engine/qt/tfestorajz.h"
 #include "treeshow/engine/vaszon.h"
 
 namespace treeshow {
@@ -17,26 +16,22 @@ public:
 
     int szelesseg() const override { return Szelesseg; }
     int magassag() const override { return Magassag; }
-    void tollSzin(TSzin szin) override;
-    void ecsetSzin(TSzin szin) override;
-    void ecsetAtlatszo() override;
-    void betuSzin(TSzin szin) override;
-    void betuMeret(int pont) override;
-    void ellipszis(int x1, int y1, int x2, int y2) override;
-    void vonal(int x1, int y1, int x2, int y2) override;
-    void szoveg(int x, int y, const std::string& szoveg) override;
-    TMeret szovegMeret(const std::string& szoveg) override;
-    void kitolt(int x1, int y1, int x2, int y2) override;
+    void tollSzin(TSzin szin) override { Rajz.tollSzin(szin); }
+    void ecsetSzin(TSzin szin) override { Rajz.ecsetSzin(szin); }
+    void ecsetAtlatszo() override { Rajz.ecsetAtlatszo(); }
+    void betuSzin(TSzin szin) override { Rajz.betuSzin(szin); }
+    void betuMeret(int pont) override { Rajz.betuMeret(pont); }
+    void ellipszis(int x1, int y1, int x2, int y2) override { Rajz.ellipszis(Festo, x1, y1, x2, y2); }
+    void vonal(int x1, int y1, int x2, int y2) override { Rajz.vonal(Festo, x1, y1, x2, y2); }
+    void szoveg(int x, int y, const std::string& szoveg) override { Rajz.szoveg(Festo, x, y, szoveg); }
+    TMeret szovegMeret(const std::string& szoveg) override { return Rajz.szovegMeret(szoveg); }
+    void kitolt(int x1, int y1, int x2, int y2) override { Rajz.kitolt(Festo, x1, y1, x2, y2); }
 
 private:
     QPainter& Festo;
     int Szelesseg;
     int Magassag;
-    QColor Toll{Qt::black};
-    QColor Ecset{Qt::white};
-    bool EcsetAtlatszo = false;
-    QColor Betu{Qt::black};
-    QFont Betutipus;
+    TFestoRajz Rajz;
 };
 
 }  // namespace treeshow

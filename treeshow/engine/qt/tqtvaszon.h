@@ -1,16 +1,10 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QStaticText>
-#include <map>
 #include <memory>
-#include <string>
-#include <utility>
 
+#include "treeshow/engine/qt/tfestorajz.h"
 #include "treeshow/engine/vaszon.h"
 
 namespace treeshow {
@@ -27,39 +21,25 @@ public:
 
     int szelesseg() const override { return Kep.width(); }
     int magassag() const override { return Kep.height(); }
-    void tollSzin(TSzin szin) override;
-    void ecsetSzin(TSzin szin) override;
-    void ecsetAtlatszo() override;
-    void betuSzin(TSzin szin) override;
-    void betuMeret(int pont) override;
-    void ellipszis(int x1, int y1, int x2, int y2) override;
-    void vonal(int x1, int y1, int x2, int y2) override;
-    void szoveg(int x, int y, const std::string& szoveg) override;
-    TMeret szovegMeret(const std::string& szoveg) override;
-    void kitolt(int x1, int y1, int x2, int y2) override;
+    void tollSzin(TSzin szin) override { Rajz.tollSzin(szin); }
+    void ecsetSzin(TSzin szin) override { Rajz.ecsetSzin(szin); }
+    void ecsetAtlatszo() override { Rajz.ecsetAtlatszo(); }
+    void betuSzin(TSzin szin) override { Rajz.betuSzin(szin); }
+    void betuMeret(int pont) override { Rajz.betuMeret(pont); }
+    void ellipszis(int x1, int y1, int x2, int y2) override { Rajz.ellipszis(Festo(), x1, y1, x2, y2); }
+    void vonal(int x1, int y1, int x2, int y2) override { Rajz.vonal(Festo(), x1, y1, x2, y2); }
+    void szoveg(int x, int y, const std::string& szoveg) override { Rajz.szoveg(Festo(), x, y, szoveg); }
+    TMeret szovegMeret(const std::string& szoveg) override { return Rajz.szovegMeret(szoveg); }
+    void kitolt(int x1, int y1, int x2, int y2) override { Rajz.kitolt(Festo(), x1, y1, x2, y2); }
     std::shared_ptr<const VaszonKep> kepMentes() override;
     void kepVisszatolt(const VaszonKep& mentes) override;
 
 private:
     QPainter& Festo();
-    const QFontMetrics& Metrika();
-    struct TSzovegKep {
-        QStaticText szoveg;
-        int szelesseg;
-    };
-    // Keys and captions repeat all the time: their layout is made once per point size.
-    TSzovegKep& Szoveg(const std::string& szoveg);
 
     QImage Kep;
     std::unique_ptr<QPainter> Painter;
-    QColor Toll{Qt::black};
-    QColor Ecset{Qt::white};
-    bool EcsetAtlatszo = false;
-    QColor Betu{Qt::black};
-    QFont Betutipus;
-    bool BetuValtozott = true;
-    std::map<int, QFontMetrics> Metrikak;  // by point size
-    std::map<std::pair<int, std::string>, TSzovegKep> Szovegek;
+    TFestoRajz Rajz{&Kep};
 };
 
 }  // namespace treeshow
