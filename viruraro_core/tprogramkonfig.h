@@ -39,4 +39,15 @@ struct TProgramKonfig {
     std::filesystem::path programMappa;
 };
 
+// The "Információ" menu, the same in both programs.
+inline TFoMenu InformacioMenu() {
+    return {"&Információ",
+            {{"mp1_1", "&Pont", "", TParancs::Pont},
+             {"mp1_2", "É&l", "", TParancs::El},
+             {"mp1_4", "&Keresés...", "Ctrl+F", TParancs::Kereses},
+             {"mp1_5", "&Távolságmérés", "", TParancs::Meres, true},
+             {"mp1_6", "Út&vonal", "", TParancs::Utvonal},
+             {"mp1_3", "&Kilépés", "", TParancs::Kilepes, true}}};
+}
+
 }  // namespace viruraro
