@@ -4,16 +4,9 @@
 #include <vector>
 
 #include "viruraro_core/qt/tqtrajzfelulet.h"
+#include "viruraro_core/qt/utf8szoveg.h"
 
 namespace viruraro {
-
-namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
 
 TFestoRajzFelulet::TFestoRajzFelulet(QPainter& festo, int W, int H) : festo_(festo), terulet_(0, 0, W, H) {
     festo_.setRenderHint(QPainter::Antialiasing, false);

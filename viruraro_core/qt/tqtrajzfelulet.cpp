@@ -8,15 +8,13 @@
 #include <limits>
 #include <thread>
 
+#include "viruraro_core/qt/utf8szoveg.h"
+
 namespace viruraro {
 
 namespace {
 
 constexpr std::uint8_t Felkover = 1, Dolt = 2, Alahuzott = 4, Athuzott = 8;
-
-QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 }  // namespace
 

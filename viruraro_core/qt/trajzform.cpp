@@ -21,6 +21,7 @@
 #include "viruraro_core/qt/tkeresform.h"
 #include "viruraro_core/qt/tsettingform.h"
 #include "viruraro_core/nagyitas.h"
+#include "viruraro_core/qt/utf8szoveg.h"
 
 namespace viruraro {
 
@@ -30,10 +31,6 @@ constexpr int Panel0Szelesseg = 150;
 constexpr int AllapotSorMagassag = 20;
 constexpr int MeresFigyeles = 20;      // ms between looks at the window while it is being maximized
 constexpr int MeresLegfeljebb = 1500;  // ms at most to wait for the window system
-
-QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 platform::UzenetAblakok& Valasztott(platform::UzenetAblakok* kivulrol,
                                     const std::unique_ptr<platform::UzenetAblakok>& sajat) {

@@ -19,20 +19,13 @@
 #include "viruraro_core/qt/tbetupanel.h"
 #include "viruraro_core/qt/tmintakep.h"
 #include "viruraro_core/qt/tsetkepform.h"
+#include "viruraro_core/qt/utf8szoveg.h"
 
 namespace viruraro {
 
 namespace {
 
 constexpr int MintaOldal = 20;
-
-QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string S(const QString& s) {
-    return s.toUtf8().toStdString();
-}
 
 std::optional<std::string> FajlValasztas(QWidget* szulo, bool mentes, const std::string& szuro,
                                          const std::filesystem::path& mappa) {

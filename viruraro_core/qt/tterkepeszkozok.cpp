@@ -23,6 +23,7 @@
 #include "viruraro_core/qt/tmeretaranyjel.h"
 #include "viruraro_core/qt/trajzform.h"
 #include "viruraro_core/terkeprajz.h"
+#include "viruraro_core/qt/utf8szoveg.h"
 
 namespace viruraro {
 
@@ -30,14 +31,6 @@ namespace {
 
 constexpr const char* MentesCim = "Kép mentése";
 constexpr int LegtobbMenuben = 20;  // bookmarks listed in the menu itself
-
-QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string S(const QString& s) {
-    return s.toUtf8().toStdString();
-}
 
 }  // namespace
 
@@ -104,7 +97,6 @@ TTerkepEszkozok::TTerkepEszkozok(TRajzForm& ablak, TNavigalo& navigalo, platform
     }
     ablak_.menuBar()->insertMenu(sugoMenu, menu_);
     connect(menu_, &QMenu::aboutToShow, this, &TTerkepEszkozok::MenuFrissites);
-    MenuFrissites();
 
     nevKerdes = [this]() -> std::optional<std::string> {
         QInputDialog dialogus(&ablak_);
