@@ -150,6 +150,7 @@ void TRajzLogika::Ujrarajzol() {
     rajzolasFugg_ = false;
     KiemelesTorles();
     if (ujrarajzolaskor) ujrarajzolaskor();
+    rajzoltNezet_ = nezet_;
     felulet_.Torles();
     TerkepRajzol(felulet_);
     meresUtvonal_.Rajzol();

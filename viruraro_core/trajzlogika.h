@@ -66,6 +66,8 @@ public:
 
     const THalozat& Halozat() const { return *halozat_; }
     const TNezet& Nezet() const { return nezet_; }
+    // The view of the latest full redraw (the image shows it once the redraw is finished).
+    const TNezet& RajzoltNezet() const { return rajzoltNezet_; }
     TRajzBeallitasok& Beallitasok() { return beallitasok_; }
     const std::string& Uzemmod() const { return uzemmod_; }
     int AktPont() const { return aktPont_; }
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<THalozat> halozat_;
     TRajzBeallitasok beallitasok_;
     TNezet nezet_;
+    TNezet rajzoltNezet_;
     std::string uzemmod_;
     bool rajzolasFugg_ = false;
     bool feliratRitkitas_ = false;

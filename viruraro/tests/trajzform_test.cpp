@@ -236,7 +236,8 @@ TEST_F(RajzFormTeszt, WheelStepsShowAScaledPreviewAndShareOneRedraw) {
 TEST_F(RajzFormTeszt, AClickBeforeTheWaitingRedrawPicksOnTheNewView) {
     Kerek(120, QPoint(205, 155));
     Akcio("mp1_1")->trigger();  // a command draws the waiting view first
-    EXPECT_FALSE(ablak.KepWidget()->Elonezet());
+    EXPECT_FALSE(ablak.Logika().RajzolasFugg());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ablak.KepWidget()->Elonezet(); }, 5000));
     Kerek(-120, QPoint(205, 155));
     ASSERT_TRUE(ablak.KepWidget()->Elonezet());
     QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(405, 5));

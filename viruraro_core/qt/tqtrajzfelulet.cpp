@@ -15,6 +15,8 @@ namespace viruraro {
 namespace {
 
 constexpr std::uint8_t Felkover = 1, Dolt = 2, Alahuzott = 4, Athuzott = 8;
+// Segments drawn between two looks at a cancel: a cancelled redraw frees its core quickly.
+constexpr std::size_t VonalCsomag = 2048;
 
 }  // namespace
 
@@ -65,11 +67,19 @@ TQtRajzFelulet::TQtRajzFelulet(QImage& kep, std::function<void()> frissites)
     : kep_(kep), frissites_(std::move(frissites)) {}
 
 TQtRajzFelulet::~TQtRajzFelulet() {
+    HatterMegszakitas();
     Lezar();
+}
+
+void TQtRajzFelulet::HatterBeallit(bool be) {
+    if (!be) HatterBevarasa();
+    hatter_ = be;
+    if (be && !fogado_) fogado_ = std::make_unique<QObject>();
 }
 
 QPainter& TQtRajzFelulet::Festo() {
     if (!festo_) {
+        HatterBevarasa();
         festo_ = std::make_unique<QPainter>(&kep_);
         festo_->setRenderHint(QPainter::Antialiasing, false);
         festo_->setBackground(Qt::white);
@@ -82,12 +92,54 @@ QPainter& TQtRajzFelulet::Festo() {
 
 void TQtRajzFelulet::Lezar() {
     festo_.reset();
-    if (felvesz_) Lejatszas();
+    if (felvesz_) {
+        felvesz_ = false;
+        Lejatszas(kep_);
+    }
+    HatterBevarasa();
 }
 
 void TQtRajzFelulet::Kesz() {
+    if (felvesz_ && hatter_) {
+        HatterInditas();
+        return;
+    }
     Lezar();
     if (frissites_) frissites_();
+}
+
+void TQtRajzFelulet::HatterInditas() {
+    felvesz_ = false;
+    festo_.reset();
+    if (hatterKep_.size() != kep_.size() || hatterKep_.format() != kep_.format()) {
+        hatterKep_ = QImage(kep_.size(), kep_.format());
+    }
+    const unsigned sorszam = ++sorszam_;
+    munka_ = std::thread([this, sorszam] {
+        if (!Lejatszas(hatterKep_)) return;
+        QMetaObject::invokeMethod(
+            fogado_.get(), [this, sorszam] { HatterKesz(sorszam); }, Qt::QueuedConnection);
+    });
+}
+
+void TQtRajzFelulet::HatterKesz(unsigned sorszam) {
+    // The word of a redraw cancelled since must not make the window wait for the newer one.
+    if (sorszam == sorszam_) HatterBevarasa();
+}
+
+void TQtRajzFelulet::HatterBevarasa() {
+    if (!munka_.joinable()) return;
+    munka_.join();
+    festo_.reset();
+    kep_.swap(hatterKep_);
+    if (frissites_) frissites_();
+}
+
+void TQtRajzFelulet::HatterMegszakitas() {
+    if (!munka_.joinable()) return;
+    megszakitas_ = true;
+    munka_.join();
+    megszakitas_ = false;
 }
 
 QPen SzakaszToll(std::uint32_t szin, int vastagsag) {
@@ -106,8 +158,10 @@ void TQtRajzFelulet::Toll(std::uint32_t szin, int vastagsag) {
 }
 
 void TQtRajzFelulet::Torles() {
-    if (savok_ > 1 && kep_.height() >= savok_) {
-        // Whatever was drawn before is covered: the rest of the redraw is recorded.
+    if ((savok_ > 1 || hatter_) && kep_.height() >= savok_) {
+        // Whatever was drawn before is covered: the rest of the redraw is recorded, and a redraw
+        // still being drawn is not needed any more.
+        HatterMegszakitas();
         festo_.reset();
         felvesz_ = true;
         felvetel_.clear();
@@ -224,7 +278,7 @@ void TQtRajzFelulet::Szoveg(int x, int y, const std::string& szoveg) {
     f.drawText(x, y + metrika_->ascent(), Q(szoveg));
 }
 
-void TQtRajzFelulet::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka) const {
+bool TQtRajzFelulet::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka) const {
     QPainter f(&kep);
     f.setRenderHint(QPainter::Antialiasing, false);
     f.setBackground(Qt::white);
@@ -238,6 +292,7 @@ void TQtRajzFelulet::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munk
     for (const auto& [leiras, _] : felvettBetuk_) munka.betuk.emplace_back().fromString(leiras);
     int betu = -1;
     for (const TParancs& p : felvetel_) {
+        if (megszakitas_) return false;
         switch (p.fajta) {
             case TParancs::Feher:
                 f.fillRect(0, fent, kep.width(), lent - fent, Qt::white);
@@ -260,7 +315,11 @@ void TQtRajzFelulet::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munk
                     if (bent(v.y1(), v.y2(), m)) munka.vonalak.push_back(v);
                 }
                 f.setPen(SzakaszToll(p.szin, p.vastagsag));
-                f.drawLines(munka.vonalak.data(), static_cast<int>(munka.vonalak.size()));
+                for (std::size_t i = 0; i < munka.vonalak.size(); i += VonalCsomag) {
+                    if (megszakitas_) return false;
+                    f.drawLines(munka.vonalak.data() + i,
+                                static_cast<int>(std::min(VonalCsomag, munka.vonalak.size() - i)));
+                }
                 break;
             }
             case TParancs::Pontok:
@@ -301,33 +360,35 @@ void TQtRajzFelulet::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munk
             }
         }
     }
+    return true;
 }
 
-void TQtRajzFelulet::Lejatszas() {
-    felvesz_ = false;
-    const int magassag = kep_.height();
+bool TQtRajzFelulet::Lejatszas(QImage& cel) {
+    const int magassag = cel.height();
     const int savok = savok_;
     savRajzok_.resize(static_cast<std::size_t>(savok));
     const auto hatar = [&](int k) { return magassag * k / savok; };
     std::vector<std::thread> szalak;
     for (int k = 1; k < savok; ++k) {
         TSavRajz& munka = savRajzok_[static_cast<std::size_t>(k)];
-        if (munka.kep.size() != kep_.size() || munka.kep.format() != kep_.format()) {
-            munka.kep = QImage(kep_.size(), kep_.format());
+        if (munka.kep.size() != cel.size() || munka.kep.format() != cel.format()) {
+            munka.kep = QImage(cel.size(), cel.format());
         }
         szalak.emplace_back([this, &munka, fent = hatar(k), lent = hatar(k + 1)] {
             SavRajzolas(munka.kep, fent, lent, munka);
         });
     }
-    // The first band straight into the map image: the other bands' rows are overwritten below.
-    SavRajzolas(kep_, 0, hatar(1), savRajzok_[0]);
+    // The first band straight into the target: the other bands' rows are overwritten below.
+    SavRajzolas(cel, 0, hatar(1), savRajzok_[0]);
     for (auto& szal : szalak) szal.join();
-    const auto sorHossz = static_cast<std::size_t>(kep_.bytesPerLine());
+    if (megszakitas_) return false;
+    const auto sorHossz = static_cast<std::size_t>(cel.bytesPerLine());
     for (int k = 1; k < savok; ++k) {
         const QImage& sav = savRajzok_[static_cast<std::size_t>(k)].kep;
         for (int y = hatar(k); y < hatar(k + 1); ++y)
-            std::memcpy(kep_.scanLine(y), sav.constScanLine(y), sorHossz);
+            std::memcpy(cel.scanLine(y), sav.constScanLine(y), sorHossz);
     }
+    return true;
 }
 
 }  // namespace viruraro

@@ -6,12 +6,15 @@
 #include <QLine>
 #include <QPainter>
 #include <QPen>
+#include <QObject>
 #include <QPoint>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +33,12 @@ TBetu QtFontBetu(const QFont& font, const QColor& szin, std::uint8_t karakterKes
 
 // The drawing operations over a QImage. A painter stays open while one event draws; Kesz()
 // closes it and tells the window to show the image.
+//
+// In the background mode a full redraw (from Torles to Kesz) is only recorded on the calling
+// thread; a worker draws it into an image of its own, and on the calling thread's event loop that
+// image replaces the map image and the window is told. A newer full redraw cancels an unfinished
+// one, whose image is thrown away. Every other drawing call waits for the redraw first, so it
+// always draws on the finished image.
 class TQtRajzFelulet final : public TRajzFelulet {
 public:
     explicit TQtRajzFelulet(QImage& kep, std::function<void()> frissites = {});
@@ -49,8 +58,12 @@ public:
     void Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) override;
     void Kesz() override;
 
-    // Closes the painter, e.g. before the image is replaced.
+    // Closes the painter and finishes a redraw still being drawn, e.g. before the image is replaced.
     void Lezar();
+
+    void HatterBeallit(bool be);
+    // A full redraw is being drawn in the background; the map image still shows the one before.
+    bool HatterRajzFolyik() const { return munka_.joinable(); }
 
     // With more than one band a full redraw (from Torles to Kesz) is recorded and then drawn by
     // that many threads, each into an image of its own of the full size (so lines are clipped
@@ -76,8 +89,14 @@ private:
     QPainter& Festo();
     void Toll(std::uint32_t szin, int vastagsag);
     void Felvesz(const TParancs& p) { felvetel_.push_back(p); }
-    void Lejatszas();
-    void SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka) const;
+    // Draws the recording into the image, the bands in parallel; false when cancelled.
+    bool Lejatszas(QImage& cel);
+    bool SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka) const;
+    void HatterInditas();
+    // Waits for the background redraw and shows it (unless it was cancelled).
+    void HatterBevarasa();
+    void HatterMegszakitas();
+    void HatterKesz(unsigned sorszam);
 
     QImage& kep_;
     std::function<void()> frissites_;
@@ -102,6 +121,14 @@ private:
     // shared one caches its engine without a lock), with its height.
     std::vector<std::pair<QString, int>> felvettBetuk_;
     std::vector<TSavRajz> savRajzok_;
+
+    bool hatter_ = false;
+    QImage hatterKep_;
+    std::thread munka_;
+    std::atomic<bool> megszakitas_{false};
+    unsigned sorszam_ = 0;  // of the latest background redraw
+    // Lives on the calling thread: the worker's "done" runs there through its event queue.
+    std::unique_ptr<QObject> fogado_;
 };
 
 }  // namespace viruraro

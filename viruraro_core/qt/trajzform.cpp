@@ -47,16 +47,15 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
       kep_(1, 1, QImage::Format_RGB32),
       felulet_(kep_,
                [this] {
-                   if (!logika_.RajzolasFugg()) {
-                       kepNezet_ = logika_.Nezet();
-                       if (kepWidget_->Elonezet()) kepWidget_->ElonezetBeallit(std::nullopt);
-                   }
+                   kepNezet_ = logika_.RajzoltNezet();
+                   ElonezetFrissites();
                    kepWidget_->update();
                }),
       logika_(konfig, felulet_, *this, uzenetek_) {
     setWindowTitle(QStringLiteral("Nagyítás demonstráció"));
-    // The full redraw in bands, one per core.
+    // The full redraw in the background, in bands, one per core.
     felulet_.SavokBeallit(static_cast<int>(std::thread::hardware_concurrency()));
+    felulet_.HatterBeallit(true);
     kep_.fill(Qt::white);
     kepWidget_ = new TKepWidget(kep_);
     gorgeto_ = new QScrollArea(this);
@@ -110,9 +109,8 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
     rajzIdozito_.setSingleShot(true);
     rajzIdozito_.setInterval(0);
     connect(&rajzIdozito_, &QTimer::timeout, this, [this] { logika_.FuggoRajzolas(); });
-    logika_.rajzolasKeres = [this](const TNezet& uj) {
-        const auto l = NezetLekepezes(kepNezet_, uj);
-        kepWidget_->ElonezetBeallit(QTransform(l.skala, 0, 0, l.skala, l.dx, l.dy));
+    logika_.rajzolasKeres = [this](const TNezet&) {
+        ElonezetFrissites();
         rajzIdozito_.start();
     };
     beallitasokDialogus = [this] { TSettingForm(logika_, uzenetek_, this).exec(); };
@@ -124,8 +122,22 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
     };
 }
 
-TRajzForm::~TRajzForm() {
+TRajzForm::~TRajzForm() = default;
+
+const QImage& TRajzForm::Kep() {
     felulet_.Lezar();
+    return kep_;
+}
+
+void TRajzForm::ElonezetFrissites() {
+    // A view not drawn yet (waiting for the wheel to rest, or being drawn) is shown as the image
+    // scaled and moved to it.
+    if (logika_.Nezet() == kepNezet_) {
+        if (kepWidget_->Elonezet()) kepWidget_->ElonezetBeallit(std::nullopt);
+        return;
+    }
+    const auto l = NezetLekepezes(kepNezet_, logika_.Nezet());
+    kepWidget_->ElonezetBeallit(QTransform(l.skala, 0, 0, l.skala, l.dx, l.dy));
 }
 
 void TRajzForm::MenukLetrehozasa() {

@@ -50,7 +50,8 @@ public:
     void Inditas(const std::filesystem::path& mappa, std::optional<QSize> rajzTerulet = std::nullopt);
 
     TRajzLogika& Logika() { return logika_; }
-    const QImage& Kep() const { return kep_; }
+    // The map image, after a redraw still being drawn has finished.
+    const QImage& Kep();
     TKepWidget* KepWidget() const { return kepWidget_; }
     QMenu* FelugroMenu() const { return felugro_; }
     QString Panel(int i) const;
@@ -81,6 +82,7 @@ private:
     void RitkitasMenu();
     void SugoMutatas();
     void EscAllapot();
+    void ElonezetFrissites();
     QSize RajzTeruletMeres();
 
     const TProgramKonfig& konfig_;

@@ -2,7 +2,9 @@
 // every point and segment gives, at any view, pen and highlight.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QTest>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +62,8 @@ protected:
     teszt::IdeiglenesMappa ideiglenes;
     TProgramKonfig konfig = Konfig();
     QImage kep{W, H, QImage::Format_RGB32};
-    TQtRajzFelulet felulet{kep};
+    std::vector<QImage> mutatott;  // the image each time the window was told to show it
+    TQtRajzFelulet felulet{kep, [this] { mutatott.push_back(kep.copy()); }};
     FelvevoAllapotSor allapot;
     ::teszt::FelvevoUzenetek uzenetek;
     TRajzLogika logika{konfig, felulet, allapot, uzenetek};
@@ -184,6 +187,42 @@ TEST_F(TeljesRajzTeszt, BandsDrawnInParallelEqualOneThread) {
                 logika.KepMouseDown(true, W / 2, H / 3);
                 EXPECT_EQ(kep, Minden());
             }
+        }
+    }
+}
+
+// In the background only the latest view reaches the screen, once, and it equals one thread's
+// drawing; a click after it draws on the finished image.
+TEST_F(TeljesRajzTeszt, BackgroundRedrawShowsOnlyTheLatestView) {
+    auto& t = logika.Beallitasok();
+    t.Sor(2).SetJelMeret(3 + Alap, 5);
+    felulet.HatterBeallit(true);
+    for (int savok : {1, 2}) {
+        felulet.SavokBeallit(savok);
+        for (bool feliratok : {false, true}) {
+            SCOPED_TRACE(testing::Message() << savok << " bands, labels " << feliratok);
+            t.Sor(1).SetAzonositoLatszik(feliratok);
+            t.Sor(2).SetAzonositoLatszik(feliratok);
+            TNezet n = logika.Nezet();
+            n.Kezdokep();
+            const TNezet attekintes = n;
+            for (int i = 0; i < 30; ++i) n = KerekNagyitas(n, 120, W / 3, H / 2).nezet;
+            const QImage elotte = kep.copy();
+            mutatott.clear();
+            logika.NezetBeallit(n);           // drawn in the background...
+            logika.NezetBeallit(attekintes);  // ...and cancelled by a newer view
+            EXPECT_TRUE(mutatott.empty());
+            EXPECT_EQ(kep, elotte);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !felulet.HatterRajzFolyik(); }, 10000));
+            QCoreApplication::processEvents();  // any late word of the cancelled redraw
+            const QImage vart = Minden();
+            ASSERT_EQ(mutatott.size(), 1u);
+            EXPECT_EQ(mutatott[0], vart);
+            EXPECT_EQ(kep, vart);
+            logika.MenuKattintas("mp1_2");
+            logika.KepMouseDown(true, W / 2, H / 3);
+            EXPECT_EQ(kep, Minden());
+            logika.KiemelesTorles();
         }
     }
 }
