@@ -100,6 +100,22 @@ void BM_UjrarajzolParhuzamos(benchmark::State& state) {
     k.felulet.SavokBeallit(1);
 }
 
+// What a full redraw costs the UI thread in the window's way, in the background in one band per
+// core: recording the drawing and starting the worker. The wait for the image is not timed.
+void BM_UjrarajzolHatterben(benchmark::State& state) {
+    auto& k = Env();
+    k.felulet.SavokBeallit(2);
+    k.felulet.HatterBeallit(true);
+    for (auto _ : state) {
+        k.logika.Ujrarajzol();
+        state.PauseTiming();
+        k.felulet.Lezar();
+        state.ResumeTiming();
+    }
+    k.felulet.HatterBeallit(false);
+    k.felulet.SavokBeallit(1);
+}
+
 // Ten wheel steps in about the middle: a street-level view.
 void BM_UjrarajzolNagyitva(benchmark::State& state) {
     auto& k = Env();
@@ -193,6 +209,7 @@ MERES(BM_CsupaszOlvasas);
 MERES(BM_Ujrarajzol);
 MERES(BM_CsupaszRajzolas);
 MERES(BM_UjrarajzolParhuzamos);
+MERES(BM_UjrarajzolHatterben);
 MERES(BM_UjrarajzolNagyitva);
 MERES(BM_UjrarajzolFeliratokkal)->Arg(0)->Arg(1);
 MERES(BM_KerekVisszajelzes);
@@ -246,6 +263,7 @@ int main(int argc, char** argv) {
     Arany(riporter, "thinned labels / no labels", "BM_UjrarajzolFeliratokkal/1", "BM_Ujrarajzol", 2.0);
     Arany(riporter, "all labels / no labels", "BM_UjrarajzolFeliratokkal/0", "BM_Ujrarajzol", 2.0);
     Arany(riporter, "parallel redraw / bare drawing", "BM_UjrarajzolParhuzamos", "BM_CsupaszRajzolas", 0.6);
+    Arany(riporter, "UI thread in a background redraw / bare", "BM_UjrarajzolHatterben", "BM_CsupaszRajzolas", 0.6);
     if (riporter.idok.count("BM_KerekLepes")) {
         const double ms = riporter.idok.at("BM_KerekLepes");
         std::printf("%-40s %6.2f ms wall, %6.2f ms CPU (goal: under one frame, 16.7 ms) %s\n",

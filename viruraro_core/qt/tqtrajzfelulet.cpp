@@ -363,13 +363,67 @@ bool TQtRajzFelulet::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munk
     return true;
 }
 
+std::vector<int> TQtRajzFelulet::SavHatarok(int magassag, int savok) const {
+    // The work of each row, roughly in pixels: a segment counts its length and a fixed cost at
+    // its middle row, a label, a point or a filled rectangle what it covers at its top row.
+    constexpr std::int64_t VonalAlap = 20, SzovegKoltseg = 300;
+    std::vector<std::int64_t> munka(static_cast<std::size_t>(magassag), 0);
+    const auto hozzaad = [&](int y, std::int64_t koltseg) {
+        munka[static_cast<std::size_t>(std::clamp(y, 0, magassag - 1))] += koltseg;
+    };
+    const auto vonal = [&](const QLine& v, int vastagsag) {
+        const int hossz = std::max(std::abs(v.dx()), std::abs(v.dy()));
+        hozzaad(v.y1() + v.dy() / 2, VonalAlap + std::int64_t{hossz} * std::max(1, vastagsag));
+    };
+    for (const TParancs& p : felvetel_) {
+        switch (p.fajta) {
+            case TParancs::Pixel:
+            case TParancs::Teglalap:
+                hozzaad(p.b, std::int64_t{p.c - p.a} * (p.d - p.b));
+                break;
+            case TParancs::Vonal:
+                vonal(QLine(p.a, p.b, p.c, p.d), p.vastagsag);
+                break;
+            case TParancs::Vonalak:
+                for (int i = p.a; i < p.a + p.b; ++i) vonal(felvettVonalak_[static_cast<std::size_t>(i)], p.vastagsag);
+                break;
+            case TParancs::Pontok:
+                for (int i = p.a; i < p.a + p.b; ++i) hozzaad(felvettPontok_[static_cast<std::size_t>(i)].y(), 1);
+                break;
+            case TParancs::Szoveg:
+                hozzaad(p.b, SzovegKoltseg);
+                break;
+            case TParancs::Feher:
+            case TParancs::Inverz:
+                break;
+        }
+    }
+    std::int64_t teljes = 0;
+    for (std::int64_t m : munka) teljes += m;
+    std::vector<int> hatarok(static_cast<std::size_t>(savok) + 1, magassag);
+    hatarok[0] = 0;
+    std::int64_t felette = 0;  // the work of the rows above y
+    int y = 0;
+    for (int k = 1; k < savok; ++k) {
+        if (teljes == 0) {
+            hatarok[static_cast<std::size_t>(k)] = magassag * k / savok;
+            continue;
+        }
+        while (y < magassag && felette * savok < teljes * k) felette += munka[static_cast<std::size_t>(y++)];
+        hatarok[static_cast<std::size_t>(k)] = y;
+    }
+    return hatarok;
+}
+
 bool TQtRajzFelulet::Lejatszas(QImage& cel) {
     const int magassag = cel.height();
     const int savok = savok_;
     savRajzok_.resize(static_cast<std::size_t>(savok));
-    const auto hatar = [&](int k) { return magassag * k / savok; };
+    const std::vector<int> hatarok = SavHatarok(magassag, savok);
+    const auto hatar = [&](int k) { return hatarok[static_cast<std::size_t>(k)]; };
     std::vector<std::thread> szalak;
     for (int k = 1; k < savok; ++k) {
+        if (hatar(k) == hatar(k + 1)) continue;
         TSavRajz& munka = savRajzok_[static_cast<std::size_t>(k)];
         if (munka.kep.size() != cel.size() || munka.kep.format() != cel.format()) {
             munka.kep = QImage(cel.size(), cel.format());
@@ -379,7 +433,7 @@ bool TQtRajzFelulet::Lejatszas(QImage& cel) {
         });
     }
     // The first band straight into the target: the other bands' rows are overwritten below.
-    SavRajzolas(cel, 0, hatar(1), savRajzok_[0]);
+    if (hatar(1) > 0) SavRajzolas(cel, 0, hatar(1), savRajzok_[0]);
     for (auto& szal : szalak) szal.join();
     if (megszakitas_) return false;
     const auto sorHossz = static_cast<std::size_t>(cel.bytesPerLine());

@@ -68,7 +68,8 @@ public:
     // With more than one band a full redraw (from Torles to Kesz) is recorded and then drawn by
     // that many threads, each into an image of its own of the full size (so lines are clipped
     // exactly as on the map image) but only with what reaches its band of rows; the bands are
-    // copied together. The image is the same as drawn by one thread.
+    // copied together. The image is the same as drawn by one thread. Bands are cut where the
+    // recorded work is shared about equally, not into equal heights.
     void SavokBeallit(int savok) { savok_ = std::max(1, savok); }
 
 private:
@@ -91,6 +92,8 @@ private:
     void Felvesz(const TParancs& p) { felvetel_.push_back(p); }
     // Draws the recording into the image, the bands in parallel; false when cancelled.
     bool Lejatszas(QImage& cel);
+    // The first row of each band and the image height after them: bands of about equal work.
+    std::vector<int> SavHatarok(int magassag, int savok) const;
     bool SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka) const;
     void HatterInditas();
     // Waits for the background redraw and shows it (unless it was cancelled).

@@ -110,9 +110,9 @@ TEST(QtBetu, TheLowestHeightOfAFileGivesTheLargestSize) {
 
 namespace {
 
-// Thick lines, symbols and a label just beside a band border (row 15 of 30 with two bands, rows
-// 10 and 20 with three) leave their pixels across it exactly as one thread draws them.
-TEST(QtSavok, DrawingNearBandBordersEqualsOneThread) {
+// Bands are cut where the work is shared out, so something straddles every row here: thick lines,
+// symbols and labels leave their pixels across any border exactly as one thread draws them.
+TEST(QtSavok, DrawingAcrossBandBordersEqualsOneThread) {
     const auto rajz = [](int savok) {
         QImage kep(40, 30, QImage::Format_RGB32);
         kep.fill(Qt::black);
@@ -120,22 +120,21 @@ TEST(QtSavok, DrawingNearBandBordersEqualsOneThread) {
         f.SavokBeallit(savok);
         f.Torles();
         f.BetuBeallit({1, "DejaVu Sans", Piros, -11, 0});
-        f.Szoveg(3, 8, "Ág");
-        const TKepSzakasz szakaszok[] = {{{2, 13}, {37, 13}},
-                                         {{5, 17}, {30, 17}},
-                                         {{8, 9}, {35, 9}},
-                                         {{1, 21}, {20, 22}},
-                                         {{4, 2}, {36, 28}}};
+        for (int y = 0; y < 30; y += 6) f.Szoveg(3 + y, y - 4, "Ág");
+        std::vector<TKepSzakasz> szakaszok;
+        for (int y = 0; y < 30; ++y) szakaszok.push_back({{2 + y % 7, y}, {37 - y % 5, y + y % 3}});
+        szakaszok.push_back({{4, 2}, {36, 28}});
         f.Vonalak(szakaszok, 0x00808080, 5);
-        f.Vonal({10, 14}, {12, 14}, 0x0000FF00, 7);
-        PontRajzol(f, 20, 14, 0x00FF0000, 6);
-        PontRajzol(f, 25, 15, 0x00FF0000, 1);
+        for (int y = 0; y < 30; y += 3) {
+            f.Vonal({10, y}, {12, y}, 0x0000FF00, 7);
+            PontRajzol(f, 20 + y % 9, y, 0x00FF0000, 6);
+            PontRajzol(f, 25, y + 1, 0x00FF0000, 1);
+        }
         f.Kesz();
         return kep;
     };
     const QImage egy = rajz(1);
-    EXPECT_EQ(rajz(2), egy);
-    EXPECT_EQ(rajz(3), egy);
+    for (int savok : {2, 3, 7, 30}) EXPECT_EQ(rajz(savok), egy) << savok << " bands";
 }
 
 }  // namespace
