@@ -18,6 +18,7 @@ void TerkepRajz(TRajzLogika& logika, TRajzFelulet& felulet) {
     auto& beallitasok = logika.Beallitasok();
     felulet.Torles();
     logika.TerkepRajzol(felulet);
+    logika.MeresUtvonal().Rajzol(felulet);
     if (logika.AktPont() != 0) {
         const auto& pont = beallitasok.Sor(PontSor);
         const auto p = PontKepernyon(h, n, logika.AktPont());

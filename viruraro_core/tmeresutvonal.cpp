@@ -83,11 +83,11 @@ void TMeresUtvonal::MeresKattintas(int x, int y) {
     const TKepPont kep{x, y};
     if (!meres_.Pontok().empty()) {
         const TKepPont elozo = TerkeprolKepre(h_, nezet_, meres_.Pontok().back());
-        Szakasz(elozo, kep, true);
-        Jel(elozo, true);  // corners lie over the lines, as after a redraw
+        Szakasz(felulet_, elozo, kep, true);
+        Jel(felulet_, elozo, true);  // corners lie over the lines, as after a redraw
     }
     meres_.Hozzaad(KepbolTerkep(h_, nezet_, x, y));
-    Jel(kep, true);
+    Jel(felulet_, kep, true);
     MeresInfo();
 }
 
@@ -103,13 +103,13 @@ void TMeresUtvonal::UtvonalKattintas(int x, int y) {
     if (kezdo_ == 0 || cel_ != 0) {
         Urit(false, true);
         kezdo_ = pont;
-        Jel(PontKepernyon(h_, nezet_, kezdo_), false);
+        Jel(felulet_, PontKepernyon(h_, nezet_, kezdo_), false);
         allapot_.PanelSzoveg(1, "Útvonal innen: " + Azon(kezdo_) + "  Kattintson a célpont közelébe.");
         return;
     }
     cel_ = pont;
     ut_ = kereso_.Keres(kezdo_, cel_);
-    Rajzol();
+    Rajzol(felulet_);
     UtInfo();
     if (!ut_ && uzenet) {
         uzenet("A(z) " + Azon(kezdo_) + " pontból nem vezet út a(z) " + Azon(cel_) +
@@ -131,38 +131,38 @@ void TMeresUtvonal::UtInfo() {
                                 "  Szakaszok: " + std::to_string(ut_->pontok.size() - 1));
 }
 
-void TMeresUtvonal::Szakasz(TKepPont a, TKepPont b, bool meres) {
+void TMeresUtvonal::Szakasz(TRajzFelulet& cel, TKepPont a, TKepPont b, bool meres) const {
     const auto& r = beallitasok_.Sor(SzakaszSor);
     const std::uint32_t szin =
         meres ? beallitasok_.Sor(PontSor).JelSzin(Aktualis) : r.JelSzin(ElJel + Aktualis);
     const int vastagsag = std::max<int>(r.JelMeret(ElJel + Aktualis), meres ? MeresVastagsag : UtVastagsag);
-    felulet_.Vonal(a, b, szin, vastagsag);
+    cel.Vonal(a, b, szin, vastagsag);
 }
 
-void TMeresUtvonal::Jel(TKepPont p, bool meres) {
+void TMeresUtvonal::Jel(TRajzFelulet& cel, TKepPont p, bool meres) const {
     const auto& r = beallitasok_.Sor(PontSor);
     const std::uint32_t szin =
         meres ? r.JelSzin(Aktualis) : beallitasok_.Sor(SzakaszSor).JelSzin(ElJel + Aktualis);
-    PontRajzol(felulet_, p.x, p.y, szin, std::max<int>(r.JelMeret(Aktualis), JelMeret));
+    PontRajzol(cel, p.x, p.y, szin, std::max<int>(r.JelMeret(Aktualis), JelMeret));
 }
 
-void TMeresUtvonal::Rajzol() {
+void TMeresUtvonal::Rajzol(TRajzFelulet& cel) const {
     if (!meres_.Pontok().empty()) {
         const auto& p = meres_.Pontok();
         for (std::size_t i = 1; i < p.size(); ++i) {
-            Szakasz(TerkeprolKepre(h_, nezet_, p[i - 1]), TerkeprolKepre(h_, nezet_, p[i]), true);
+            Szakasz(cel, TerkeprolKepre(h_, nezet_, p[i - 1]), TerkeprolKepre(h_, nezet_, p[i]), true);
         }
-        for (const auto& q : p) Jel(TerkeprolKepre(h_, nezet_, q), true);
+        for (const auto& q : p) Jel(cel, TerkeprolKepre(h_, nezet_, q), true);
     }
     if (kezdo_ != 0) {
         if (ut_) {
             for (std::size_t i = 1; i < ut_->pontok.size(); ++i) {
-                Szakasz(PontKepernyon(h_, nezet_, ut_->pontok[i - 1]),
+                Szakasz(cel, PontKepernyon(h_, nezet_, ut_->pontok[i - 1]),
                         PontKepernyon(h_, nezet_, ut_->pontok[i]), false);
             }
         }
-        Jel(PontKepernyon(h_, nezet_, kezdo_), false);
-        if (cel_ != 0) Jel(PontKepernyon(h_, nezet_, cel_), false);
+        Jel(cel, PontKepernyon(h_, nezet_, kezdo_), false);
+        if (cel_ != 0) Jel(cel, PontKepernyon(h_, nezet_, cel_), false);
     }
 }
 

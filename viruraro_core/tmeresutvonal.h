@@ -42,8 +42,8 @@ public:
     bool FelugroElnyel() { return std::exchange(elnyelve_, false); }
     // Esc: the measurement and the route are cleared; the mode stays.
     void Megszakitas();
-    // Draws the measurement or route over a freshly drawn map.
-    void Rajzol();
+    // Draws the measurement or route over a freshly drawn map: the window's, or an export's.
+    void Rajzol(TRajzFelulet& cel) const;
 
     TMod Mod() const { return mod_; }
     // A measurement or a route (or its start) is on the map.
@@ -62,8 +62,8 @@ private:
     void MeresInfo();
     void UtInfo();
     std::string Azon(int i) const;
-    void Szakasz(TKepPont a, TKepPont b, bool meres);
-    void Jel(TKepPont p, bool meres);
+    void Szakasz(TRajzFelulet& cel, TKepPont a, TKepPont b, bool meres) const;
+    void Jel(TRajzFelulet& cel, TKepPont p, bool meres) const;
 
     const THalozat& h_;
     const TNezet& nezet_;

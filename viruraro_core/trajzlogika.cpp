@@ -153,7 +153,7 @@ void TRajzLogika::Ujrarajzol() {
     rajzoltNezet_ = nezet_;
     felulet_.Torles();
     TerkepRajzol(felulet_);
-    meresUtvonal_.Rajzol();
+    meresUtvonal_.Rajzol(felulet_);
     felulet_.Kesz();
 }
 

@@ -209,6 +209,17 @@ TEST_F(TerkepEszkozokTeszt, ExportDrawingEqualsTheWindowsImage) {
     auto& t = ablak.Logika().Beallitasok();
     t.Sor(1).SetAzonositoLatszik(true);
     t.Sor(2).SetAzonositoLatszik(true);
+    // A measurement and a route stay on the map while it is zoomed and moved.
+    ablak.mpAltClick("mp1_5");
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(40, 250));
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(300, 100));
+    QTest::mouseClick(ablak.KepWidget(), Qt::RightButton, {}, QPoint(300, 100));
+    ablak.mpAltClick("mp1_6");
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(105, 205));  // D
+    QTest::mouseClick(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(405, 305));  // C
+    ASSERT_TRUE(ablak.Logika().MeresUtvonal().Ut());
+    ASSERT_EQ(ablak.Logika().MeresUtvonal().MeresVonal().Pontok().size(), 3u);
     for (bool ritkitas : {false, true}) {
         ablak.Logika().FeliratRitkitasBeallit(ritkitas);
         for (int lepes = 0; lepes < 3; ++lepes) {
