@@ -2,11 +2,17 @@
 
 // What the map viewers' benchmarks share: the full-capacity map and the drawing window's state
 // without a window.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/uzenetek.h"
 #include "viruraro_core/qt/tqtrajzfelulet.h"
@@ -60,5 +66,42 @@ struct Kornyezet {
     CsendesUzenetek uzenetek;
     viruraro::TRajzLogika logika;
 };
+
+// Keeps each case's time per iteration (the median when repeated) for the figures printed at the
+// end: wall time, and processor time, which is steadier on a shared machine. Milliseconds.
+class IdoRiporter final : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> idok;
+    std::map<std::string, double> cpuIdok;
+    void ReportRuns(const std::vector<Run>& futasok) override {
+        ConsoleReporter::ReportRuns(futasok);
+        for (const auto& r : futasok) {
+            if (r.error_occurred || (!r.aggregate_name.empty() && r.aggregate_name != "median")) continue;
+            std::string nev = r.run_name.function_name;
+            if (!r.run_name.args.empty()) nev += "/" + r.run_name.args;
+            idok[nev] = r.GetAdjustedRealTime();
+            cpuIdok[nev] = r.GetAdjustedCPUTime();
+        }
+    }
+};
+
+// A program's benchmarks on an offscreen application, then its summary; without the map a line
+// says so and nothing runs.
+inline int Futtatas(int argc, char** argv, const char* program,
+                    const std::function<void(const IdoRiporter&)>& osszegzes) {
+    if (!VanTerkep()) {
+        std::printf("%s: no full-capacity map in %s (set VIRURARO_MAP_MAX); skipped\n", program,
+                    Mappa().c_str());
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    IdoRiporter riporter;
+    benchmark::RunSpecifiedBenchmarks(&riporter);
+    osszegzes(riporter);
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace terkepbench

@@ -3,12 +3,7 @@
 // below. Data: VIRURARO_MAP_MAX, else the full-capacity map next to the source tree; without it nothing runs.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QImage>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 
 #include "fokuszolo/fokuszolokonfig.h"
 #include "fokuszolo/tfokuszolokezelo.h"
@@ -60,37 +55,15 @@ void BM_GumiszalagMozgas(benchmark::State& state) {
 BENCHMARK(BM_Ujrarajzol)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GumiszalagMozgas)->Unit(benchmark::kMillisecond);
 
-class AranyRiporter final : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> idok;
-    void ReportRuns(const std::vector<Run>& futasok) override {
-        ConsoleReporter::ReportRuns(futasok);
-        for (const auto& r : futasok) {
-            if (!r.error_occurred) idok[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!VanTerkep()) {
-        std::printf("fokuszolo_bench: no full-capacity map in %s (set VIRURARO_MAP_MAX); skipped\n",
-                    Mappa().c_str());
-        return 0;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    AranyRiporter riporter;
-    benchmark::RunSpecifiedBenchmarks(&riporter);
-    if (riporter.idok.count("BM_Ujrarajzol") && riporter.idok.count("BM_GumiszalagMozgas")) {
+    return Futtatas(argc, argv, "fokuszolo_bench", [](const IdoRiporter& riporter) {
+        if (!riporter.idok.count("BM_Ujrarajzol") || !riporter.idok.count("BM_GumiszalagMozgas")) return;
         const double mozgas = riporter.idok.at("BM_GumiszalagMozgas");
         const double arany = riporter.idok.at("BM_Ujrarajzol") / mozgas;
         std::printf("\nAt 10000 points / 60000 edges, %d x %d: one rubber-band move %.3f ms, a full redraw %.1fx "
                     "as long (goal: at least 10x) %s\n",
                     W, H, mozgas, arany, arany >= 10 ? "OK" : "MISSED");
-    }
-    benchmark::Shutdown();
-    return 0;
+    });
 }

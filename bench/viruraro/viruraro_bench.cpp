@@ -4,7 +4,6 @@
 // source tree; without it nothing runs.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
@@ -12,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -217,24 +215,7 @@ MERES(BM_LegkozelebbiSzakasz);
 MERES(BM_KerekLepes);
 MERES(BM_Utvonal);
 
-// Keeps each case's median time per iteration so the ratios can be printed at the end.
-class AranyRiporter final : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> idok;     // wall time, milliseconds
-    std::map<std::string, double> cpuIdok;  // processor time: steadier on a shared machine
-    void ReportRuns(const std::vector<Run>& futasok) override {
-        ConsoleReporter::ReportRuns(futasok);
-        for (const auto& r : futasok) {
-            if (r.error_occurred || r.aggregate_name != "median") continue;
-            std::string nev = r.run_name.function_name;
-            if (!r.run_name.args.empty()) nev += "/" + r.run_name.args;
-            idok[nev] = r.GetAdjustedRealTime();
-            cpuIdok[nev] = r.GetAdjustedCPUTime();
-        }
-    }
-};
-
-void Arany(const AranyRiporter& r, const char* nev, const char* a, const char* b, double cel) {
+void Arany(const IdoRiporter& r, const char* nev, const char* a, const char* b, double cel) {
     if (!r.idok.count(a) || !r.idok.count(b)) return;
     const double arany = r.idok.at(a) / r.idok.at(b);
     const double cpuArany = r.cpuIdok.at(a) / r.cpuIdok.at(b);
@@ -245,41 +226,36 @@ void Arany(const AranyRiporter& r, const char* nev, const char* a, const char* b
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!VanTerkep()) {
-        std::printf("viruraro_bench: no full-capacity map in %s (set VIRURARO_MAP_MAX); skipped\n",
-                    Mappa().c_str());
-        return 0;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    AranyRiporter riporter;
-    benchmark::RunSpecifiedBenchmarks(&riporter);
-    std::printf("\nRatios of medians at 10000 points / 60000 edges, %d x %d:\n", W, H);
-    Arany(riporter, "HalozatBetoltes / whole-file read", "BM_HalozatBetoltes", "BM_CsupaszOlvasas", 3.0);
-    Arany(riporter, "Ujrarajzol / bare QPainter drawing", "BM_Ujrarajzol", "BM_CsupaszRajzolas", 1.3);
-    Arany(riporter, "wheel feedback / bare drawing", "BM_KerekVisszajelzes", "BM_CsupaszRajzolas", 0.1);
-    Arany(riporter, "zoomed-in redraw / overview redraw", "BM_UjrarajzolNagyitva", "BM_Ujrarajzol", 0.2);
-    Arany(riporter, "thinned labels / no labels", "BM_UjrarajzolFeliratokkal/1", "BM_Ujrarajzol", 2.0);
-    Arany(riporter, "all labels / no labels", "BM_UjrarajzolFeliratokkal/0", "BM_Ujrarajzol", 2.0);
-    Arany(riporter, "parallel redraw / bare drawing", "BM_UjrarajzolParhuzamos", "BM_CsupaszRajzolas", 0.6);
-    Arany(riporter, "UI thread in a background redraw / bare", "BM_UjrarajzolHatterben", "BM_CsupaszRajzolas", 0.6);
-    if (riporter.idok.count("BM_KerekLepes")) {
-        const double ms = riporter.idok.at("BM_KerekLepes");
-        std::printf("%-40s %6.2f ms wall, %6.2f ms CPU (goal: under one frame, 16.7 ms) %s\n",
-                    "wheel step (zoom + redraw)", ms, riporter.cpuIdok.at("BM_KerekLepes"),
-                    ms < 1000.0 / 60 ? "OK" : "MISSED");
-    }
-    if (riporter.idok.count("BM_Utvonal")) {
-        const double ms = riporter.idok.at("BM_Utvonal");
-        std::printf("%-40s %6.2f ms wall, %6.2f ms CPU (goal: under one frame, 16.7 ms) %s\n",
-                    "route corner to corner", ms, riporter.cpuIdok.at("BM_Utvonal"), ms < 1000.0 / 60 ? "OK" : "MISSED");
-    }
-    if (riporter.idok.count("BM_LegkozelebbiSzakasz")) {
-        std::printf("%-40s %6.2f ms wall, %6.2f ms CPU\n", "LegkozelebbiSzakasz",
-                    riporter.idok.at("BM_LegkozelebbiSzakasz"),
-                    riporter.cpuIdok.at("BM_LegkozelebbiSzakasz"));
-    }
-    benchmark::Shutdown();
-    return 0;
+    return Futtatas(argc, argv, "viruraro_bench", [](const IdoRiporter& riporter) {
+        std::printf("\nRatios of medians at 10000 points / 60000 edges, %d x %d:\n", W, H);
+        Arany(riporter, "HalozatBetoltes / whole-file read", "BM_HalozatBetoltes", "BM_CsupaszOlvasas", 3.0);
+        Arany(riporter, "Ujrarajzol / bare QPainter drawing", "BM_Ujrarajzol", "BM_CsupaszRajzolas", 1.3);
+        Arany(riporter, "wheel feedback / bare drawing", "BM_KerekVisszajelzes", "BM_CsupaszRajzolas", 0.1);
+        Arany(riporter, "zoomed-in redraw / overview redraw", "BM_UjrarajzolNagyitva", "BM_Ujrarajzol", 0.2);
+        Arany(riporter, "thinned labels / no labels", "BM_UjrarajzolFeliratokkal/1", "BM_Ujrarajzol", 2.0);
+        Arany(riporter, "all labels / no labels", "BM_UjrarajzolFeliratokkal/0", "BM_Ujrarajzol", 2.0);
+        Arany(riporter, "parallel redraw / bare drawing", "BM_UjrarajzolParhuzamos", "BM_CsupaszRajzolas", 0.6);
+        if (riporter.idok.count("BM_UjrarajzolHatterben")) {
+            const double ms = riporter.idok.at("BM_UjrarajzolHatterben");
+            std::printf("%-40s %6.2f ms wall, %6.2f ms CPU (goal: under one frame, 16.7 ms) %s\n",
+                        "UI thread in a background redraw", ms, riporter.cpuIdok.at("BM_UjrarajzolHatterben"),
+                        ms < 1000.0 / 60 ? "OK" : "MISSED");
+        }
+        if (riporter.idok.count("BM_KerekLepes")) {
+            const double ms = riporter.idok.at("BM_KerekLepes");
+            std::printf("%-40s %6.2f ms wall, %6.2f ms CPU (goal: under one frame, 16.7 ms) %s\n",
+                        "wheel step (zoom + redraw)", ms, riporter.cpuIdok.at("BM_KerekLepes"),
+                        ms < 1000.0 / 60 ? "OK" : "MISSED");
+        }
+        if (riporter.idok.count("BM_Utvonal")) {
+            const double ms = riporter.idok.at("BM_Utvonal");
+            std::printf("%-40s %6.2f ms wall, %6.2f ms CPU (goal: under one frame, 16.7 ms) %s\n",
+                        "route corner to corner", ms, riporter.cpuIdok.at("BM_Utvonal"), ms < 1000.0 / 60 ? "OK" : "MISSED");
+        }
+        if (riporter.idok.count("BM_LegkozelebbiSzakasz")) {
+            std::printf("%-40s %6.2f ms wall, %6.2f ms CPU\n", "LegkozelebbiSzakasz",
+                        riporter.idok.at("BM_LegkozelebbiSzakasz"),
+                        riporter.cpuIdok.at("BM_LegkozelebbiSzakasz"));
+        }
+    });
 }
