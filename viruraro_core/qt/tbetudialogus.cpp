@@ -8,11 +8,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "platform/widgets/okmegsegombok.h"
 #include "viruraro_core/qt/szinpaletta.h"
 #include "viruraro_core/qt/tqtrajzfelulet.h"
 
@@ -78,11 +78,7 @@ TBetuDialogus::TBetuDialogus(const TBetu& betu, QWidget* szulo)
     minta_->setMinimumSize(220, 60);
     mintaElrendezes->addWidget(minta_);
 
-    auto* gombok = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    gombok->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    gombok->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
-    connect(gombok, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* gombok = platform::okMegseGombok(*this);
 
     auto* elrendezes = new QVBoxLayout(this);
     elrendezes->addLayout(urlap);

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "platform/widgets/okmegsegombok.h"
 #include "viruraro_core/qt/szinpaletta.h"
 #include "viruraro_core/qt/tqtrajzfelulet.h"
 
@@ -54,11 +55,7 @@ TSzinDialogus::TSzinDialogus(std::uint32_t szin, QWidget* szulo)
     also->addLayout(ertekek);
     also->addWidget(minta_);
 
-    auto* gombok = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    gombok->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    gombok->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
-    connect(gombok, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* gombok = platform::okMegseGombok(*this);
 
     auto* elrendezes = new QVBoxLayout(this);
     elrendezes->addLayout(paletta);

@@ -4,8 +4,9 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QSpinBox>
+
+#include "platform/widgets/okmegsegombok.h"
 
 namespace treeshow {
 
@@ -18,11 +19,7 @@ TKepMentesForm::TKepMentesForm(QWidget* szulo) : QDialog(szulo) {
     Nagyitas->setSuffix(QStringLiteral(" %"));
     Formatum = new QComboBox(this);
     Formatum->addItems({QStringLiteral("PNG kép"), QStringLiteral("SVG rajz")});
-    auto* gombok = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    gombok->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    gombok->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
-    connect(gombok, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(gombok, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* gombok = platform::okMegseGombok(*this);
     auto* urlap = new QFormLayout(this);
     urlap->addRow(QStringLiteral("&Nagyítás:"), Nagyitas);
     urlap->addRow(QStringLiteral("&Formátum:"), Formatum);
