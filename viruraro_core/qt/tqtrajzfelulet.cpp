@@ -4,7 +4,6 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -15,8 +14,6 @@ namespace viruraro {
 namespace {
 
 constexpr std::uint8_t Felkover = 1, Dolt = 2, Alahuzott = 4, Athuzott = 8;
-// Segments drawn between two looks at a cancel: a cancelled redraw frees its core quickly.
-constexpr std::size_t VonalCsomag = 2048;
 
 }  // namespace
 
@@ -94,7 +91,7 @@ void TQtRajzFelulet::Lezar() {
     festo_.reset();
     if (felvesz_) {
         felvesz_ = false;
-        Lejatszas(kep_);
+        felvetel_.Lejatszas(kep_, savok_, megszakitas_);
     }
     HatterBevarasa();
 }
@@ -115,8 +112,8 @@ void TQtRajzFelulet::HatterInditas() {
         hatterKep_ = QImage(kep_.size(), kep_.format());
     }
     const unsigned sorszam = ++sorszam_;
-    munka_ = std::thread([this, sorszam] {
-        if (!Lejatszas(hatterKep_)) return;
+    munka_ = std::thread([this, sorszam, savok = savok_] {
+        if (!felvetel_.Lejatszas(hatterKep_, savok, megszakitas_)) return;
         QMetaObject::invokeMethod(
             fogado_.get(), [this, sorszam] { HatterKesz(sorszam); }, Qt::QueuedConnection);
     });
@@ -164,30 +161,25 @@ void TQtRajzFelulet::Torles() {
         HatterMegszakitas();
         festo_.reset();
         felvesz_ = true;
-        felvetel_.clear();
-        felvettVonalak_.clear();
-        felvettPontok_.clear();
-        felvettSzovegek_.clear();
-        felvettBetuk_.clear();
-        Felvesz({TParancs::Feher});
+        felvetel_.Uj();
         return;
     }
     Festo().fillRect(kep_.rect(), Qt::white);
 }
 
 void TQtRajzFelulet::Pixel(int x, int y, std::uint32_t szin) {
-    if (felvesz_) return Felvesz({TParancs::Pixel, x, y, x + 1, y + 1, szin});
+    if (felvesz_) return felvetel_.Teglalap(x, y, x + 1, y + 1, szin);
     Festo().fillRect(x, y, 1, 1, WindowsSzin(szin));
 }
 
 void TQtRajzFelulet::Teglalap(int bal, int fent, int jobb, int lent, std::uint32_t szin) {
     if (jobb <= bal || lent <= fent) return;
-    if (felvesz_) return Felvesz({TParancs::Teglalap, bal, fent, jobb, lent, szin});
+    if (felvesz_) return felvetel_.Teglalap(bal, fent, jobb, lent, szin);
     Festo().fillRect(bal, fent, jobb - bal, lent - fent, WindowsSzin(szin));
 }
 
 void TQtRajzFelulet::Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastagsag) {
-    if (felvesz_) return Felvesz({TParancs::Vonal, a.x, a.y, b.x, b.y, szin, vastagsag});
+    if (felvesz_) return felvetel_.Vonal(a, b, szin, vastagsag);
     Toll(szin, vastagsag);
     Festo().drawLine(a.x, a.y, b.x, b.y);
 }
@@ -197,11 +189,7 @@ void TQtRajzFelulet::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin
         TRajzFelulet::Pontok(pontok, szin, meret);
         return;
     }
-    if (felvesz_) {
-        const int elso = static_cast<int>(felvettPontok_.size());
-        for (const auto& p : pontok) felvettPontok_.emplace_back(p.x, p.y);
-        return Felvesz({TParancs::Pontok, elso, static_cast<int>(pontok.size()), 0, 0, szin, 1});
-    }
+    if (felvesz_) return felvetel_.Pontok(pontok, szin);
     pontok_.clear();
     pontok_.reserve(pontok.size());
     for (const auto& p : pontok) pontok_.emplace_back(p.x, p.y);
@@ -211,11 +199,7 @@ void TQtRajzFelulet::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin
 }
 
 void TQtRajzFelulet::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) {
-    if (felvesz_) {
-        const int elso = static_cast<int>(felvettVonalak_.size());
-        for (const auto& s : szakaszok) felvettVonalak_.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
-        return Felvesz({TParancs::Vonalak, elso, static_cast<int>(szakaszok.size()), 0, 0, szin, vastagsag});
-    }
+    if (felvesz_) return felvetel_.Vonalak(szakaszok, szin, vastagsag);
     vonalak_.clear();
     vonalak_.reserve(szakaszok.size());
     for (const auto& s : szakaszok) vonalak_.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
@@ -223,9 +207,7 @@ void TQtRajzFelulet::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32
     Festo().drawLines(vonalak_.data(), static_cast<int>(vonalak_.size()));
 }
 
-void TQtRajzFelulet::InverzKeret(int bal, int fent, int jobb, int lent) {
-    if (felvesz_) return Felvesz({TParancs::Inverz, bal, fent, jobb, lent});
-    QPainter& f = Festo();
+void InverzKeretFestes(QPainter& f, int bal, int fent, int jobb, int lent) {
     f.save();
     f.setCompositionMode(QPainter::RasterOp_NotDestination);
     const QRect r(QPoint(std::min(bal, jobb), std::min(fent, lent)),
@@ -238,6 +220,11 @@ void TQtRajzFelulet::InverzKeret(int bal, int fent, int jobb, int lent) {
         if (r.width() > 1) f.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), Qt::black);
     }
     f.restore();
+}
+
+void TQtRajzFelulet::InverzKeret(int bal, int fent, int jobb, int lent) {
+    if (felvesz_) return felvetel_.InverzKeret(bal, fent, jobb, lent);
+    InverzKeretFestes(Festo(), bal, fent, jobb, lent);
 }
 
 void TQtRajzFelulet::BetuBeallit(const TBetu& betu) {
@@ -261,13 +248,7 @@ TSzovegMeret TQtRajzFelulet::SzovegMeret(const std::string& szoveg) {
 void TQtRajzFelulet::Szoveg(int x, int y, const std::string& szoveg) {
     if (!metrika_) metrika_.emplace(betu_);
     if (felvesz_) {
-        if (felvettBetuk_.empty() || felvettBetuk_.back().first != betu_.toString()) {
-            felvettBetuk_.emplace_back(betu_.toString(), metrika_->height());
-        }
-        felvettSzovegek_.push_back(Q(szoveg));
-        return Felvesz({TParancs::Szoveg, x, y + metrika_->ascent(),
-                        static_cast<int>(felvettSzovegek_.size()) - 1, 0, betuSzin_.rgb(),
-                        static_cast<int>(felvettBetuk_.size()) - 1});
+        return felvetel_.Szoveg(x, y + metrika_->ascent(), Q(szoveg), betu_, metrika_->height(), betuSzin_.rgb());
     }
     QPainter& f = Festo();
     if (!szovegToll_) {  // labels come in long runs of one font
@@ -276,173 +257,6 @@ void TQtRajzFelulet::Szoveg(int x, int y, const std::string& szoveg) {
         szovegToll_ = true;
     }
     f.drawText(x, y + metrika_->ascent(), Q(szoveg));
-}
-
-bool TQtRajzFelulet::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka) const {
-    QPainter f(&kep);
-    f.setRenderHint(QPainter::Antialiasing, false);
-    f.setBackground(Qt::white);
-    f.setBackgroundMode(Qt::OpaqueMode);
-    f.setBrush(Qt::NoBrush);
-    // Whether rows y0..y1 (inclusive), widened by m, reach the band.
-    const auto bent = [&](int y0, int y1, int m) {
-        return std::max(y0, y1) + m >= fent && std::min(y0, y1) - m < lent;
-    };
-    munka.betuk.clear();
-    for (const auto& [leiras, _] : felvettBetuk_) munka.betuk.emplace_back().fromString(leiras);
-    int betu = -1;
-    for (const TParancs& p : felvetel_) {
-        if (megszakitas_) return false;
-        switch (p.fajta) {
-            case TParancs::Feher:
-                f.fillRect(0, fent, kep.width(), lent - fent, Qt::white);
-                break;
-            case TParancs::Pixel:
-            case TParancs::Teglalap:
-                if (bent(p.b, p.d - 1, 0)) f.fillRect(p.a, p.b, p.c - p.a, p.d - p.b, WindowsSzin(p.szin));
-                break;
-            case TParancs::Vonal:
-                if (bent(p.b, p.d, p.vastagsag + 2)) {
-                    f.setPen(SzakaszToll(p.szin, p.vastagsag));
-                    f.drawLine(p.a, p.b, p.c, p.d);
-                }
-                break;
-            case TParancs::Vonalak: {
-                munka.vonalak.clear();
-                const int m = p.vastagsag + 2;
-                for (int i = p.a; i < p.a + p.b; ++i) {
-                    const QLine& v = felvettVonalak_[static_cast<std::size_t>(i)];
-                    if (bent(v.y1(), v.y2(), m)) munka.vonalak.push_back(v);
-                }
-                f.setPen(SzakaszToll(p.szin, p.vastagsag));
-                for (std::size_t i = 0; i < munka.vonalak.size(); i += VonalCsomag) {
-                    if (megszakitas_) return false;
-                    f.drawLines(munka.vonalak.data() + i,
-                                static_cast<int>(std::min(VonalCsomag, munka.vonalak.size() - i)));
-                }
-                break;
-            }
-            case TParancs::Pontok:
-                munka.pontok.clear();
-                for (int i = p.a; i < p.a + p.b; ++i) {
-                    const QPoint& q = felvettPontok_[static_cast<std::size_t>(i)];
-                    if (bent(q.y(), q.y(), 1)) munka.pontok.push_back(q);
-                }
-                f.setPen(QPen(WindowsSzin(p.szin), 0));
-                f.drawPoints(munka.pontok.data(), static_cast<int>(munka.pontok.size()));
-                break;
-            case TParancs::Szoveg: {
-                // (a, b) is the baseline; a text keeps within a height above and below it.
-                const int magassag = felvettBetuk_[static_cast<std::size_t>(p.vastagsag)].second;
-                if (!bent(p.b - 2 * magassag, p.b + 2 * magassag, 0)) break;
-                if (betu != p.vastagsag) {
-                    f.setFont(munka.betuk[static_cast<std::size_t>(p.vastagsag)]);
-                    betu = p.vastagsag;
-                }
-                f.setPen(QColor::fromRgb(p.szin));
-                f.drawText(p.a, p.b, felvettSzovegek_[static_cast<std::size_t>(p.c)]);
-                break;
-            }
-            case TParancs::Inverz: {
-                const int y0 = std::min(p.b, p.d), y1 = std::max(p.b, p.d);
-                if (!bent(y0, y1, 0)) break;
-                f.end();
-                TQtRajzFelulet inverz(kep);
-                inverz.InverzKeret(p.a, p.b, p.c, p.d);
-                inverz.Lezar();
-                f.begin(&kep);
-                f.setRenderHint(QPainter::Antialiasing, false);
-                f.setBackground(Qt::white);
-                f.setBackgroundMode(Qt::OpaqueMode);
-                f.setBrush(Qt::NoBrush);
-                if (betu >= 0) f.setFont(munka.betuk[static_cast<std::size_t>(betu)]);
-                break;
-            }
-        }
-    }
-    return true;
-}
-
-std::vector<int> TQtRajzFelulet::SavHatarok(int magassag, int savok) const {
-    // The work of each row, roughly in pixels: a segment counts its length and a fixed cost at
-    // its middle row, a label, a point or a filled rectangle what it covers at its top row.
-    constexpr std::int64_t VonalAlap = 20, SzovegKoltseg = 300;
-    std::vector<std::int64_t> munka(static_cast<std::size_t>(magassag), 0);
-    const auto hozzaad = [&](int y, std::int64_t koltseg) {
-        munka[static_cast<std::size_t>(std::clamp(y, 0, magassag - 1))] += koltseg;
-    };
-    const auto vonal = [&](const QLine& v, int vastagsag) {
-        const int hossz = std::max(std::abs(v.dx()), std::abs(v.dy()));
-        hozzaad(v.y1() + v.dy() / 2, VonalAlap + std::int64_t{hossz} * std::max(1, vastagsag));
-    };
-    for (const TParancs& p : felvetel_) {
-        switch (p.fajta) {
-            case TParancs::Pixel:
-            case TParancs::Teglalap:
-                hozzaad(p.b, std::int64_t{p.c - p.a} * (p.d - p.b));
-                break;
-            case TParancs::Vonal:
-                vonal(QLine(p.a, p.b, p.c, p.d), p.vastagsag);
-                break;
-            case TParancs::Vonalak:
-                for (int i = p.a; i < p.a + p.b; ++i) vonal(felvettVonalak_[static_cast<std::size_t>(i)], p.vastagsag);
-                break;
-            case TParancs::Pontok:
-                for (int i = p.a; i < p.a + p.b; ++i) hozzaad(felvettPontok_[static_cast<std::size_t>(i)].y(), 1);
-                break;
-            case TParancs::Szoveg:
-                hozzaad(p.b, SzovegKoltseg);
-                break;
-            case TParancs::Feher:
-            case TParancs::Inverz:
-                break;
-        }
-    }
-    std::int64_t teljes = 0;
-    for (std::int64_t m : munka) teljes += m;
-    std::vector<int> hatarok(static_cast<std::size_t>(savok) + 1, magassag);
-    hatarok[0] = 0;
-    std::int64_t felette = 0;  // the work of the rows above y
-    int y = 0;
-    for (int k = 1; k < savok; ++k) {
-        if (teljes == 0) {
-            hatarok[static_cast<std::size_t>(k)] = magassag * k / savok;
-            continue;
-        }
-        while (y < magassag && felette * savok < teljes * k) felette += munka[static_cast<std::size_t>(y++)];
-        hatarok[static_cast<std::size_t>(k)] = y;
-    }
-    return hatarok;
-}
-
-bool TQtRajzFelulet::Lejatszas(QImage& cel) {
-    const int magassag = cel.height();
-    const int savok = savok_;
-    savRajzok_.resize(static_cast<std::size_t>(savok));
-    const std::vector<int> hatarok = SavHatarok(magassag, savok);
-    const auto hatar = [&](int k) { return hatarok[static_cast<std::size_t>(k)]; };
-    std::vector<std::thread> szalak;
-    for (int k = 1; k < savok; ++k) {
-        if (hatar(k) == hatar(k + 1)) continue;
-        TSavRajz& munka = savRajzok_[static_cast<std::size_t>(k)];
-        if (munka.kep.size() != cel.size() || munka.kep.format() != cel.format()) {
-            munka.kep = QImage(cel.size(), cel.format());
-        }
-        szalak.emplace_back([this, &munka, fent = hatar(k), lent = hatar(k + 1)] {
-            SavRajzolas(munka.kep, fent, lent, munka);
-        });
-    }
-    // The first band straight into the target: the other bands' rows are overwritten below.
-    if (hatar(1) > 0) SavRajzolas(cel, 0, hatar(1), savRajzok_[0]);
-    for (auto& szal : szalak) szal.join();
-    if (megszakitas_) return false;
-    const auto sorHossz = static_cast<std::size_t>(cel.bytesPerLine());
-    for (int k = 1; k < savok; ++k) {
-        const QImage& sav = savRajzok_[static_cast<std::size_t>(k)].kep;
-        for (int y = hatar(k); y < hatar(k + 1); ++y)
-            std::memcpy(cel.scanLine(y), sav.constScanLine(y), sorHossz);
-    }
-    return true;
 }
 
 }  // namespace viruraro

@@ -18,18 +18,22 @@
 #include <unordered_map>
 #include <vector>
 
+#include "viruraro_core/qt/tfelvettrajz.h"
 #include "viruraro_core/trajzfelulet.h"
 
 namespace viruraro {
 
 // Windows colour value 0x00BBGGRR as a Qt colour.
 QColor WindowsSzin(std::uint32_t szin);
-// The font of a settings record: face, height (negative: character height, positive: cell
-// height, in pixels), style bits. The character set only travels with the record.
 // The pen of the map's segments (the benchmarks' bare drawing uses the same).
 QPen SzakaszToll(std::uint32_t szin, int vastagsag);
+// The font of a settings record: face, height (negative: character height, positive: cell
+// height, in pixels), style bits. The character set only travels with the record.
 QFont BetuQtFont(const TBetu& betu);
 TBetu QtFontBetu(const QFont& font, const QColor& szin, std::uint8_t karakterKeszlet);
+// The inverted outline of a rectangle, each pixel once: drawn again at the same place it erases
+// itself.
+void InverzKeretFestes(QPainter& festo, int bal, int fent, int jobb, int lent);
 
 // The drawing operations over a QImage. A painter stays open while one event draws; Kesz()
 // closes it and tells the window to show the image.
@@ -66,35 +70,12 @@ public:
     bool HatterRajzFolyik() const { return munka_.joinable(); }
 
     // With more than one band a full redraw (from Torles to Kesz) is recorded and then drawn by
-    // that many threads, each into an image of its own of the full size (so lines are clipped
-    // exactly as on the map image) but only with what reaches its band of rows; the bands are
-    // copied together. The image is the same as drawn by one thread. Bands are cut where the
-    // recorded work is shared about equally, not into equal heights.
+    // that many threads (see TFelvettRajz); the image is the same as drawn by one thread.
     void SavokBeallit(int savok) { savok_ = std::max(1, savok); }
 
 private:
-    // One recorded drawing call; lines, points and texts sit in the side tables.
-    struct TParancs {
-        enum Fajta { Feher, Pixel, Teglalap, Vonal, Vonalak, Pontok, Szoveg, Inverz } fajta;
-        int a = 0, b = 0, c = 0, d = 0;  // coordinates, or first and count in a side table
-        std::uint32_t szin = 0;
-        int vastagsag = 0;  // pen width, point size, or the font's index for a text
-    };
-    struct TSavRajz {
-        QImage kep;
-        std::vector<QLine> vonalak;
-        std::vector<QPoint> pontok;
-        std::vector<QFont> betuk;
-    };
-
     QPainter& Festo();
     void Toll(std::uint32_t szin, int vastagsag);
-    void Felvesz(const TParancs& p) { felvetel_.push_back(p); }
-    // Draws the recording into the image, the bands in parallel; false when cancelled.
-    bool Lejatszas(QImage& cel);
-    // The first row of each band and the image height after them: bands of about equal work.
-    std::vector<int> SavHatarok(int magassag, int savok) const;
-    bool SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka) const;
     void HatterInditas();
     // Waits for the background redraw and shows it (unless it was cancelled).
     void HatterBevarasa();
@@ -116,14 +97,7 @@ private:
 
     int savok_ = 1;
     bool felvesz_ = false;
-    std::vector<TParancs> felvetel_;
-    std::vector<QLine> felvettVonalak_;
-    std::vector<QPoint> felvettPontok_;
-    std::vector<QString> felvettSzovegek_;
-    // A font goes to the threads as its description, so that each holds a font of its own (a
-    // shared one caches its engine without a lock), with its height.
-    std::vector<std::pair<QString, int>> felvettBetuk_;
-    std::vector<TSavRajz> savRajzok_;
+    TFelvettRajz felvetel_;
 
     bool hatter_ = false;
     QImage hatterKep_;

@@ -111,7 +111,8 @@ TEST(QtBetu, TheLowestHeightOfAFileGivesTheLargestSize) {
 namespace {
 
 // Bands are cut where the work is shared out, so something straddles every row here: thick lines,
-// symbols and labels leave their pixels across any border exactly as one thread draws them.
+// symbols, labels and an inverted frame leave their pixels across any border exactly as one thread
+// draws them.
 TEST(QtSavok, DrawingAcrossBandBordersEqualsOneThread) {
     const auto rajz = [](int savok) {
         QImage kep(40, 30, QImage::Format_RGB32);
@@ -130,6 +131,7 @@ TEST(QtSavok, DrawingAcrossBandBordersEqualsOneThread) {
             PontRajzol(f, 20 + y % 9, y, 0x00FF0000, 6);
             PontRajzol(f, 25, y + 1, 0x00FF0000, 1);
         }
+        f.InverzKeret(3, 2, 36, 27);
         f.Kesz();
         return kep;
     };

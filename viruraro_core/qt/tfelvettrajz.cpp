@@ -1,0 +1,218 @@
+#include "viruraro_core/qt/tfelvettrajz.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "viruraro_core/qt/tqtrajzfelulet.h"
+
+namespace viruraro {
+
+namespace {
+
+// Segments drawn between two looks at a cancel: a cancelled redraw frees its core quickly.
+constexpr std::size_t VonalCsomag = 2048;
+
+void FestoAlaphelyzet(QPainter& f) {
+    f.setRenderHint(QPainter::Antialiasing, false);
+    f.setBackground(Qt::white);
+    f.setBackgroundMode(Qt::OpaqueMode);
+    f.setBrush(Qt::NoBrush);
+}
+
+}  // namespace
+
+void TFelvettRajz::Uj() {
+    parancsok_.clear();
+    vonalak_.clear();
+    pontok_.clear();
+    szovegek_.clear();
+    betuk_.clear();
+    parancsok_.push_back({TParancs::Feher});
+}
+
+void TFelvettRajz::Teglalap(int bal, int fent, int jobb, int lent, std::uint32_t szin) {
+    parancsok_.push_back({TParancs::Teglalap, bal, fent, jobb, lent, szin});
+}
+
+void TFelvettRajz::Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastagsag) {
+    parancsok_.push_back({TParancs::Vonal, a.x, a.y, b.x, b.y, szin, vastagsag});
+}
+
+void TFelvettRajz::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) {
+    const int elso = static_cast<int>(vonalak_.size());
+    for (const auto& s : szakaszok) vonalak_.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
+    parancsok_.push_back({TParancs::Vonalak, elso, static_cast<int>(szakaszok.size()), 0, 0, szin, vastagsag});
+}
+
+void TFelvettRajz::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin) {
+    const int elso = static_cast<int>(pontok_.size());
+    for (const auto& p : pontok) pontok_.emplace_back(p.x, p.y);
+    parancsok_.push_back({TParancs::Pontok, elso, static_cast<int>(pontok.size()), 0, 0, szin, 1});
+}
+
+void TFelvettRajz::Szoveg(int x, int alapvonal, QString szoveg, const QFont& betu, int magassag, QRgb szin) {
+    if (betuk_.empty() || betu != utolsoBetu_) {
+        betuk_.emplace_back(betu.toString(), magassag);
+        utolsoBetu_ = betu;
+    }
+    szovegek_.push_back(std::move(szoveg));
+    parancsok_.push_back({TParancs::Szoveg, x, alapvonal, static_cast<int>(szovegek_.size()) - 1, 0, szin,
+                          static_cast<int>(betuk_.size()) - 1});
+}
+
+void TFelvettRajz::InverzKeret(int bal, int fent, int jobb, int lent) {
+    parancsok_.push_back({TParancs::Inverz, bal, fent, jobb, lent});
+}
+
+bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
+                               const std::atomic<bool>& megszakitas) const {
+    QPainter f(&kep);
+    FestoAlaphelyzet(f);
+    // Whether rows y0..y1 (inclusive), widened by m, reach the band.
+    const auto bent = [&](int y0, int y1, int m) {
+        return std::max(y0, y1) + m >= fent && std::min(y0, y1) - m < lent;
+    };
+    munka.betuk.clear();
+    for (const auto& [leiras, _] : betuk_) munka.betuk.emplace_back().fromString(leiras);
+    int betu = -1;
+    for (const TParancs& p : parancsok_) {
+        if (megszakitas) return false;
+        switch (p.fajta) {
+            case TParancs::Feher:
+                f.fillRect(0, fent, kep.width(), lent - fent, Qt::white);
+                break;
+            case TParancs::Teglalap:
+                if (bent(p.b, p.d - 1, 0)) f.fillRect(p.a, p.b, p.c - p.a, p.d - p.b, WindowsSzin(p.szin));
+                break;
+            case TParancs::Vonal:
+                if (bent(p.b, p.d, p.vastagsag + 2)) {
+                    f.setPen(SzakaszToll(p.szin, p.vastagsag));
+                    f.drawLine(p.a, p.b, p.c, p.d);
+                }
+                break;
+            case TParancs::Vonalak: {
+                munka.vonalak.clear();
+                const int m = p.vastagsag + 2;
+                for (int i = p.a; i < p.a + p.b; ++i) {
+                    const QLine& v = vonalak_[static_cast<std::size_t>(i)];
+                    if (bent(v.y1(), v.y2(), m)) munka.vonalak.push_back(v);
+                }
+                f.setPen(SzakaszToll(p.szin, p.vastagsag));
+                for (std::size_t i = 0; i < munka.vonalak.size(); i += VonalCsomag) {
+                    if (megszakitas) return false;
+                    f.drawLines(munka.vonalak.data() + i,
+                                static_cast<int>(std::min(VonalCsomag, munka.vonalak.size() - i)));
+                }
+                break;
+            }
+            case TParancs::Pontok:
+                munka.pontok.clear();
+                for (int i = p.a; i < p.a + p.b; ++i) {
+                    const QPoint& q = pontok_[static_cast<std::size_t>(i)];
+                    if (bent(q.y(), q.y(), 1)) munka.pontok.push_back(q);
+                }
+                f.setPen(QPen(WindowsSzin(p.szin), 0));
+                f.drawPoints(munka.pontok.data(), static_cast<int>(munka.pontok.size()));
+                break;
+            case TParancs::Szoveg: {
+                // (a, b) is the baseline; a text keeps within a line height above and below it.
+                const int magassag = betuk_[static_cast<std::size_t>(p.vastagsag)].second;
+                if (!bent(p.b - 2 * magassag, p.b + 2 * magassag, 0)) break;
+                if (betu != p.vastagsag) {
+                    f.setFont(munka.betuk[static_cast<std::size_t>(p.vastagsag)]);
+                    betu = p.vastagsag;
+                }
+                f.setPen(QColor::fromRgb(p.szin));
+                f.drawText(p.a, p.b, szovegek_[static_cast<std::size_t>(p.c)]);
+                break;
+            }
+            case TParancs::Inverz:
+                if (bent(p.b, p.d, 0)) InverzKeretFestes(f, p.a, p.b, p.c, p.d);
+                break;
+        }
+    }
+    return true;
+}
+
+std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
+    // The work of each row, roughly in pixels: a segment counts its length and a fixed cost at
+    // its middle row, a label, a point or a filled rectangle what it covers at its top row.
+    constexpr std::int64_t VonalAlap = 20, SzovegKoltseg = 300;
+    std::vector<std::int64_t> munka(static_cast<std::size_t>(magassag), 0);
+    const auto hozzaad = [&](int y, std::int64_t koltseg) {
+        munka[static_cast<std::size_t>(std::clamp(y, 0, magassag - 1))] += koltseg;
+    };
+    const auto vonal = [&](const QLine& v, int vastagsag) {
+        const int hossz = std::max(std::abs(v.dx()), std::abs(v.dy()));
+        hozzaad(v.y1() + v.dy() / 2, VonalAlap + std::int64_t{hossz} * std::max(1, vastagsag));
+    };
+    for (const TParancs& p : parancsok_) {
+        switch (p.fajta) {
+            case TParancs::Teglalap:
+                hozzaad(p.b, std::int64_t{p.c - p.a} * (p.d - p.b));
+                break;
+            case TParancs::Vonal:
+                vonal(QLine(p.a, p.b, p.c, p.d), p.vastagsag);
+                break;
+            case TParancs::Vonalak:
+                for (int i = p.a; i < p.a + p.b; ++i) vonal(vonalak_[static_cast<std::size_t>(i)], p.vastagsag);
+                break;
+            case TParancs::Pontok:
+                for (int i = p.a; i < p.a + p.b; ++i) hozzaad(pontok_[static_cast<std::size_t>(i)].y(), 1);
+                break;
+            case TParancs::Szoveg:
+                hozzaad(p.b, SzovegKoltseg);
+                break;
+            case TParancs::Feher:
+            case TParancs::Inverz:
+                break;
+        }
+    }
+    std::int64_t teljes = 0;
+    for (std::int64_t m : munka) teljes += m;
+    std::vector<int> hatarok(static_cast<std::size_t>(savok) + 1, magassag);
+    hatarok[0] = 0;
+    std::int64_t felette = 0;  // the work of the rows above y
+    int y = 0;
+    for (int k = 1; k < savok; ++k) {
+        if (teljes == 0) {
+            hatarok[static_cast<std::size_t>(k)] = magassag * k / savok;
+            continue;
+        }
+        while (y < magassag && felette * savok < teljes * k) felette += munka[static_cast<std::size_t>(y++)];
+        hatarok[static_cast<std::size_t>(k)] = y;
+    }
+    return hatarok;
+}
+
+bool TFelvettRajz::Lejatszas(QImage& cel, int savok, const std::atomic<bool>& megszakitas) {
+    savRajzok_.resize(static_cast<std::size_t>(savok));
+    const std::vector<int> hatarok = SavHatarok(cel.height(), savok);
+    const auto hatar = [&](int k) { return hatarok[static_cast<std::size_t>(k)]; };
+    std::vector<std::thread> szalak;
+    for (int k = 1; k < savok; ++k) {
+        if (hatar(k) == hatar(k + 1)) continue;
+        TSavRajz& munka = savRajzok_[static_cast<std::size_t>(k)];
+        if (munka.kep.size() != cel.size() || munka.kep.format() != cel.format()) {
+            munka.kep = QImage(cel.size(), cel.format());
+        }
+        szalak.emplace_back([this, &munka, &megszakitas, fent = hatar(k), lent = hatar(k + 1)] {
+            SavRajzolas(munka.kep, fent, lent, munka, megszakitas);
+        });
+    }
+    // The first band straight into the target: the other bands' rows are overwritten below.
+    if (hatar(1) > 0) SavRajzolas(cel, 0, hatar(1), savRajzok_[0], megszakitas);
+    for (auto& szal : szalak) szal.join();
+    if (megszakitas) return false;
+    const auto sorHossz = static_cast<std::size_t>(cel.bytesPerLine());
+    for (int k = 1; k < savok; ++k) {
+        const QImage& sav = savRajzok_[static_cast<std::size_t>(k)].kep;
+        for (int y = hatar(k); y < hatar(k + 1); ++y) std::memcpy(cel.scanLine(y), sav.constScanLine(y), sorHossz);
+    }
+    return true;
+}
+
+}  // namespace viruraro
