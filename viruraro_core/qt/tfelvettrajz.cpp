@@ -15,13 +15,6 @@ namespace {
 // Segments drawn between two looks at a cancel: a cancelled redraw frees its core quickly.
 constexpr std::size_t VonalCsomag = 2048;
 
-void FestoAlaphelyzet(QPainter& f) {
-    f.setRenderHint(QPainter::Antialiasing, false);
-    f.setBackground(Qt::white);
-    f.setBackgroundMode(Qt::OpaqueMode);
-    f.setBrush(Qt::NoBrush);
-}
-
 }  // namespace
 
 void TFelvettRajz::Uj() {

@@ -78,10 +78,7 @@ QPainter& TQtRajzFelulet::Festo() {
     if (!festo_) {
         HatterBevarasa();
         festo_ = std::make_unique<QPainter>(&kep_);
-        festo_->setRenderHint(QPainter::Antialiasing, false);
-        festo_->setBackground(Qt::white);
-        festo_->setBackgroundMode(Qt::OpaqueMode);
-        festo_->setBrush(Qt::NoBrush);
+        FestoAlaphelyzet(*festo_);
         szovegToll_ = false;
     }
     return *festo_;
@@ -205,6 +202,13 @@ void TQtRajzFelulet::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32
     for (const auto& s : szakaszok) vonalak_.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
     Toll(szin, vastagsag);
     Festo().drawLines(vonalak_.data(), static_cast<int>(vonalak_.size()));
+}
+
+void FestoAlaphelyzet(QPainter& f) {
+    f.setRenderHint(QPainter::Antialiasing, false);
+    f.setBackground(Qt::white);
+    f.setBackgroundMode(Qt::OpaqueMode);
+    f.setBrush(Qt::NoBrush);
 }
 
 void InverzKeretFestes(QPainter& f, int bal, int fent, int jobb, int lent) {

@@ -31,6 +31,8 @@ QPen SzakaszToll(std::uint32_t szin, int vastagsag);
 // height, in pixels), style bits. The character set only travels with the record.
 QFont BetuQtFont(const TBetu& betu);
 TBetu QtFontBetu(const QFont& font, const QColor& szin, std::uint8_t karakterKeszlet);
+// The painter state the map is drawn in: no antialiasing, an opaque white background, no brush.
+void FestoAlaphelyzet(QPainter& festo);
 // The inverted outline of a rectangle, each pixel once: drawn again at the same place it erases
 // itself.
 void InverzKeretFestes(QPainter& festo, int bal, int fent, int jobb, int lent);
