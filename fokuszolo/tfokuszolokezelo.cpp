@@ -81,11 +81,7 @@ void TFokuszoloKezelo::TeglalapViruraro(int x1, int x2, int y1, int y2) {
         return;
     }
     viruraro::TNezet uj = regi;
-    uj.Jobb = regi.AlapKoordX(x2);
-    uj.Bal = regi.AlapKoordX(x1);
-    uj.Fent = regi.AlapKoordY(y1);
-    uj.Lent = regi.AlapKoordY(y2);
-    uj.SzorzoBeallit();
+    uj.Terulet(regi.AlapKoordX(x1), regi.AlapKoordX(x2), regi.AlapKoordY(y2), regi.AlapKoordY(y1));
     UjNezet(uj);
 }
 

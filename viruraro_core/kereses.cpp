@@ -107,11 +107,7 @@ TNezet TalalatNezet(const THalozat& h, const TNezet& n, const TKeresTalalat& t) 
     int jobb = bal + w;
     int fent = lent + m;
     n.NezetKorlatoz(bal, jobb, fent, lent);
-    uj.Bal = bal;
-    uj.Jobb = jobb;
-    uj.Lent = lent;
-    uj.Fent = fent;
-    uj.SzorzoBeallit();
+    uj.Terulet(bal, jobb, lent, fent);
     return uj;
 }
 

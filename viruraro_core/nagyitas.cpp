@@ -11,11 +11,7 @@ constexpr int HuzasSav = 5;
 
 TNezet Elhelyez(TNezet n, int bal, int jobb, int fent, int lent) {
     n.NezetKorlatoz(bal, jobb, fent, lent);
-    n.Bal = bal;
-    n.Jobb = jobb;
-    n.Fent = fent;
-    n.Lent = lent;
-    n.SzorzoBeallit();
+    n.Terulet(bal, jobb, lent, fent);
     return n;
 }
 

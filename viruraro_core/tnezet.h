@@ -30,6 +30,14 @@ struct TNezet {
     bool KezdoNezet() const { return Bal == 0 && Jobb == W && Lent == 0 && Fent == H; }
     // Every zoom and pan sets the factor from the view's width.
     void SzorzoBeallit() { Szorzo = static_cast<double>(W - 10) / (Jobb - Bal); }
+    // A new view rectangle, with the factor that follows from it.
+    void Terulet(int bal, int jobb, int lent, int fent) {
+        Bal = bal;
+        Jobb = jobb;
+        Lent = lent;
+        Fent = fent;
+        SzorzoBeallit();
+    }
 
     int KepX(double p) const { return static_cast<int>(Kerekit(Korlatoz((p - Bal) * Szorzo))) + 5; }
     int KepY(double q) const { return H - static_cast<int>(Kerekit(Korlatoz((q - Lent) * Szorzo))) - 5; }

@@ -199,11 +199,7 @@ protected:
     void SetUp() override {
         FokuszoloAblakTeszt::SetUp();
         TNezet n = ablak.Logika().Nezet();
-        n.Bal = 20;
-        n.Jobb = 320;
-        n.Lent = 100;
-        n.Fent = 280;
-        n.SzorzoBeallit();
+        n.Terulet(20, 320, 100, 280);
         kezelo.Elozmeny().Uj(n);
         ablak.Logika().NezetBeallit(n);
     }

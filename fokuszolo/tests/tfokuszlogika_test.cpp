@@ -37,11 +37,7 @@ protected:
     }
     void Nezet(int bal, int jobb, int lent, int fent) {
         TNezet n = logika.Nezet();
-        n.Bal = bal;
-        n.Jobb = jobb;
-        n.Lent = lent;
-        n.Fent = fent;
-        n.SzorzoBeallit();
+        n.Terulet(bal, jobb, lent, fent);
         logika.NezetBeallit(n);
     }
     int Rajzolasok() const {

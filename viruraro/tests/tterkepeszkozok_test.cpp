@@ -239,11 +239,7 @@ TEST_F(TerkepEszkozokTeszt, SvgExportHoldsTheVisibleEdgesPointsAndLabels) {
     t.Sor(2).SetAzonositoLatszik(true);
     // Zoomed on the lower left: A, D and part of every edge are in view, C and B are not.
     TNezet n = Nezet();
-    n.Bal = 0;
-    n.Jobb = 150;
-    n.Lent = 0;
-    n.Fent = 112;
-    n.SzorzoBeallit();
+    n.Terulet(0, 150, 0, 112);
     eger.UjNezet(n);
     const QString fajl = QString::fromStdString((mappa / "terkep.svg").string());
     ASSERT_TRUE(eszkozok->KepMentes(fajl));

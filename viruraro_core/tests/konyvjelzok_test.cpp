@@ -122,11 +122,7 @@ protected:
     }
     TNezet Nezet(int bal, int jobb, int lent, int fent) {
         TNezet n = logika.Nezet();
-        n.Bal = bal;
-        n.Jobb = jobb;
-        n.Lent = lent;
-        n.Fent = fent;
-        n.SzorzoBeallit();
+        n.Terulet(bal, jobb, lent, fent);
         return n;
     }
 };

@@ -15,11 +15,7 @@ TNezet Nezet(int bal, int jobb, int lent, int fent, int W = 1000, int H = 600) {
     TNezet n;
     n.W = W;
     n.H = H;
-    n.Bal = bal;
-    n.Jobb = jobb;
-    n.Lent = lent;
-    n.Fent = fent;
-    n.SzorzoBeallit();
+    n.Terulet(bal, jobb, lent, fent);
     return n;
 }
 

@@ -14,11 +14,7 @@ TNezet Nezet(int W, int H, int bal, int jobb, int lent, int fent) {
     TNezet n;
     n.W = W;
     n.H = H;
-    n.Bal = bal;
-    n.Jobb = jobb;
-    n.Lent = lent;
-    n.Fent = fent;
-    n.SzorzoBeallit();
+    n.Terulet(bal, jobb, lent, fent);
     return n;
 }
 
