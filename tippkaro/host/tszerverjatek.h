@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "tippkaro/game/vegeredmeny.h"
-#include "tippkaro/table/tasztalidozito.h"
-#include "tippkaro/host/tjatekfolyam.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tidozito.h"
+#include "tippkaro/net/tjatekfolyam.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/settings/tbeallitasok.h"
-#include "tippkaro/table/tasztalnezet.h"
+#include "tippkaro/table/tasztalidozito.h"
 
 namespace tippkaro {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "tippkaro/host/tjatekfolyam.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tidozitogyar.h"
+#include "tippkaro/net/tjatekfolyam.h"
 #include "tippkaro/net/tkapcsolatesemenyek.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tszerverlobbiertesito.h"
 #include "tippkaro/net/tuzenetvago.h"
 #include "tippkaro/settings/tbeallitasok.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tidozito.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "tippkaro/game/vegeredmeny.h"
-#include "tippkaro/table/tasztalidozito.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tidozito.h"
 #include "tippkaro/net/tkapcsolat.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tuzenet.h"
-#include "tippkaro/table/tasztalnezet.h"
+#include "tippkaro/table/tasztalidozito.h"
 
 namespace tippkaro {
 
