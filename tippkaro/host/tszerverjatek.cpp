@@ -6,6 +6,7 @@
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/leosztasmezo.h"
 #include "tippkaro/net/szeknevek.h"
+#include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
 namespace {
@@ -15,10 +16,6 @@ constexpr int KorMutatas = 3000;
 constexpr int LepesIdo = 1000;
 // A network seat gets this much beyond its turn-time bar before the computer takes it over.
 constexpr int HalozatiTurelem = 30;
-
-std::string Szam(int szam) {
-    return std::to_string(szam);
-}
 
 }  // namespace
 
@@ -91,9 +88,8 @@ void TSzerverJatek::SzerverLeosztasIndul() {
 
     for (int cimzett = 1; cimzett <= TJatekosok::Meret; ++cimzett) {
         if (jatekosok[cimzett].Tipus != SzekTipus::Halozati) continue;
-        p_.SzekreKuld(cimzett, UzenetEpit(Kulcsszo::LEOSZTAS,
-                                          {LeosztasKezek(jatekosok, cimzett, k, p_.Szabalyok.NyiltLapok),
-                                           p_.Adu.Kod()}));
+        p_.SzekreKuld(cimzett, LeosztasUzenet(LeosztasKezek(jatekosok, cimzett, k, p_.Szabalyok.NyiltLapok),
+                                              p_.Adu.Kod()));
     }
 
     nezet_.OsztoJel(sz.OsztoSzek);
@@ -151,7 +147,7 @@ void TSzerverJatek::SzerverUtesIdoLejar() {
 
 void TSzerverJatek::TippetRogzit(int szek, int tipp) {
     p_.Jatekosok[szek].Vallalt = tipp;
-    Kozvetit(Kulcsszo::VALLALT, {Szam(szek), Szam(tipp)});
+    p_.SzerverUzenetKuld(VallaltUzenet(szek, tipp));
     SzerverUtesValasz();
 }
 
@@ -165,7 +161,7 @@ void TSzerverJatek::SzerverUtesValasz() {
         utesAblakNyitva_ = false;
         nezet_.UtesAblakBezar();
     }
-    nezet_.PontCella(szek, TPontOszlop::Vallalt, Szam(p_.Jatekosok[szek].Vallalt));
+    nezet_.PontCella(szek, TPontOszlop::Vallalt, std::to_string(p_.Jatekosok[szek].Vallalt));
     nezet_.PontCella(szek, TPontOszlop::Teljesitett, "0");
     sz.SoronLevo = KovetkezoSzek(szek);
     if (sz.SoronLevo == sz.KezdoSzek) {
@@ -237,7 +233,7 @@ void TSzerverJatek::SzerverLapIdoLejar() {
 void TSzerverJatek::LapotJatszik(int szek, int hely) {
     THand& kez = p_.Jatekosok[szek].Lapok;
     const std::string kod = kez.Lap(hely).Kod();
-    Kozvetit(Kulcsszo::LAPDOB, {Szam(szek), Szam(hely), kod});
+    p_.SzerverUzenetKuld(LapDobUzenet(szek, hely, kod));
     nezet_.LapDob(szek, hely, kod);
     p_.Talon.Hozzaad(kod, szek);
     kez.Kivesz(hely);
@@ -271,15 +267,15 @@ void TSzerverJatek::SzerverKorVege() {
     auto& sz = p_.Szamlalok;
     const int nyertes = p_.Talon.Nyertes(p_.Adu);
     for (int i = 1; i <= p_.Talon.Darab(); ++i) p_.Memoria.Hozzaad(p_.Talon.Lap(i).Kod());
-    Kozvetit(Kulcsszo::KORVEGE, {Szam(nyertes)});
+    p_.SzerverUzenetKuld(KorVegeUzenet(nyertes));
     TJatekos& jatekos = p_.Jatekosok[nyertes];
     ++jatekos.Teljesitett;
-    RendszerSor(" * " + jatekos.Nev + " nyeri a kört! (V: " + Szam(jatekos.Vallalt) +
-                " T: " + Szam(jatekos.Teljesitett) + ")");
+    RendszerSor(" * " + jatekos.Nev + " nyeri a kört! (V: " + std::to_string(jatekos.Vallalt) +
+                " T: " + std::to_string(jatekos.Teljesitett) + ")");
     nezet_.TalonUrit(nyertes);
     p_.Talon.Urit();
     nezet_.UtesSzam(nyertes, jatekos.Teljesitett);
-    nezet_.PontCella(nyertes, TPontOszlop::Teljesitett, Szam(jatekos.Teljesitett));
+    nezet_.PontCella(nyertes, TPontOszlop::Teljesitett, std::to_string(jatekos.Teljesitett));
     sz.KezdoSzek = nyertes;
     sz.SoronLevo = nyertes;
     if (sz.KorSzam == Lapok()) {
@@ -287,7 +283,7 @@ void TSzerverJatek::SzerverKorVege() {
         return;
     }
     ++sz.KorSzam;
-    nezet_.Allapot(2, "Kör: " + Szam(sz.KorSzam));
+    nezet_.Allapot(2, "Kör: " + std::to_string(sz.KorSzam));
     SzerverLapKeres();
 }
 
@@ -301,9 +297,9 @@ void TSzerverJatek::SzerverLeosztasVege() {
         const int pont = p_.Szabalyok.LeosztasPont(jatekos.Vallalt, jatekos.Teljesitett);
         jatekos.OsszPont += pont;
         // The line closes a parenthesis it never opened; players know it so.
-        RendszerSor(" * " + jatekos.Nev + ": V: " + Szam(jatekos.Vallalt) +
-                    " T: " + Szam(jatekos.Teljesitett) + " Pont: " + Szam(pont) + ")");
-        nezet_.PontCella(szek, TPontOszlop::OsszPont, Szam(jatekos.OsszPont));
+        RendszerSor(" * " + jatekos.Nev + ": V: " + std::to_string(jatekos.Vallalt) +
+                    " T: " + std::to_string(jatekos.Teljesitett) + " Pont: " + std::to_string(pont) + ")");
+        nezet_.PontCella(szek, TPontOszlop::OsszPont, std::to_string(jatekos.OsszPont));
     }
     Kozvetit(Kulcsszo::LEOSZTASVEGE);
     nezet_.AsztalUrit(sz.OsztoSzek);
@@ -313,7 +309,7 @@ void TSzerverJatek::SzerverLeosztasVege() {
         return;
     }
     ++sz.LeosztasSzam;
-    nezet_.Allapot(1, "Leosztás: " + Szam(sz.LeosztasSzam));
+    nezet_.Allapot(1, "Leosztás: " + std::to_string(sz.LeosztasSzam));
     sz.OsztoSzek = KovetkezoSzek(sz.OsztoSzek);
     SzerverLeosztasIndul();
 }
@@ -323,7 +319,7 @@ void TSzerverJatek::SzerverJatekVege() {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         TJatekos& jatekos = p_.Jatekosok[szek];
         if (jatekos.Tipus != SzekTipus::Halozati || !jatekos.Foglalt) continue;
-        p_.SzekreKuld(szek, UzenetEpit(Kulcsszo::KESZ, {Szam(szek), "0"}));
+        p_.SzekreKuld(szek, KeszUzenet(szek, false));
         jatekos.Kesz = false;
     }
     JatekVege();
@@ -379,7 +375,7 @@ void TSzerverJatek::GepAtvetel() {
     idoMero_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     TJatekos& jatekos = p_.Jatekosok[szek];
-    RendszerSor(" * " + jatekos.Nev + " " + Szam(reakcioIdo_ + HalozatiTurelem) +
+    RendszerSor(" * " + jatekos.Nev + " " + std::to_string(reakcioIdo_ + HalozatiTurelem) +
                 " másodperce nem válaszol, számítógép veszi át a helyét.");
     if (jatekos.Kapcsolat != nullptr) {
         p_.SajatBontas = true;
@@ -391,7 +387,7 @@ void TSzerverJatek::GepAtvetel() {
     jatekos.Tipus = SzekTipus::GepiProfi;
     jatekos.Nev = GepiSzekNev(szek);
     // Only the seat's new name and type travel here; its ready flag is left as it was.
-    Kozvetit(Kulcsszo::JATEKOS, {Szam(szek), SzovegMezo(jatekos.Nev), "3"});
+    p_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos.Nev, jatekos.Tipus));
     nezet_.NevTabla(szek, jatekos.Nev, false);
     nezet_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
     GepValaszol(szek, mire);
@@ -545,12 +541,12 @@ void TSzerverJatek::LeptetGombVar(TLeptetes mire) {
     nezet_.LeptetGomb(true, true);
 }
 
-void TSzerverJatek::Kozvetit(std::string_view kulcsszo, std::initializer_list<std::string_view> mezok) {
-    p_.SzerverUzenetKuld(UzenetEpit(kulcsszo, mezok));
+void TSzerverJatek::Kozvetit(std::string_view kulcsszo) {
+    p_.SzerverUzenetKuld(UzenetEpit(kulcsszo));
 }
 
 void TSzerverJatek::RendszerSor(const std::string& sor) {
-    Kozvetit(Kulcsszo::CHAT, {SzovegMezo(sor)});
+    p_.SzerverUzenetKuld(ChatUzenet(sor));
     nezet_.ChatFogad(sor);
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,7 +110,8 @@ private:
     void CsikRejt(int szek);
     void LepesIdoMeroIndit(void (TSzerverJatek::*kezelo)());
     void LeptetGombVar(TLeptetes mire);
-    void Kozvetit(std::string_view kulcsszo, std::initializer_list<std::string_view> mezok = {});
+    // A message without fields to every network seat.
+    void Kozvetit(std::string_view kulcsszo);
     void RendszerSor(const std::string& sor);
 };
 

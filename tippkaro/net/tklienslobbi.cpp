@@ -8,6 +8,7 @@
 #include "tippkaro/net/szabalyokuzenet.h"
 #include "tippkaro/net/szeknevek.h"
 #include "tippkaro/net/szervercim.h"
+#include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
 namespace {
@@ -182,8 +183,7 @@ void TKliensLobbi::Bejelentkezes(const TUzenet& uzenet) {
     }
     if (uzenet.Kulcsszo == Kulcsszo::KIVAGY) {
         if (csatlakozasNyitva_ && csatlakozasNezet_) csatlakozasNezet_->AllapotMutat("Bejelentkezés");
-        socket_.Kuld(UzenetEpit(Kulcsszo::BELEP,
-                                {SzovegMezo(beallitasok_.Nev), JelszoKivonat(jelszo_), ProtokollVerzio}));
+        socket_.Kuld(BelepUzenet(beallitasok_.Nev, JelszoKivonat(jelszo_)));
         return;
     }
     if (uzenet.Kulcsszo != Kulcsszo::KAPCS_OK || allapot_.JatekMod != JatekModok::Nincs) return;
@@ -300,7 +300,7 @@ bool TKliensLobbi::ChatUzenEnter(std::string_view szoveg) {
 
 void TKliensLobbi::ChatKuld(std::string_view szoveg) {
     if (allapot_.JatekMod != JatekModok::Kliens) return;
-    Kuld(UzenetEpit(Kulcsszo::CHAT, {SzovegMezo(beallitasok_.Nev + ": " + std::string(szoveg))}));
+    Kuld(ChatUzenet(beallitasok_.Nev + ": " + std::string(szoveg)));
 }
 
 void TKliensLobbi::LobbiFormClose() {

@@ -8,6 +8,7 @@
 #include "tippkaro/game/tiltotttipp.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/leosztasmezo.h"
+#include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
 namespace {
@@ -15,10 +16,6 @@ namespace {
 constexpr int LepesIdo = 1000;
 constexpr int MinReakcioIdo = 10;
 constexpr int MaxReakcioIdo = 120;
-
-std::string Szam(int szam) {
-    return std::to_string(szam);
-}
 
 bool JatekKulcsszo(std::string_view kulcsszo) {
     for (std::string_view k :
@@ -133,7 +130,7 @@ void TKliensJatek::KliensLeosztas(const TUzenet& u) {
     }
 
     sz.KorSzam = 1;
-    nezet_.Allapot(1, "Leosztás: " + Szam(sz.LeosztasSzam));
+    nezet_.Allapot(1, "Leosztás: " + std::to_string(sz.LeosztasSzam));
     nezet_.Allapot(2, "Kör: 1");
     sz.KezdoSzek = sz.SoronLevo = KovetkezoSzek(sz.OsztoSzek);
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
@@ -188,7 +185,7 @@ void TKliensJatek::KliensVallalt(const TUzenet& u) {
         nezet_.UtesAblakBezar();
     }
     p_.Jatekosok[*szek].Vallalt = *tipp;
-    nezet_.PontCella(*szek, TPontOszlop::Vallalt, Szam(*tipp));
+    nezet_.PontCella(*szek, TPontOszlop::Vallalt, std::to_string(*tipp));
     nezet_.PontCella(*szek, TPontOszlop::Teljesitett, "0");
     sz.SoronLevo = KovetkezoSzek(*szek);
     if (sz.SoronLevo == sz.KezdoSzek) szakasz_ = TSzakasz::Lapjatek;
@@ -236,13 +233,13 @@ void TKliensJatek::KliensKorVege(const TUzenet& u) {
     for (int i = 1; i <= p_.Talon.Darab(); ++i) p_.Memoria.Hozzaad(p_.Talon.Lap(i).Kod());
     TJatekos& jatekos = p_.Jatekosok[*nyertes];
     ++jatekos.Teljesitett;
-    nezet_.PontCella(*nyertes, TPontOszlop::Teljesitett, Szam(jatekos.Teljesitett));
+    nezet_.PontCella(*nyertes, TPontOszlop::Teljesitett, std::to_string(jatekos.Teljesitett));
     nezet_.TalonUrit(*nyertes);
     nezet_.UtesSzam(*nyertes, jatekos.Teljesitett);
     p_.Talon.Urit();
     sz.KezdoSzek = sz.SoronLevo = *nyertes;
     ++sz.KorSzam;
-    nezet_.Allapot(2, "Kör: " + Szam(sz.KorSzam));
+    nezet_.Allapot(2, "Kör: " + std::to_string(sz.KorSzam));
     if (sz.KorSzam > Lapok()) {
         szakasz_ = TSzakasz::LeosztasVegere;
         return;
@@ -259,7 +256,7 @@ void TKliensJatek::KliensLeosztasVege() {
         TJatekos& jatekos = p_.Jatekosok[szek];
         if (!jatekos.NemUres()) continue;
         jatekos.OsszPont += p_.Szabalyok.LeosztasPont(jatekos.Vallalt, jatekos.Teljesitett);
-        nezet_.PontCella(szek, TPontOszlop::OsszPont, Szam(jatekos.OsszPont));
+        nezet_.PontCella(szek, TPontOszlop::OsszPont, std::to_string(jatekos.OsszPont));
     }
     nezet_.OsztoJel(0);
     nezet_.AsztalUrit(sz.OsztoSzek);
@@ -317,7 +314,7 @@ void TKliensJatek::SajatTipp(int tipp) {
     if (!tippreVar_ || tipp < 0 || tipp > Lapok() || tipp == SajatTiltott()) return;
     tippreVar_ = false;
     nezet_.UtesAblakBezar();
-    Kuld(Kulcsszo::VALLALOK, tipp);
+    kapcsolat_.Kuld(VallalokUzenet(tipp));
 }
 
 void TKliensJatek::LapDblClick(int szek, int hely) {
@@ -329,7 +326,7 @@ void TKliensJatek::LapDblClick(int szek, int hely) {
 void TKliensJatek::SajatLap(int hely) {
     if (!lapraVar_ || !LapMegengedett(hely)) return;
     lapraVar_ = false;
-    Kuld(Kulcsszo::LAP, hely);
+    kapcsolat_.Kuld(LapUzenet(hely));
     lepesIdoMero_.Leallit();
     CsikRejt(p_.SajatSzek);
 }
@@ -391,10 +388,6 @@ void TKliensJatek::CsikIndit(int szek, bool sajatLap) {
 
 void TKliensJatek::CsikRejt(int szek) {
     if (szek >= 1 && szek <= TJatekosok::Meret) nezet_.IdoCsik(szek, csik_[szek - 1], false);
-}
-
-void TKliensJatek::Kuld(std::string_view kulcsszo, int szam) {
-    kapcsolat_.Kuld(UzenetEpit(kulcsszo, {Szam(szam)}));
 }
 
 }  // namespace tippkaro

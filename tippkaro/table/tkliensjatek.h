@@ -101,7 +101,6 @@ private:
     // A seat's bar at R, counting down; the own seat's plays at 0 when sajatLap is set.
     void CsikIndit(int szek, bool sajatLap);
     void CsikRejt(int szek);
-    void Kuld(std::string_view kulcsszo, int szam);
 };
 
 }  // namespace tippkaro
