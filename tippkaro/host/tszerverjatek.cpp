@@ -1,6 +1,7 @@
 #include "tippkaro/host/tszerverjatek.h"
 
 #include "tippkaro/ai/unitmi.h"
+#include "tippkaro/game/idozitesek.h"
 #include "tippkaro/game/leosztastabla.h"
 #include "tippkaro/game/szabalyoslap.h"
 #include "tippkaro/net/kulcsszavak.h"
@@ -11,11 +12,10 @@
 namespace tippkaro {
 namespace {
 
-constexpr int GepLapSzunet = 500;
-constexpr int KorMutatas = 3000;
-constexpr int LepesIdo = 1000;
-// A network seat gets this much beyond its turn-time bar before the computer takes it over.
-constexpr int HalozatiTurelem = 30;
+// A network seat's answer timer: its turn-time bar and the patience beyond it.
+std::chrono::seconds HalozatiValaszIdo(int reakcioIdo) {
+    return std::chrono::seconds(reakcioIdo) + Idozitesek::HalozatiTurelem;
+}
 
 }  // namespace
 
@@ -125,7 +125,7 @@ void TSzerverJatek::SzerverUtesKeres() {
             LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
             p_.SzekreKuld(szek, UzenetEpit(Kulcsszo::HANYATUTSZ));
             varakozas_ = TVarakozas::Tipp;
-            idoMero_.Indit((reakcioIdo_ + HalozatiTurelem) * 1000, [this] { SzerverUtesIdoLejar(); });
+            idoMero_.Indit(HalozatiValaszIdo(reakcioIdo_), [this] { SzerverUtesIdoLejar(); });
             break;
         case SzekTipus::GepiKezdo:
         case SzekTipus::GepiProfi: {
@@ -189,7 +189,7 @@ void TSzerverJatek::SzerverLapKeres() {
             LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
             p_.SzekreKuld(szek, UzenetEpit(Kulcsszo::LAPOT));
             varakozas_ = TVarakozas::Lap;
-            idoMero_.Indit((reakcioIdo_ + HalozatiTurelem) * 1000, [this] { SzerverLapIdoLejar(); });
+            idoMero_.Indit(HalozatiValaszIdo(reakcioIdo_), [this] { SzerverLapIdoLejar(); });
             break;
         case SzekTipus::GepiKezdo:
         case SzekTipus::GepiProfi:
@@ -198,7 +198,7 @@ void TSzerverJatek::SzerverLapKeres() {
                 LeptetGombVar(TLeptetes::GepLap);
             } else {
                 LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
-                idoMero_.Indit(GepLapSzunet, [this] { SzerverGepLap(); });
+                idoMero_.Indit(Idozitesek::GepLapSzunet, [this] { SzerverGepLap(); });
             }
             break;
         default:
@@ -253,7 +253,7 @@ void TSzerverJatek::SzerverLapValasz() {
     if (p_.LeptetoMod) {
         LeptetGombVar(TLeptetes::KorVege);
     } else {
-        idoMero_.Indit(KorMutatas, [this] { SzerverKorVege(); });
+        idoMero_.Indit(Idozitesek::KorMutatas, [this] { SzerverKorVege(); });
     }
 }
 
@@ -375,7 +375,7 @@ void TSzerverJatek::GepAtvetel() {
     idoMero_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     TJatekos& jatekos = p_.Jatekosok[szek];
-    RendszerSor(" * " + jatekos.Nev + " " + std::to_string(reakcioIdo_ + HalozatiTurelem) +
+    RendszerSor(" * " + jatekos.Nev + " " + std::to_string(HalozatiValaszIdo(reakcioIdo_).count()) +
                 " másodperce nem válaszol, számítógép veszi át a helyét.");
     if (jatekos.Kapcsolat != nullptr) {
         p_.SajatBontas = true;
@@ -533,7 +533,7 @@ void TSzerverJatek::CsikRejt(int szek) {
 }
 
 void TSzerverJatek::LepesIdoMeroIndit(void (TSzerverJatek::*kezelo)()) {
-    lepesIdoMero_.Indit(LepesIdo, [this, kezelo] { (this->*kezelo)(); });
+    lepesIdoMero_.Indit(Idozitesek::CsikLepes, [this, kezelo] { (this->*kezelo)(); });
 }
 
 void TSzerverJatek::LeptetGombVar(TLeptetes mire) {

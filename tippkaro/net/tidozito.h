@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace tippkaro {
@@ -9,6 +10,9 @@ class TIdozito {
 public:
     virtual ~TIdozito() = default;
     virtual void Indit(int ezredmasodperc, std::function<void()> lejart) = 0;
+    void Indit(std::chrono::milliseconds ido, std::function<void()> lejart) {
+        Indit(static_cast<int>(ido.count()), std::move(lejart));
+    }
     virtual void Leallit() = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "tippkaro/net/tszerverkapcsolatok.h"
 
+#include "tippkaro/game/idozitesek.h"
 #include "tippkaro/net/belepes.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/szabalyokuzenet.h"
@@ -62,7 +63,8 @@ void TSzerverKapcsolatok::UjKapcsolat(TKapcsolat& kapcsolat) {
     jatekos.Kesz = false;
     vagok_.try_emplace(&kapcsolat);
     jatekos.BelepesIdozito = idozitok_.Uj();
-    jatekos.BelepesIdozito->Indit(BelepesIdo, [this, szabad, k = &kapcsolat] { BelepesLejart(szabad, k); });
+    jatekos.BelepesIdozito->Indit(Idozitesek::Belepes,
+                                  [this, szabad, k = &kapcsolat] { BelepesLejart(szabad, k); });
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::KIVAGY));
 }
 

@@ -24,8 +24,6 @@ namespace tippkaro {
 // close of another player that happens to come first.
 class TSzerverKapcsolatok final : public TKapcsolatEsemenyek {
 public:
-    static constexpr int BelepesIdo = 5000;
-
     TSzerverKapcsolatok(TPeldanyAllapot& allapot, const TBeallitasok& beallitasok, TIdozitoGyar& idozitok,
                         TJatekFolyam& jatek, TAsztalNezet& asztal, TSzerverLobbiErtesito& lobbi);
 

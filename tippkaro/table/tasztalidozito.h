@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "tippkaro/net/tasztalnezet.h"
@@ -15,7 +16,7 @@ class TAsztalIdozito {
 public:
     TAsztalIdozito(TIdozito& idozito, TAsztalNezet& nezet) : idozito_(idozito), nezet_(nezet) {}
 
-    void Indit(int ezredmasodperc, std::function<void()> lejart);
+    void Indit(std::chrono::milliseconds ido, std::function<void()> lejart);
     void Leallit();
     // Started and neither expired nor stopped since.
     bool Fut() const { return fut_; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tippkaro/ai/unitmi.h"
+#include "tippkaro/game/idozitesek.h"
 #include "tippkaro/game/leosztastabla.h"
 #include "tippkaro/game/szabalyoslap.h"
 #include "tippkaro/game/tiltotttipp.h"
@@ -12,10 +13,6 @@
 
 namespace tippkaro {
 namespace {
-
-constexpr int LepesIdo = 1000;
-constexpr int MinReakcioIdo = 10;
-constexpr int MaxReakcioIdo = 120;
 
 bool JatekKulcsszo(std::string_view kulcsszo) {
     for (std::string_view k :
@@ -43,7 +40,8 @@ bool TKliensJatek::Fogad(const TUzenet& uzenet) {
 }
 
 void TKliensJatek::ReakcioIdoBeallit(int masodperc) {
-    if (masodperc >= MinReakcioIdo && masodperc <= MaxReakcioIdo) reakcioIdo_ = masodperc;
+    const std::chrono::seconds ido(masodperc);
+    if (ido >= Idozitesek::MinReakcioIdo && ido <= Idozitesek::MaxReakcioIdo) reakcioIdo_ = masodperc;
 }
 
 void TKliensJatek::SzekNevValtozott(int szek) {
@@ -338,14 +336,14 @@ void TKliensJatek::LepesIdoCsakLeptet() {
         lepesIdoMero_.Leallit();
         return;
     }
-    lepesIdoMero_.Indit(LepesIdo, [this] { LepesIdoCsakLeptet(); });
+    lepesIdoMero_.Indit(Idozitesek::CsikLepes, [this] { LepesIdoCsakLeptet(); });
 }
 
 void TKliensJatek::LepesIdoMILap() {
     int& ertek = csik_[lepesSzek_ - 1];
     if (ertek > 0) nezet_.IdoCsik(lepesSzek_, --ertek, true);
     if (ertek > 0) {
-        lepesIdoMero_.Indit(LepesIdo, [this] { LepesIdoMILap(); });
+        lepesIdoMero_.Indit(Idozitesek::CsikLepes, [this] { LepesIdoMILap(); });
         return;
     }
     lepesIdoMero_.Leallit();
@@ -380,9 +378,9 @@ void TKliensJatek::CsikIndit(int szek, bool sajatLap) {
     lepesSzek_ = szek;
     nezet_.IdoCsik(szek, reakcioIdo_, true);
     if (sajatLap) {
-        lepesIdoMero_.Indit(LepesIdo, [this] { LepesIdoMILap(); });
+        lepesIdoMero_.Indit(Idozitesek::CsikLepes, [this] { LepesIdoMILap(); });
     } else {
-        lepesIdoMero_.Indit(LepesIdo, [this] { LepesIdoCsakLeptet(); });
+        lepesIdoMero_.Indit(Idozitesek::CsikLepes, [this] { LepesIdoCsakLeptet(); });
     }
 }
 
