@@ -82,14 +82,10 @@ void TKliensLobbi::CsatlakozasClick() {
         jatekos.Foglalt = false;
         jatekos.Kapcsolat = nullptr;
     }
-    // Until SZABALYOK arrives; the points for everybody keep their value.
-    JatekSzabalyok& sz = allapot_.Szabalyok;
-    sz.JatekHossz = 0;
-    sz.NyiltLapok = true;
-    sz.AdutRakniKotelezo = true;
-    sz.UtesPont = 2;
-    sz.BuntetoPont = -2;
-    sz.PluszPont = 5;
+    // The defaults until SZABALYOK arrives; the points for everybody keep their value.
+    const bool utesPontMindenkinek = allapot_.Szabalyok.UtesPontMindenkinek;
+    allapot_.Szabalyok = JatekSzabalyok{};
+    allapot_.Szabalyok.UtesPontMindenkinek = utesPontMindenkinek;
 
     csatlakozasNyitva_ = true;
     kornyezet_.FoAblakEngedelyez(false);

@@ -80,7 +80,6 @@ private:
     void KapcsolatBont();
 
     void LobbiMegjelenit();
-    void LobbiBezar();
     void VezerloBetolt();
     void SorFrissit(int szek);
     void ChatFogad(std::string_view sor);
