@@ -3,7 +3,6 @@
 #include "tippkaro/ai/unitmi.h"
 #include "tippkaro/game/idozitesek.h"
 #include "tippkaro/game/leosztastabla.h"
-#include "tippkaro/game/szabalyoslap.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/leosztasmezo.h"
 #include "tippkaro/net/szeknevek.h"
@@ -25,7 +24,7 @@ TSzerverJatek::TSzerverJatek(TPeldanyAllapot& peldany, const TBeallitasok& beall
       beallitasok_(beallitasok),
       nezet_(nezet),
       idoMero_(idoMero, nezet),
-      lepesIdoMero_(lepesIdoMero, nezet),
+      csik_(lepesIdoMero, nezet),
       ujJatekraVar_(std::move(ujJatekraVar)) {}
 
 void TSzerverJatek::SzerverJatekIndul() {
@@ -35,7 +34,7 @@ void TSzerverJatek::SzerverJatekIndul() {
     // The flow's own state and the parts of the table it owns, fresh for every game.
     reakcioIdo_ = beallitasok_.ReakcioIdo;
     idoMero_.Leallit();
-    lepesIdoMero_.Leallit();
+    csik_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     lapraVar_ = tippreVar_ = utesAblakNyitva_ = false;
     leptetes_ = TLeptetes::Semmi;
@@ -113,7 +112,7 @@ void TSzerverJatek::SzerverLeosztasIndul() {
 void TSzerverJatek::SzerverUtesKeres() {
     const int szek = p_.Szamlalok.SoronLevo;
     const TJatekos& jatekos = p_.Jatekosok[szek];
-    const int tiltott = Tiltott(szek);
+    const int tiltott = p_.TiltottTipp(szek);
     switch (jatekos.Tipus) {
         case SzekTipus::Helyi:
             tippreVar_ = true;
@@ -121,16 +120,16 @@ void TSzerverJatek::SzerverUtesKeres() {
             nezet_.UtesAblakMegjelenit(Lapok(), tiltott, !p_.HelyiJatek);
             break;
         case SzekTipus::Halozati:
-            CsikMutat(szek, reakcioIdo_);
-            LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
+            csik_.Mutat(szek, reakcioIdo_);
+            csik_.Indit();
             p_.SzekreKuld(szek, UzenetEpit(Kulcsszo::HANYATUTSZ));
             varakozas_ = TVarakozas::Tipp;
             idoMero_.Indit(HalozatiValaszIdo(reakcioIdo_), [this] { SzerverUtesIdoLejar(); });
             break;
         case SzekTipus::GepiKezdo:
         case SzekTipus::GepiProfi: {
-            CsikMutat(szek, reakcioIdo_);
-            LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
+            csik_.Mutat(szek, reakcioIdo_);
+            csik_.Indit();
             const TMILatkep latkep = MILatkep(p_, szek);
             TippetRogzit(szek, jatekos.Tipus == SzekTipus::GepiKezdo ? KezdoTipp(latkep, tiltott)
                                                                      : ProfiTipp(latkep, tiltott));
@@ -154,8 +153,8 @@ void TSzerverJatek::TippetRogzit(int szek, int tipp) {
 void TSzerverJatek::SzerverUtesValasz() {
     auto& sz = p_.Szamlalok;
     const int szek = sz.SoronLevo;
-    lepesIdoMero_.Leallit();
-    CsikRejt(szek);
+    csik_.Leallit();
+    csik_.Rejt(szek);
     tippreVar_ = false;
     if (utesAblakNyitva_) {
         utesAblakNyitva_ = false;
@@ -177,27 +176,27 @@ void TSzerverJatek::SzerverLapKeres() {
         case SzekTipus::Helyi:
             // In a local game the own player has all the time he wants.
             if (p_.HelyiJatek) {
-                CsikMutat(szek, 0);
+                csik_.Mutat(szek, 0);
             } else {
-                CsikMutat(szek, reakcioIdo_);
-                LepesIdoMeroIndit(&TSzerverJatek::LepesIdoMILap);
+                csik_.Mutat(szek, reakcioIdo_);
+                csik_.Indit([this] { SajatLapGeppel(); });
             }
             lapraVar_ = true;
             break;
         case SzekTipus::Halozati:
-            CsikMutat(szek, reakcioIdo_);
-            LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
+            csik_.Mutat(szek, reakcioIdo_);
+            csik_.Indit();
             p_.SzekreKuld(szek, UzenetEpit(Kulcsszo::LAPOT));
             varakozas_ = TVarakozas::Lap;
             idoMero_.Indit(HalozatiValaszIdo(reakcioIdo_), [this] { SzerverLapIdoLejar(); });
             break;
         case SzekTipus::GepiKezdo:
         case SzekTipus::GepiProfi:
-            CsikMutat(szek, reakcioIdo_);
+            csik_.Mutat(szek, reakcioIdo_);
             if (p_.LeptetoMod) {
                 LeptetGombVar(TLeptetes::GepLap);
             } else {
-                LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
+                csik_.Indit();
                 idoMero_.Indit(Idozitesek::GepLapSzunet, [this] { SzerverGepLap(); });
             }
             break;
@@ -242,8 +241,8 @@ void TSzerverJatek::LapotJatszik(int szek, int hely) {
 
 void TSzerverJatek::SzerverLapValasz() {
     auto& sz = p_.Szamlalok;
-    lepesIdoMero_.Leallit();
-    CsikRejt(sz.SoronLevo);
+    csik_.Leallit();
+    csik_.Rejt(sz.SoronLevo);
     sz.SoronLevo = KovetkezoSzek(sz.SoronLevo);
     if (sz.SoronLevo != sz.KezdoSzek) {
         SzerverLapKeres();
@@ -332,7 +331,7 @@ void TSzerverJatek::SzerverUjJatekraVar() {
 
 void TSzerverJatek::JatekVege() {
     idoMero_.Leallit();
-    lepesIdoMero_.Leallit();
+    csik_.Leallit();
     lapraVar_ = tippreVar_ = false;
     leptetes_ = TLeptetes::Semmi;
     nezet_.JatekVege();
@@ -345,25 +344,8 @@ std::vector<THelyezes> TSzerverJatek::Eredmeny() const {
     return Vegeredmeny(p_.Jatekosok.Ulesrend(), pontok);
 }
 
-void TSzerverJatek::LepesIdoCsakLeptet() {
-    int& ertek = csik_[lepesSzek_ - 1];
-    if (ertek > 0) nezet_.IdoCsik(lepesSzek_, --ertek, true);
-    if (ertek == 0) {
-        lepesIdoMero_.Leallit();
-        return;
-    }
-    LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
-}
-
-void TSzerverJatek::LepesIdoMILap() {
-    int& ertek = csik_[lepesSzek_ - 1];
-    if (ertek > 0) nezet_.IdoCsik(lepesSzek_, --ertek, true);
-    if (ertek > 0) {
-        LepesIdoMeroIndit(&TSzerverJatek::LepesIdoMILap);
-        return;
-    }
-    lepesIdoMero_.Leallit();
-    // The beginner level plays for the own player, as his own double-click would.
+void TSzerverJatek::SajatLapGeppel() {
+    // As his own double-click would.
     const auto& sz = p_.Szamlalok;
     const TMILatkep latkep = MILatkep(p_, p_.SajatSzek);
     SajatLap(sz.SoronLevo == sz.KezdoSzek ? KezdoHiv(latkep, p_.Veletlen) : KezdoRak(latkep, p_.Veletlen));
@@ -396,7 +378,7 @@ void TSzerverJatek::GepAtvetel() {
 void TSzerverJatek::GepValaszol(int szek, TVarakozas mire) {
     const TMILatkep latkep = MILatkep(p_, szek);
     if (mire == TVarakozas::Tipp) {
-        TippetRogzit(szek, ProfiTipp(latkep, Tiltott(szek)));
+        TippetRogzit(szek, ProfiTipp(latkep, p_.TiltottTipp(szek)));
     } else if (mire == TVarakozas::Lap) {
         LapotJatszik(szek, szek == p_.Szamlalok.KezdoSzek ? ProfiHiv(latkep) : ProfiRak(latkep));
     }
@@ -419,7 +401,7 @@ void TSzerverJatek::HalozatiValasz(int szek, const TUzenet& uzenet) {
 void TSzerverJatek::HalozatiTipp(int szek, const TUzenet& uzenet) {
     if (varakozas_ != TVarakozas::Tipp || szek != p_.Szamlalok.SoronLevo) return;
     const auto tipp = uzenet.Szam(1);
-    if (!tipp || !TippMegengedett(szek, *tipp)) return;
+    if (!tipp || !p_.TippMegengedett(szek, *tipp)) return;
     idoMero_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     TippetRogzit(szek, *tipp);
@@ -428,7 +410,7 @@ void TSzerverJatek::HalozatiTipp(int szek, const TUzenet& uzenet) {
 void TSzerverJatek::HalozatiLap(int szek, const TUzenet& uzenet) {
     if (varakozas_ != TVarakozas::Lap || szek != p_.Szamlalok.SoronLevo) return;
     const auto hely = uzenet.Szam(1);
-    if (!hely || !LapMegengedett(szek, *hely)) return;
+    if (!hely || !p_.LapMegengedett(szek, *hely)) return;
     idoMero_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     LapotJatszik(szek, *hely);
@@ -450,7 +432,7 @@ void TSzerverJatek::AtvettSzekValaszol(int szek) {
 
 void TSzerverJatek::JatekMegszakit() {
     idoMero_.Leallit();
-    lepesIdoMero_.Leallit();
+    csik_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     utesAblakNyitva_ = false;
     p_.KartyakUrites();
@@ -467,13 +449,13 @@ void TSzerverJatek::UtesAblakIdoLejart() {
     nezet_.Utana([this] {
         if (!tippreVar_) return;
         const int szek = p_.SajatSzek;
-        SajatTipp(KezdoTipp(MILatkep(p_, szek), Tiltott(szek)));
+        SajatTipp(KezdoTipp(MILatkep(p_, szek), p_.TiltottTipp(szek)));
     });
 }
 
 void TSzerverJatek::SajatTipp(int tipp) {
     const int szek = p_.SajatSzek;
-    if (!tippreVar_ || szek == 0 || szek != p_.Szamlalok.SoronLevo || !TippMegengedett(szek, tipp)) return;
+    if (!tippreVar_ || szek == 0 || szek != p_.Szamlalok.SoronLevo || !p_.TippMegengedett(szek, tipp)) return;
     tippreVar_ = false;
     TippetRogzit(szek, tipp);
 }
@@ -486,7 +468,7 @@ void TSzerverJatek::LapDblClick(int szek, int hely) {
 
 void TSzerverJatek::SajatLap(int hely) {
     const int szek = p_.SajatSzek;
-    if (!lapraVar_ || szek == 0 || szek != p_.Szamlalok.SoronLevo || !LapMegengedett(szek, hely)) return;
+    if (!lapraVar_ || szek == 0 || szek != p_.Szamlalok.SoronLevo || !p_.LapMegengedett(szek, hely)) return;
     lapraVar_ = false;
     LapotJatszik(szek, hely);
 }
@@ -504,36 +486,6 @@ void TSzerverJatek::LeptetGombClick() {
                 break;
         }
     });
-}
-
-int TSzerverJatek::Tiltott(int szek) const {
-    const auto& sz = p_.Szamlalok;
-    return szek == sz.OsztoSzek ? p_.Jatekosok.TiltottTipp(sz.OsztoSzek, Lapok()) : -1;
-}
-
-bool TSzerverJatek::TippMegengedett(int szek, int tipp) const {
-    return tipp >= 0 && tipp <= Lapok() && tipp != Tiltott(szek);
-}
-
-bool TSzerverJatek::LapMegengedett(int szek, int hely) const {
-    const THand& kez = p_.Jatekosok[szek].Lapok;
-    if (kez.Lap(hely).Ures()) return false;
-    if (p_.Talon.Darab() == 0) return true;
-    return SzabalyosLap(kez, hely, p_.Talon.Lap(1).Szin(), p_.Adu.Szin(), p_.Szabalyok.AdutRakniKotelezo);
-}
-
-void TSzerverJatek::CsikMutat(int szek, int ertek) {
-    csik_[szek - 1] = ertek;
-    lepesSzek_ = szek;
-    nezet_.IdoCsik(szek, ertek, true);
-}
-
-void TSzerverJatek::CsikRejt(int szek) {
-    nezet_.IdoCsik(szek, csik_[szek - 1], false);
-}
-
-void TSzerverJatek::LepesIdoMeroIndit(void (TSzerverJatek::*kezelo)()) {
-    lepesIdoMero_.Indit(Idozitesek::CsikLepes, [this, kezelo] { (this->*kezelo)(); });
 }
 
 void TSzerverJatek::LeptetGombVar(TLeptetes mire) {

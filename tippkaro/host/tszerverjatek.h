@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/settings/tbeallitasok.h"
 #include "tippkaro/table/tasztalidozito.h"
+#include "tippkaro/table/tlepescsik.h"
 
 namespace tippkaro {
 
@@ -60,7 +60,7 @@ private:
     const TBeallitasok& beallitasok_;
     TAsztalNezet& nezet_;
     TAsztalIdozito idoMero_;
-    TAsztalIdozito lepesIdoMero_;
+    TLepesCsik csik_;
     std::function<void()> ujJatekraVar_;
 
     int reakcioIdo_ = 20;
@@ -69,9 +69,6 @@ private:
     bool tippreVar_ = false;
     bool utesAblakNyitva_ = false;
     TLeptetes leptetes_ = TLeptetes::Semmi;
-    // The seat whose bar LepesIdoMero drives, and the five bars' values.
-    int lepesSzek_ = 0;
-    std::array<int, 5> csik_{};
 
     void SzerverLeosztasIndul();
     void SzerverUtesKeres();
@@ -84,8 +81,8 @@ private:
     void SzerverKorVege();
     void SzerverLeosztasVege();
     void SzerverJatekVege();
-    void LepesIdoCsakLeptet();
-    void LepesIdoMILap();
+    // The own bar ran out: the beginner level plays for the own player.
+    void SajatLapGeppel();
     void GepAtvetel();
     void JatekVege();
 
@@ -101,14 +98,7 @@ private:
 
     int Lapok() const { return p_.LeosztottLapok(); }
     int KovetkezoSzek(int szek) const { return p_.Jatekosok.KovetkezoSzek(szek); }
-    // The dealer's forbidden bid when szek is the dealer, else -1.
-    int Tiltott(int szek) const;
-    bool TippMegengedett(int szek, int tipp) const;
-    bool LapMegengedett(int szek, int hely) const;
 
-    void CsikMutat(int szek, int ertek);
-    void CsikRejt(int szek);
-    void LepesIdoMeroIndit(void (TSzerverJatek::*kezelo)());
     void LeptetGombVar(TLeptetes mire);
     // A message without fields to every network seat.
     void Kozvetit(std::string_view kulcsszo);

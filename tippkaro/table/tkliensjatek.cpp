@@ -5,8 +5,6 @@
 #include "tippkaro/ai/unitmi.h"
 #include "tippkaro/game/idozitesek.h"
 #include "tippkaro/game/leosztastabla.h"
-#include "tippkaro/game/szabalyoslap.h"
-#include "tippkaro/game/tiltotttipp.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/leosztasmezo.h"
 #include "tippkaro/net/uzenetepites.h"
@@ -30,7 +28,7 @@ TKliensJatek::TKliensJatek(TPeldanyAllapot& peldany, TAsztalNezet& nezet, TKapcs
     : p_(peldany),
       nezet_(nezet),
       kapcsolat_(kapcsolat),
-      lepesIdoMero_(lepesIdoMero, nezet),
+      csik_(lepesIdoMero, nezet),
       ablak_(std::move(ablak)) {}
 
 bool TKliensJatek::Fogad(const TUzenet& uzenet) {
@@ -88,7 +86,7 @@ void TKliensJatek::KliensJatekIndul() {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) jatekosok[szek].OsszPont = 0;
     if (ablak_.JatekIndult) ablak_.JatekIndult();
 
-    lepesIdoMero_.Leallit();
+    csik_.Leallit();
     lapraVar_ = tippreVar_ = false;
     p_.KartyakUrites();
     nezet_.IdoCsikMaximum(reakcioIdo_);
@@ -164,7 +162,7 @@ void TKliensJatek::KliensLeosztas(const TUzenet& u) {
 void TKliensJatek::KliensHanyatUtsz() {
     if (szakasz_ != TSzakasz::Tippeles || p_.Szamlalok.SoronLevo != p_.SajatSzek || tippreVar_) return;
     tippreVar_ = true;
-    nezet_.UtesAblakMegjelenit(Lapok(), SajatTiltott(), true);
+    nezet_.UtesAblakMegjelenit(Lapok(), p_.TiltottTipp(p_.SajatSzek), true);
 }
 
 void TKliensJatek::KliensVallalt(const TUzenet& u) {
@@ -172,11 +170,10 @@ void TKliensJatek::KliensVallalt(const TUzenet& u) {
     const auto szek = u.Szek(1);
     const auto tipp = u.Szam(2);
     if (szakasz_ != TSzakasz::Tippeles || !szek || !tipp || *szek != sz.SoronLevo) return;
-    if (*tipp < 0 || *tipp > Lapok()) return;
-    if (*szek == sz.OsztoSzek && *tipp == p_.Jatekosok.TiltottTipp(sz.OsztoSzek, Lapok())) return;
+    if (!p_.TippMegengedett(*szek, *tipp)) return;
 
-    lepesIdoMero_.Leallit();
-    CsikRejt(sz.SoronLevo);
+    csik_.Leallit();
+    csik_.Rejt(sz.SoronLevo);
     // The host may have bid for the own seat (its connection was taken over).
     if (tippreVar_) {
         tippreVar_ = false;
@@ -209,8 +206,8 @@ void TKliensJatek::KliensLapDob(const TUzenet& u) {
     // A card this client can see must be the card played.
     if (lap.Ures() || (lap.Kod() != "??" && lap.Kod() != kod)) return;
 
-    lepesIdoMero_.Leallit();
-    CsikRejt(sz.SoronLevo);
+    csik_.Leallit();
+    csik_.Rejt(sz.SoronLevo);
     if (*szek == p_.SajatSzek) lapraVar_ = false;
     nezet_.LapDob(*szek, *hely, kod);
     p_.Talon.Hozzaad(kod, *szek);
@@ -272,7 +269,7 @@ void TKliensJatek::KliensJatekVege() {
 }
 
 void TKliensJatek::JatekVege() {
-    lepesIdoMero_.Leallit();
+    csik_.Leallit();
     if (tippreVar_) nezet_.UtesAblakBezar();
     lapraVar_ = tippreVar_ = false;
     szakasz_ = TSzakasz::Nincs;
@@ -301,15 +298,12 @@ void TKliensJatek::UtesAblakValasz(int tipp) {
 void TKliensJatek::UtesAblakIdoLejart() {
     nezet_.Utana([this] {
         if (!tippreVar_) return;
-        const auto& sz = p_.Szamlalok;
-        const int tiltott =
-            sz.SoronLevo == sz.OsztoSzek ? p_.Jatekosok.TiltottTipp(sz.OsztoSzek, Lapok()) : -1;
-        SajatTipp(KezdoTipp(MILatkep(p_, p_.SajatSzek), tiltott));
+        SajatTipp(KezdoTipp(MILatkep(p_, p_.SajatSzek), p_.TiltottTipp(p_.Szamlalok.SoronLevo)));
     });
 }
 
 void TKliensJatek::SajatTipp(int tipp) {
-    if (!tippreVar_ || tipp < 0 || tipp > Lapok() || tipp == SajatTiltott()) return;
+    if (!tippreVar_ || !p_.TippMegengedett(p_.SajatSzek, tipp)) return;
     tippreVar_ = false;
     nezet_.UtesAblakBezar();
     kapcsolat_.Kuld(VallalokUzenet(tipp));
@@ -322,33 +316,16 @@ void TKliensJatek::LapDblClick(int szek, int hely) {
 }
 
 void TKliensJatek::SajatLap(int hely) {
-    if (!lapraVar_ || !LapMegengedett(hely)) return;
+    if (!lapraVar_ || !p_.LapMegengedett(p_.SajatSzek, hely)) return;
     lapraVar_ = false;
     kapcsolat_.Kuld(LapUzenet(hely));
-    lepesIdoMero_.Leallit();
-    CsikRejt(p_.SajatSzek);
+    csik_.Leallit();
+    csik_.Rejt(p_.SajatSzek);
 }
 
-void TKliensJatek::LepesIdoCsakLeptet() {
-    int& ertek = csik_[lepesSzek_ - 1];
-    if (ertek > 0) nezet_.IdoCsik(lepesSzek_, --ertek, true);
-    if (ertek == 0) {
-        lepesIdoMero_.Leallit();
-        return;
-    }
-    lepesIdoMero_.Indit(Idozitesek::CsikLepes, [this] { LepesIdoCsakLeptet(); });
-}
-
-void TKliensJatek::LepesIdoMILap() {
-    int& ertek = csik_[lepesSzek_ - 1];
-    if (ertek > 0) nezet_.IdoCsik(lepesSzek_, --ertek, true);
-    if (ertek > 0) {
-        lepesIdoMero_.Indit(Idozitesek::CsikLepes, [this] { LepesIdoMILap(); });
-        return;
-    }
-    lepesIdoMero_.Leallit();
+void TKliensJatek::SajatLapGeppel() {
     if (!lapraVar_) return;
-    // The beginner level plays for the own player, as his own double-click would.
+    // As his own double-click would.
     const auto& sz = p_.Szamlalok;
     const TMILatkep latkep = MILatkep(p_, p_.SajatSzek);
     SajatLap(sz.SoronLevo == sz.KezdoSzek ? KezdoHiv(latkep, p_.Veletlen) : KezdoRak(latkep, p_.Veletlen));
@@ -358,34 +335,13 @@ bool TKliensJatek::JatszoSzek(int szek) const {
     return szek >= 1 && szek <= TJatekosok::Meret && p_.Jatekosok[szek].NemUres();
 }
 
-int TKliensJatek::SajatTiltott() const {
-    const auto& sz = p_.Szamlalok;
-    if (sz.OsztoSzek != p_.SajatSzek) return -1;
-    int osszes = 0;
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) osszes += p_.Jatekosok[szek].Vallalt;
-    return TiltottTipp(Lapok(), osszes);
-}
-
-bool TKliensJatek::LapMegengedett(int hely) const {
-    const THand& kez = p_.Jatekosok[p_.SajatSzek].Lapok;
-    if (kez.Lap(hely).Ures()) return false;
-    if (p_.Talon.Darab() == 0) return true;
-    return SzabalyosLap(kez, hely, p_.Talon.Lap(1).Szin(), p_.Adu.Szin(), p_.Szabalyok.AdutRakniKotelezo);
-}
-
 void TKliensJatek::CsikIndit(int szek, bool sajatLap) {
-    csik_[szek - 1] = reakcioIdo_;
-    lepesSzek_ = szek;
-    nezet_.IdoCsik(szek, reakcioIdo_, true);
+    csik_.Mutat(szek, reakcioIdo_);
     if (sajatLap) {
-        lepesIdoMero_.Indit(Idozitesek::CsikLepes, [this] { LepesIdoMILap(); });
+        csik_.Indit([this] { SajatLapGeppel(); });
     } else {
-        lepesIdoMero_.Indit(Idozitesek::CsikLepes, [this] { LepesIdoCsakLeptet(); });
+        csik_.Indit();
     }
-}
-
-void TKliensJatek::CsikRejt(int szek) {
-    if (szek >= 1 && szek <= TJatekosok::Meret) nezet_.IdoCsik(szek, csik_[szek - 1], false);
 }
 
 }  // namespace tippkaro
