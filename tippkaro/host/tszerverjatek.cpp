@@ -5,8 +5,10 @@
 #include "tippkaro/game/leosztastabla.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/leosztasmezo.h"
+#include "tippkaro/net/nevtablak.h"
 #include "tippkaro/net/szeknevek.h"
 #include "tippkaro/net/uzenetepites.h"
+#include "tippkaro/table/asztalmenet.h"
 
 namespace tippkaro {
 namespace {
@@ -43,13 +45,7 @@ void TSzerverJatek::SzerverJatekIndul() {
     p_.Memoria.Urit();
     nezet_.IdoCsikMaximum(reakcioIdo_);
     nezet_.LeptetGomb(p_.LeptetoMod, false);
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        const TJatekos& jatekos = p_.Jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        nezet_.NevTabla(szek, jatekos.Nev, szek == p_.SajatSzek);
-        nezet_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
-        nezet_.PontCella(szek, TPontOszlop::OsszPont, "0");
-    }
+    NevTablakMutat(p_, nezet_);
 
     sz.JatekosSzam = p_.Jatekosok.JatekosSzam();
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) p_.Jatekosok[szek].OsszPont = 0;
@@ -91,19 +87,11 @@ void TSzerverJatek::SzerverLeosztasIndul() {
                                               p_.Adu.Kod()));
     }
 
-    nezet_.OsztoJel(sz.OsztoSzek);
-    nezet_.PakliMutat(true);
     // In a one-card deal with open cards everybody sees the others' cards but not his own.
     const bool nyiltEgylapos = k == 1 && p_.Szabalyok.NyiltLapok;
-    for (int hely = 1; hely <= k; ++hely) {
-        szek = sz.KezdoSzek;
-        do {
-            const bool lathato = p_.GepLapokLathatok || ((szek == p_.SajatSzek) != nyiltEgylapos);
-            nezet_.LapLeoszt(szek, hely, lathato ? jatekosok[szek].Lapok.Lap(hely).Kod() : "??");
-            szek = KovetkezoSzek(szek);
-        } while (szek != sz.KezdoSzek);
-    }
-    nezet_.AduLeoszt(p_.Adu.Kod());
+    LeosztasMutat(p_, nezet_, [this, nyiltEgylapos](int lathatoSzek) {
+        return p_.GepLapokLathatok || ((lathatoSzek == p_.SajatSzek) != nyiltEgylapos);
+    });
 
     sz.SoronLevo = sz.KezdoSzek;
     SzerverUtesKeres();
@@ -160,9 +148,7 @@ void TSzerverJatek::SzerverUtesValasz() {
         utesAblakNyitva_ = false;
         nezet_.UtesAblakBezar();
     }
-    nezet_.PontCella(szek, TPontOszlop::Vallalt, std::to_string(p_.Jatekosok[szek].Vallalt));
-    nezet_.PontCella(szek, TPontOszlop::Teljesitett, "0");
-    sz.SoronLevo = KovetkezoSzek(szek);
+    TippMutat(p_, nezet_, szek);
     if (sz.SoronLevo == sz.KezdoSzek) {
         SzerverLapKeres();
     } else {
@@ -230,12 +216,9 @@ void TSzerverJatek::SzerverLapIdoLejar() {
 }
 
 void TSzerverJatek::LapotJatszik(int szek, int hely) {
-    THand& kez = p_.Jatekosok[szek].Lapok;
-    const std::string kod = kez.Lap(hely).Kod();
+    const std::string kod = p_.Jatekosok[szek].Lapok.Lap(hely).Kod();
     p_.SzerverUzenetKuld(LapDobUzenet(szek, hely, kod));
-    nezet_.LapDob(szek, hely, kod);
-    p_.Talon.Hozzaad(kod, szek);
-    kez.Kivesz(hely);
+    LapotTesz(p_, nezet_, szek, hely, kod);
     SzerverLapValasz();
 }
 
@@ -265,18 +248,12 @@ void TSzerverJatek::SzerverKorVege() {
     }
     auto& sz = p_.Szamlalok;
     const int nyertes = p_.Talon.Nyertes(p_.Adu);
-    for (int i = 1; i <= p_.Talon.Darab(); ++i) p_.Memoria.Hozzaad(p_.Talon.Lap(i).Kod());
     p_.SzerverUzenetKuld(KorVegeUzenet(nyertes));
-    TJatekos& jatekos = p_.Jatekosok[nyertes];
-    ++jatekos.Teljesitett;
+    const TJatekos& jatekos = UtesBeszamit(p_, nyertes);
     RendszerSor(" * " + jatekos.Nev + " nyeri a kört! (V: " + std::to_string(jatekos.Vallalt) +
                 " T: " + std::to_string(jatekos.Teljesitett) + ")");
-    nezet_.TalonUrit(nyertes);
-    p_.Talon.Urit();
-    nezet_.UtesSzam(nyertes, jatekos.Teljesitett);
+    UtesElvisz(p_, nezet_, nyertes);
     nezet_.PontCella(nyertes, TPontOszlop::Teljesitett, std::to_string(jatekos.Teljesitett));
-    sz.KezdoSzek = nyertes;
-    sz.SoronLevo = nyertes;
     if (sz.KorSzam == Lapok()) {
         SzerverLeosztasVege();
         return;
@@ -288,18 +265,12 @@ void TSzerverJatek::SzerverKorVege() {
 
 void TSzerverJatek::SzerverLeosztasVege() {
     auto& sz = p_.Szamlalok;
-    p_.Memoria.Urit();
     RendszerSor(" * A leosztásnak vége. Pontok:");
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        TJatekos& jatekos = p_.Jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        const int pont = p_.Szabalyok.LeosztasPont(jatekos.Vallalt, jatekos.Teljesitett);
-        jatekos.OsszPont += pont;
+    LeosztasPontoz(p_, nezet_, [this](const TJatekos& jatekos, int pont) {
         // The line closes a parenthesis it never opened; players know it so.
         RendszerSor(" * " + jatekos.Nev + ": V: " + std::to_string(jatekos.Vallalt) +
                     " T: " + std::to_string(jatekos.Teljesitett) + " Pont: " + std::to_string(pont) + ")");
-        nezet_.PontCella(szek, TPontOszlop::OsszPont, std::to_string(jatekos.OsszPont));
-    }
+    });
     Kozvetit(Kulcsszo::LEOSZTASVEGE);
     nezet_.AsztalUrit(sz.OsztoSzek);
     nezet_.OsztoJel(0);
@@ -339,9 +310,7 @@ void TSzerverJatek::JatekVege() {
 }
 
 std::vector<THelyezes> TSzerverJatek::Eredmeny() const {
-    std::array<int, 5> pontok{};
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) pontok[szek - 1] = p_.Jatekosok[szek].OsszPont;
-    return Vegeredmeny(p_.Jatekosok.Ulesrend(), pontok);
+    return JatekEredmeny(p_);
 }
 
 void TSzerverJatek::SajatLapGeppel() {

@@ -4,6 +4,7 @@
 
 #include "tippkaro/net/chatbevitel.h"
 #include "tippkaro/net/kulcsszavak.h"
+#include "tippkaro/net/nevtablak.h"
 #include "tippkaro/net/szabalyokuzenet.h"
 #include "tippkaro/net/szeknevek.h"
 #include "tippkaro/net/uzenetepites.h"
@@ -223,13 +224,7 @@ void TSzerverLobbi::InditGombClick() {
             "Léptető mód", "Helyi játékot indítottál. Bekapcsolod a gépek lapdobásának kézi léptetését?");
     }
     asztal_.LeptetGomb(allapot_.LeptetoMod, false);
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        const TJatekos& jatekos = allapot_.Jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        asztal_.NevTabla(szek, jatekos.Nev, szek == allapot_.SajatSzek);
-        asztal_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
-        asztal_.PontCella(szek, TPontOszlop::OsszPont, "0");
-    }
+    NevTablakMutat(allapot_, asztal_);
     asztal_.IdoCsikMaximum(beallitasok_.ReakcioIdo);
     allapot_.JatekraZarul = true;
     if (nezet_ != nullptr) nezet_->Elrejt();

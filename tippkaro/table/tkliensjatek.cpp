@@ -7,7 +7,9 @@
 #include "tippkaro/game/leosztastabla.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/leosztasmezo.h"
+#include "tippkaro/net/nevtablak.h"
 #include "tippkaro/net/uzenetepites.h"
+#include "tippkaro/table/asztalmenet.h"
 
 namespace tippkaro {
 namespace {
@@ -94,21 +96,11 @@ void TKliensJatek::KliensJatekIndul() {
     p_.JatekFut = true;
     szakasz_ = TSzakasz::LeosztasraVar;
     sz.JatekosSzam = jatekosok.JatekosSzam();
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        const TJatekos& jatekos = jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        nezet_.NevTabla(szek, jatekos.Nev, szek == p_.SajatSzek);
-    }
+    NevTablakMutat(p_, nezet_);
     sz.LeosztasSzam = 1;
     sz.KorSzam = 1;
     nezet_.Allapot(1, "Leosztás: 1");
     sz.OsztoSzek = ElsoSzek(jatekosok.Ulesrend());
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        const TJatekos& jatekos = jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        nezet_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
-        nezet_.PontCella(szek, TPontOszlop::OsszPont, "0");
-    }
 }
 
 void TKliensJatek::KliensLeosztas(const TUzenet& u) {
@@ -145,16 +137,8 @@ void TKliensJatek::KliensLeosztas(const TUzenet& u) {
     p_.Pakli.Rendez();
     for (int i = 0; i <= k * sz.JatekosSzam; ++i) p_.Pakli.Huz();
 
-    nezet_.OsztoJel(sz.OsztoSzek);
-    nezet_.PakliMutat(true);
-    for (int hely = 1; hely <= k; ++hely) {
-        int szek = sz.KezdoSzek;
-        do {
-            nezet_.LapLeoszt(szek, hely, jatekosok[szek].Lapok.Lap(hely).Kod());
-            szek = KovetkezoSzek(szek);
-        } while (szek != sz.KezdoSzek);
-    }
-    nezet_.AduLeoszt(p_.Adu.Kod());
+    // The host has sent each card as this seat may see it.
+    LeosztasMutat(p_, nezet_, [](int) { return true; });
     szakasz_ = TSzakasz::Tippeles;
     if (sz.SoronLevo != p_.SajatSzek) CsikIndit(sz.SoronLevo, false);
 }
@@ -180,9 +164,7 @@ void TKliensJatek::KliensVallalt(const TUzenet& u) {
         nezet_.UtesAblakBezar();
     }
     p_.Jatekosok[*szek].Vallalt = *tipp;
-    nezet_.PontCella(*szek, TPontOszlop::Vallalt, std::to_string(*tipp));
-    nezet_.PontCella(*szek, TPontOszlop::Teljesitett, "0");
-    sz.SoronLevo = KovetkezoSzek(*szek);
+    TippMutat(p_, nezet_, *szek);
     if (sz.SoronLevo == sz.KezdoSzek) szakasz_ = TSzakasz::Lapjatek;
     if (sz.SoronLevo != p_.SajatSzek) CsikIndit(sz.SoronLevo, false);
 }
@@ -201,7 +183,7 @@ void TKliensJatek::KliensLapDob(const TUzenet& u) {
     const std::string_view kod = u.Mezo(3);
     if (szakasz_ != TSzakasz::Lapjatek || !szek || !hely || *szek != sz.SoronLevo) return;
     if (*hely < 1 || *hely > THand::Meret || !LapKodErvenyes(kod, false)) return;
-    THand& kez = p_.Jatekosok[*szek].Lapok;
+    const THand& kez = p_.Jatekosok[*szek].Lapok;
     const TLap& lap = kez.Lap(*hely);
     // A card this client can see must be the card played.
     if (lap.Ures() || (lap.Kod() != "??" && lap.Kod() != kod)) return;
@@ -209,9 +191,7 @@ void TKliensJatek::KliensLapDob(const TUzenet& u) {
     csik_.Leallit();
     csik_.Rejt(sz.SoronLevo);
     if (*szek == p_.SajatSzek) lapraVar_ = false;
-    nezet_.LapDob(*szek, *hely, kod);
-    p_.Talon.Hozzaad(kod, *szek);
-    kez.Kivesz(*hely);
+    LapotTesz(p_, nezet_, *szek, *hely, kod);
     sz.SoronLevo = KovetkezoSzek(*szek);
     if (sz.SoronLevo != sz.KezdoSzek) {
         CsikIndit(sz.SoronLevo, false);
@@ -225,14 +205,9 @@ void TKliensJatek::KliensKorVege(const TUzenet& u) {
     const auto nyertes = u.Szek(1);
     if (szakasz_ != TSzakasz::KorVegere || !nyertes || !JatszoSzek(*nyertes)) return;
 
-    for (int i = 1; i <= p_.Talon.Darab(); ++i) p_.Memoria.Hozzaad(p_.Talon.Lap(i).Kod());
-    TJatekos& jatekos = p_.Jatekosok[*nyertes];
-    ++jatekos.Teljesitett;
+    const TJatekos& jatekos = UtesBeszamit(p_, *nyertes);
     nezet_.PontCella(*nyertes, TPontOszlop::Teljesitett, std::to_string(jatekos.Teljesitett));
-    nezet_.TalonUrit(*nyertes);
-    nezet_.UtesSzam(*nyertes, jatekos.Teljesitett);
-    p_.Talon.Urit();
-    sz.KezdoSzek = sz.SoronLevo = *nyertes;
+    UtesElvisz(p_, nezet_, *nyertes);
     ++sz.KorSzam;
     nezet_.Allapot(2, "Kör: " + std::to_string(sz.KorSzam));
     if (sz.KorSzam > Lapok()) {
@@ -246,13 +221,7 @@ void TKliensJatek::KliensKorVege(const TUzenet& u) {
 void TKliensJatek::KliensLeosztasVege() {
     if (szakasz_ != TSzakasz::LeosztasVegere) return;
     auto& sz = p_.Szamlalok;
-    p_.Memoria.Urit();
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        TJatekos& jatekos = p_.Jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        jatekos.OsszPont += p_.Szabalyok.LeosztasPont(jatekos.Vallalt, jatekos.Teljesitett);
-        nezet_.PontCella(szek, TPontOszlop::OsszPont, std::to_string(jatekos.OsszPont));
-    }
+    LeosztasPontoz(p_, nezet_);
     nezet_.OsztoJel(0);
     nezet_.AsztalUrit(sz.OsztoSzek);
     ++sz.LeosztasSzam;
@@ -286,9 +255,7 @@ void TKliensJatek::JatekMegszakit() {
 }
 
 std::vector<THelyezes> TKliensJatek::Eredmeny() const {
-    std::array<int, 5> pontok{};
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) pontok[szek - 1] = p_.Jatekosok[szek].OsszPont;
-    return Vegeredmeny(p_.Jatekosok.Ulesrend(), pontok);
+    return JatekEredmeny(p_);
 }
 
 void TKliensJatek::UtesAblakValasz(int tipp) {
