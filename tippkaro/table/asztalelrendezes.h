@@ -38,6 +38,8 @@ TPont OsztoJel(int szek);  // 21 x 21
 TPont SzekSzam(int szek);
 // Trick place 1-5 in play order.
 TPont TalonHely(int hely);
+// The trick place in front of the seat, when each card lies toward its player.
+TPont JatekosElottiTalonHely(int szek);
 
 inline constexpr TPont Pakli{291, 144};
 inline constexpr TPont Adu{339, 144};
@@ -52,9 +54,11 @@ inline constexpr int NevTablaMagassag = 25;
 inline constexpr int IdoCsikMagassag = 9;
 inline constexpr int OsztoJelMeret = 21;
 
-// Row of seat s in the score table.
+// Row of seat s in the score table, from the panel's top; all five rows fit on the panel.
+inline constexpr int PontFejlecY = 8;
+inline constexpr int PontSorMagassag = 16;
 inline int PontSorY(int szek) {
-    return 40 + 16 * (szek - 1);
+    return 32 + PontSorMagassag * (szek - 1);
 }
 
 }  // namespace elrendezes

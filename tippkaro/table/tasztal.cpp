@@ -73,6 +73,8 @@ void TAsztal::LapDob(int szek, int hely, std::string_view kod) {
     if (!TAsztalModell::ErvenyesSzek(szek) || !TAsztalModell::ErvenyesHely(hely)) return;
     Sorba([this, szek, hely, kod = std::string(kod)] {
         modell_.Szek(szek).Lap(hely).Elrejt();
+        modell_.Lapjatek = true;
+        if (szek == modell_.SajatSzek()) SajatKorVege();
         const int cel = modell_.TalonDarab() + 1;
         if (cel > static_cast<int>(modell_.Talon.size())) return;
         Mozgat(elrendezes::KezHely(szek, hely), elrendezes::TalonHely(cel), kod,
@@ -99,6 +101,7 @@ void TAsztal::TalonUrit(int nyertes) {
 
 void TAsztal::AsztalUrit(int osztoSzek) {
     Sorba([this, osztoSzek] {
+        modell_.Lapjatek = false;
         std::vector<TFeladat> lepesek;
         const int elso = TAsztalModell::ErvenyesSzek(osztoSzek) ? osztoSzek : 1;
         for (int i = 0; i < 5; ++i) {
@@ -146,6 +149,8 @@ void TAsztal::PontCella(int szek, TPontOszlop oszlop, std::string_view szoveg) {
     if (!TAsztalModell::ErvenyesSzek(szek)) return;
     Sorba([this, szek, oszlop, szoveg = std::string(szoveg)] {
         modell_.PontTabla[szek - 1][static_cast<int>(oszlop)] = szoveg;
+        // A new deal empties the bids.
+        if (oszlop == TPontOszlop::Vallalt && szoveg.empty()) modell_.Lapjatek = false;
     });
 }
 
@@ -153,7 +158,7 @@ void TAsztal::Allapot(int panel, std::string_view szoveg) {
     if (panel < 0 || panel > 2) return;
     Sorba([this, panel, szoveg = std::string(szoveg)] {
         modell_.Allapot[panel] = szoveg;
-        ablak_.AllapotValtozott(panel, szoveg);
+        ablak_.AllapotValtozott(panel, panel == 0 ? modell_.Panel0() : szoveg);
     });
 }
 
@@ -183,11 +188,49 @@ void TAsztal::LeptetGomb(bool lathato, bool engedelyezett) {
 void TAsztal::UtesAblakMegjelenit(int lapok, int tiltott, bool visszaszamol) {
     Sorba([this, lapok, tiltott, visszaszamol] {
         ablak_.UtesAblakNyit(lapok, tiltott, modell_.IdoMaximum, visszaszamol);
+        TeJossz();
     });
 }
 
 void TAsztal::UtesAblakBezar() {
-    Sorba([this] { ablak_.UtesAblakZar(); });
+    Sorba([this] {
+        ablak_.UtesAblakZar();
+        if (!modell_.LapraVar) SajatKorVege();
+    });
+}
+
+void TAsztal::SajatLapra(const std::array<TLapTiltas, 10>& tiltasok) {
+    Sorba([this, tiltasok] {
+        modell_.LapraVar = true;
+        modell_.Tiltasok = tiltasok;
+        TeJossz();
+    });
+}
+
+void TAsztal::LapKattintas(int tag) {
+    const int hely = tag % 100;
+    if (tag / 100 != modell_.SajatSzek() || !modell_.Tiltott(hely)) return;
+    UzenetMutat(std::string(LapTiltasOka(modell_.Tiltasok[hely - 1])));
+}
+
+void TAsztal::TeJossz() {
+    modell_.SajatKor = true;
+    UzenetMutat(std::string(TeJosszSzoveg));
+    ablak_.Figyelem();
+}
+
+void TAsztal::SajatKorVege() {
+    if (!modell_.SajatKor && !modell_.LapraVar && modell_.Uzenet.empty()) return;
+    modell_.SajatKor = false;
+    modell_.LapraVar = false;
+    modell_.Tiltasok = {};
+    UzenetMutat({});
+}
+
+void TAsztal::UzenetMutat(std::string uzenet) {
+    modell_.Uzenet = std::move(uzenet);
+    ablak_.AllapotValtozott(0, modell_.Panel0());
+    Frissit();
 }
 
 std::vector<TEredmenySor> TAsztal::Eredmeny() const {
@@ -218,6 +261,8 @@ void TAsztal::JatekVege() {
         modell_.LeptetLathato = false;
         modell_.LeptetEngedelyezett = false;
         modell_.Pakli = false;
+        modell_.Lapjatek = false;
+        SajatKorVege();
         for (int panel = 1; panel <= 2; ++panel) {
             modell_.Allapot[panel].clear();
             ablak_.AllapotValtozott(panel, "");

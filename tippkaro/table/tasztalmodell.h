@@ -10,6 +10,7 @@ namespace tippkaro {
 
 inline constexpr std::string_view HatlapKod = "??";
 inline constexpr std::string_view NincsJatekSzoveg = "Nincs futó játék";
+inline constexpr std::string_view TeJosszSzoveg = "Te jössz!";
 
 // One card picture on the table: hidden, or showing a face or, for "??", the back.
 struct TLapKep {
@@ -53,6 +54,15 @@ struct TAsztalModell {
     // The card on its way, drawn over everything else.
     TLapKep Mozgo;
     TPont MozgoHely;
+    // The first card of the deal has been played: the plates show tricks against bids.
+    bool Lapjatek = false;
+    // The own player is awaited (bid or card); while a card is awaited, why each own slot may not
+    // be played.
+    bool SajatKor = false;
+    bool LapraVar = false;
+    std::array<TLapTiltas, 10> Tiltasok{};
+    // A short word to the player, shown in status panel 0 over the connection state while set.
+    std::string Uzenet;
 
     static bool ErvenyesSzek(int szek) { return szek >= 1 && szek <= 5; }
     static bool ErvenyesHely(int hely) { return hely >= 1 && hely <= 10; }
@@ -63,6 +73,14 @@ struct TAsztalModell {
     }
     // The cards lying on the trick places.
     int TalonDarab() const;
+    // The own seat (the one with the yellow plate), 0 when none.
+    int SajatSzek() const;
+    // Whether the own hand's slot is dimmed as one the rule forbids now.
+    bool Tiltott(int hely) const;
+    // What stands on the seat's plate beside its name: its bid while bidding, then tricks / bid.
+    std::string TablaFelirat(int szek) const;
+    // Status panel 0 as shown: the word to the player, else the connection state.
+    const std::string& Panel0() const { return Uzenet.empty() ? Allapot[0] : Uzenet; }
     // The tag (100 x seat + slot) of the shown hand picture on top at the point, 0 when none.
     int KezKepAPontban(int x, int y) const;
 };

@@ -174,6 +174,7 @@ void TKliensJatek::KliensLapot() {
     if (p_.Jatekosok[p_.SajatSzek].Lapok.Darab() == 0) return;
     CsikIndit(p_.SajatSzek, true);
     lapraVar_ = true;
+    nezet_.SajatLapra(p_.LapTiltasok(p_.SajatSzek));
 }
 
 void TKliensJatek::KliensLapDob(const TUzenet& u) {

@@ -32,11 +32,13 @@ public:
         UtesAblak = {lapok, tiltott, reakcioIdo, visszaszamol ? 1 : 0};
     }
     void UtesAblakZar() override { UtesAblak = {}; }
+    void Figyelem() override { ++Figyelmek; }
     void EredmenyAblakNyit(const std::vector<TEredmenySor>& sorok) override { Eredmeny = sorok; }
 
     // Cards, forbidden bid, reaction time, counting down; empty when closed.
     std::vector<int> UtesAblak;
     std::vector<TEredmenySor> Eredmeny;
+    int Figyelmek = 0;
 };
 
 // Everything the table shows, as one text.

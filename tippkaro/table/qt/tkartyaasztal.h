@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include <QTransform>
 #include <QWidget>
 
 #include "tippkaro/net/tasztalnezet.h"
@@ -13,6 +14,7 @@
 #include "tippkaro/table/tasztalablak.h"
 
 class QLineEdit;
+class QPainter;
 class QListWidget;
 class QPushButton;
 
@@ -40,6 +42,18 @@ public:
     // Movements end at once (tests).
     void Azonnali(bool azonnali) { asztal_.Azonnali(azonnali); }
     const TAsztal& Asztal() const { return asztal_; }
+    // The cards the rule forbids are dimmed in the own turn (a setting).
+    void TiltottLapokHalvanyan(bool halvanyit) {
+        halvanyit_ = halvanyit;
+        update();
+    }
+    // The table's coordinates on the widget: scaled uniformly and centred.
+    QTransform Atalakitas() const;
+    QPoint AsztalPont(QPointF ablakPont) const;
+    // The screen position of the bid dialog's frame of the given size.
+    QPoint UtesAblakHelye(QSize keret) const;
+    QSize sizeHint() const override;
+
     // Status panel 0-2 as last set.
     QString AllapotSzoveg(int panel) const;
 
@@ -72,6 +86,7 @@ public:
         asztal_.UtesAblakMegjelenit(lapok, tiltott, visszaszamol);
     }
     void UtesAblakBezar() override { asztal_.UtesAblakBezar(); }
+    void SajatLapra(const std::array<TLapTiltas, 10>& tiltasok) override { asztal_.SajatLapra(tiltasok); }
     void EredmenyMutat() override { asztal_.EredmenyMutat(); }
     // Both also disable "Játék megszakítása" and the chat input.
     void JatekVege() override;
@@ -93,12 +108,14 @@ signals:
 protected:
     void paintEvent(QPaintEvent* esemeny) override;
     void mouseDoubleClickEvent(QMouseEvent* esemeny) override;
+    void resizeEvent(QResizeEvent* esemeny) override;
     bool event(QEvent* esemeny) override;
 
 private:
     // TAsztalAblak
     void Frissit() override;
     void AllapotValtozott(int panel, std::string_view szoveg) override;
+    void Figyelem() override;
     void ChatSor(std::string_view sor) override;
     void ChatUrit() override;
     void UtesAblakNyit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol) override;
@@ -106,6 +123,9 @@ private:
     void EredmenyAblakNyit(const std::vector<TEredmenySor>& sorok) override;
 
     QString Sugo(QPoint hely) const;
+    // The child widgets follow the table's scale.
+    void Meretez();
+    void NevTablaRajzol(QPainter& festo, int szek) const;
 
     TQtEgyszeriIdozito idozito_;
     TAsztal asztal_;
@@ -115,6 +135,7 @@ private:
     QPushButton* leptet_;
     TUtesAblak* utesAblak_;
     TEredmenyAblak* eredmenyAblak_;
+    bool halvanyit_ = true;
 };
 
 }  // namespace tippkaro

@@ -121,6 +121,10 @@ TEST_F(KartyaAsztalTest, UtesAblakGombjaiEsValasztas) {
         if (ablak->Gomb(g)->isEnabled()) engedelyezett.push_back(g);
     }
     EXPECT_THAT(engedelyezett, testing::ElementsAre(0, 2, 3));
+    const QString oka = "Az osztó nem vállalhat 1-et: a vállalások összege nem lehet 3.";
+    EXPECT_EQ(ablak->TiltasOka()->text(), oka);
+    EXPECT_EQ(ablak->Gomb(1)->toolTip(), oka);
+    EXPECT_EQ(ablak->Gomb(4)->toolTip(), "");
 
     QSignalSpy sugo(&asztal, &TKartyaAsztal::sugoKeres);
     QTest::keyClick(ablak, Qt::Key_F1);
@@ -130,6 +134,72 @@ TEST_F(KartyaAsztalTest, UtesAblakGombjaiEsValasztas) {
     QTest::mouseClick(ablak->Gomb(2), Qt::LeftButton);
     EXPECT_THAT(tippek, testing::ElementsAre(2));
     EXPECT_FALSE(ablak->isVisible());
+}
+
+// Every place that must stay in view, in table pixels.
+std::vector<std::pair<QString, QRect>> Helyek() {
+    using namespace elrendezes;
+    std::vector<std::pair<QString, QRect>> helyek;
+    for (int szek = 1; szek <= 5; ++szek) {
+        const TPont t = NevTabla(szek);
+        helyek.emplace_back(QStringLiteral("tábla %1").arg(szek),
+                            QRect(t.X, t.Y, NevTablaSzelesseg, NevTablaMagassag + IdoCsikMagassag));
+        const TPont bal = KezHely(szek, 6);
+        const TPont jobb = KezHely(szek, 5);
+        helyek.emplace_back(QStringLiteral("kéz %1").arg(szek),
+                            QRect(QPoint(bal.X, bal.Y), QPoint(jobb.X + LapSzelesseg - 1, jobb.Y + LapMagassag - 1)));
+        const TPont elott = JatekosElottiTalonHely(szek);
+        helyek.emplace_back(QStringLiteral("ütés %1").arg(szek), QRect(elott.X, elott.Y, LapSzelesseg, LapMagassag));
+        helyek.emplace_back(QStringLiteral("pontsor %1").arg(szek),
+                            QRect(PontPanel.X, PontPanel.Y + PontSorY(szek), PontPanel.Szelesseg, PontSorMagassag));
+    }
+    helyek.emplace_back("talon", QRect(TalonHely(1).X, TalonHely(1).Y, 4 * LapEltolas + LapSzelesseg, LapMagassag));
+    helyek.emplace_back("chat", QRect(ChatLista.X, ChatLista.Y, ChatLista.Szelesseg, ChatUzen.Y + ChatUzen.Magassag - ChatLista.Y));
+    return helyek;
+}
+
+TEST_F(KartyaAsztalTest, MeretezettAsztalonSemmiNemTakarEsAKattintasALapra) {
+    std::vector<int> tagek;
+    asztal.LapDuplaKatt = [&](int tag) { tagek.push_back(tag); };
+    asztal.Azonnali(true);
+    asztal.show();
+    for (int szek = 1; szek <= 5; ++szek) {
+        for (int hely = 1; hely <= 10; ++hely) asztal.LapLeoszt(szek, hely, "??");
+    }
+    const QSize meretek[] = {{665, 449}, {800, 449}, {665, 700}, {1366, 680}, {1920, 1000}, {3000, 2000}};
+    const auto helyek = Helyek();
+    for (const QSize& meret : meretek) {
+        SCOPED_TRACE(meret.width());
+        asztal.resize(meret);
+        const QTransform t = asztal.Atalakitas();
+        EXPECT_NEAR(t.m11(), t.m22(), 1e-9);
+        EXPECT_TRUE(QRectF(asztal.rect()).contains(t.mapRect(QRectF(0, 0, 665, 449)).adjusted(1, 1, -1, -1)));
+        for (std::size_t i = 0; i < helyek.size(); ++i) {
+            // The trick on its Parts' places and the cards facing their players are never shown together.
+            for (std::size_t j = i + 1; j < helyek.size(); ++j) {
+                const auto ut = [](const QString& nev) { return nev == "talon" || nev.startsWith("ütés"); };
+                if (ut(helyek[i].first) && ut(helyek[j].first) && helyek[i].first != helyek[j].first &&
+                    (helyek[i].first == "talon" || helyek[j].first == "talon"))
+                    continue;
+                const QRectF a = t.mapRect(QRectF(helyek[i].second));
+                const QRectF b = t.mapRect(QRectF(helyek[j].second));
+                EXPECT_FALSE(a.intersects(b)) << helyek[i].first.toStdString() << " / " << helyek[j].first.toStdString();
+            }
+        }
+        EXPECT_EQ(asztal.ChatLista()->geometry(), t.mapRect(QRectF(8, 8, 321, 113)).toAlignedRect());
+        // A click on the visible strip of each card reaches that card.
+        tagek.clear();
+        std::vector<int> vart;
+        for (int szek = 1; szek <= 5; ++szek) {
+            for (int hely = 1; hely <= 10; ++hely) {
+                const TPont p = elrendezes::KezHely(szek, hely);
+                const QPointF pont(p.X + 8, p.Y + (hely > 5 ? 12 : 30));
+                QTest::mouseDClick(&asztal, Qt::LeftButton, {}, t.map(pont).toPoint());
+                vart.push_back(100 * szek + hely);
+            }
+        }
+        EXPECT_EQ(tagek, vart);
+    }
 }
 
 TEST_F(KartyaAsztalTest, UtesAblakOraLejartakorBezarulEsJelez) {
