@@ -49,6 +49,9 @@ inline constexpr TTeglalap ChatLista{8, 8, 321, 113};
 inline constexpr TTeglalap ChatUzen{8, 120, 321, 21};
 inline constexpr TPont MegszakitGomb{552, 400};
 inline constexpr TPont LeptetGomb{552, 376};
+inline constexpr TTeglalap UtolsoUtesGomb{8, 400, 111, 23};
+// The last trick, shown over the middle of the table while held.
+inline constexpr TTeglalap UtolsoUtesPanel{187, 138, 291, 118};
 inline constexpr int NevTablaSzelesseg = 113;
 inline constexpr int NevTablaMagassag = 25;
 inline constexpr int IdoCsikMagassag = 9;

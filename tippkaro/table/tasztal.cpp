@@ -77,7 +77,8 @@ void TAsztal::LapDob(int szek, int hely, std::string_view kod) {
         if (szek == modell_.SajatSzek()) SajatKorVege();
         const int cel = modell_.TalonDarab() + 1;
         if (cel > static_cast<int>(modell_.Talon.size())) return;
-        Mozgat(elrendezes::KezHely(szek, hely), elrendezes::TalonHely(cel), kod,
+        modell_.TalonSzekek[cel - 1] = szek;
+        Mozgat(elrendezes::KezHely(szek, hely), modell_.TalonKepHely(cel), kod,
                [this, cel, kod] { modell_.Talon[cel - 1].Mutat(kod); });
     });
 }
@@ -85,13 +86,18 @@ void TAsztal::LapDob(int szek, int hely, std::string_view kod) {
 void TAsztal::TalonUrit(int nyertes) {
     if (!TAsztalModell::ErvenyesSzek(nyertes)) return;
     Sorba([this, nyertes] {
+        modell_.UtolsoUtes = modell_.Talon;
+        modell_.UtolsoUtesSzekek = modell_.TalonSzekek;
+        modell_.UtolsoNyertes = nyertes;
         // The trick folds up right to left, then flies to the winner's pile.
         std::vector<TFeladat> lepesek;
         for (int k = modell_.TalonDarab(); k >= 1; --k) {
             lepesek.push_back([this, k, nyertes] {
+                const TPont honnan = modell_.TalonKepHely(k);
+                const TPont hova = k > 1 ? modell_.TalonKepHely(k - 1) : elrendezes::UtesKupac(nyertes);
                 modell_.Talon[k - 1].Elrejt();
-                const TPont hova = k > 1 ? elrendezes::TalonHely(k - 1) : elrendezes::UtesKupac(nyertes);
-                Mozgat(elrendezes::TalonHely(k), hova, HatlapKod, [] {});
+                modell_.TalonSzekek[k - 1] = 0;
+                Mozgat(honnan, hova, HatlapKod, [] {});
             });
         }
         lepesek.push_back([this, nyertes] { modell_.Szek(nyertes).UtesKupac = true; });
@@ -122,6 +128,16 @@ void TAsztal::AsztalUrit(int osztoSzek) {
         }
         sor_.insert(sor_.begin(), lepesek.begin(), lepesek.end());
     });
+}
+
+void TAsztal::LapokJatekosElott(bool elotte) {
+    modell_.JatekosElott = elotte;
+    Frissit();
+}
+
+void TAsztal::UtolsoUtesMutat(bool mutat) {
+    modell_.UtolsoMutat = mutat && modell_.UtolsoNyertes != 0;
+    Frissit();
 }
 
 void TAsztal::PakliMutat(bool lathato) {
@@ -280,8 +296,10 @@ void TAsztal::Alaphelyzet() {
     mozog_ = false;
     mozgasVege_ = nullptr;
     const int idoMaximum = modell_.IdoMaximum;
+    const bool elotte = modell_.JatekosElott;
     modell_ = TAsztalModell{};
     modell_.IdoMaximum = idoMaximum;
+    modell_.JatekosElott = elotte;
     ablak_.UtesAblakZar();
     ablak_.ChatUrit();
     for (int panel = 0; panel <= 2; ++panel) ablak_.AllapotValtozott(panel, modell_.Allapot[panel]);

@@ -25,6 +25,10 @@ public:
     const TAsztalModell& Modell() const { return modell_; }
     // Nothing is moving and nothing waits in the queue.
     bool Nyugalomban() const { return !mozog_ && sor_.empty(); }
+    // Display choices and the last trick, at once.
+    void LapokJatekosElott(bool elotte);
+    // While held, the last completed trick is shown; nothing before the first one.
+    void UtolsoUtesMutat(bool mutat);
     // A double-click on the hand picture with the tag, in its turn: a card the rule forbids gets its
     // reason in status panel 0.
     void LapKattintas(int tag);

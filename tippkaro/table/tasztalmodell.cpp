@@ -8,6 +8,11 @@ int TAsztalModell::TalonDarab() const {
     return darab;
 }
 
+TPont TAsztalModell::TalonKepHely(int k) const {
+    const int szek = (k >= 1 && k <= 5) ? TalonSzekek[k - 1] : 0;
+    return JatekosElott && ErvenyesSzek(szek) ? elrendezes::JatekosElottiTalonHely(szek) : elrendezes::TalonHely(k);
+}
+
 int TAsztalModell::SajatSzek() const {
     for (int szek = 1; szek <= 5; ++szek) {
         if (Szek(szek).Sajat) return szek;

@@ -43,6 +43,16 @@ struct TSzekKep {
 struct TAsztalModell {
     std::array<TSzekKep, 5> Szekek;
     std::array<TLapKep, 5> Talon;
+    // Who played each trick card.
+    std::array<int, 5> TalonSzekek{};
+    // Each trick card lies in front of its player; otherwise on the trick places in play order.
+    bool JatekosElott = true;
+    // The last completed trick, its players and winner (0: none yet in this game).
+    std::array<TLapKep, 5> UtolsoUtes;
+    std::array<int, 5> UtolsoUtesSzekek{};
+    int UtolsoNyertes = 0;
+    // The last trick is shown over the middle of the table while the player holds it.
+    bool UtolsoMutat = false;
     bool Pakli = false;
     TLapKep Adu;
     int Oszto = 0;
@@ -73,6 +83,8 @@ struct TAsztalModell {
     }
     // The cards lying on the trick places.
     int TalonDarab() const;
+    // Where the k-th trick card (1-5) lies.
+    TPont TalonKepHely(int k) const;
     // The own seat (the one with the yellow plate), 0 when none.
     int SajatSzek() const;
     // Whether the own hand's slot is dimmed as one the rule forbids now.

@@ -93,6 +93,8 @@ private:
     TJatekAsztal* AsztalLetrehoz();
     void MenukLetrehoz();
     void HelyBeallit();
+    // The settings the card table shows by.
+    void AsztalBeallit();
 
     void BeallitClick();
     void SzabalyokBeallClick();

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -81,6 +82,14 @@ TKartyaAsztal::TKartyaAsztal(QWidget* szulo) : QWidget(szulo), asztal_(idozito_,
     leptet_->hide();
     connect(leptet_, &QPushButton::clicked, this, &TKartyaAsztal::tovabbKattint);
 
+    utolso_ = new QPushButton(QStringLiteral("Utolsó ütés"), this);
+    utolso_->setObjectName(QStringLiteral("UtolsoUtesGomb"));
+    utolso_->setToolTip(QStringLiteral("Az utolsó ütés, amíg nyomva tartod (F3)"));
+    utolso_->setFocusPolicy(Qt::NoFocus);
+    connect(utolso_, &QPushButton::pressed, this, [this] { asztal_.UtolsoUtesMutat(true); });
+    connect(utolso_, &QPushButton::released, this, [this] { asztal_.UtolsoUtesMutat(false); });
+    setFocusPolicy(Qt::StrongFocus);
+
     utesAblak_ = new TUtesAblak(
         this,
         [this] {
@@ -131,10 +140,28 @@ void TKartyaAsztal::Meretez() {
     chatUzen_->setGeometry(hely(Teglalap(elrendezes::ChatUzen)));
     megszakit_->setGeometry(hely(QRect(elrendezes::MegszakitGomb.X, elrendezes::MegszakitGomb.Y, 111, 23)));
     leptet_->setGeometry(hely(QRect(elrendezes::LeptetGomb.X, elrendezes::LeptetGomb.Y, 111, 23)));
+    utolso_->setGeometry(hely(Teglalap(elrendezes::UtolsoUtesGomb)));
+    betu(utolso_, 10);
     betu(chat_, 12);
     betu(chatUzen_, 12);
     betu(megszakit_, 10);
     betu(leptet_, 10);
+}
+
+void TKartyaAsztal::keyPressEvent(QKeyEvent* esemeny) {
+    if (esemeny->key() != UtolsoUtesBillentyu) {
+        QWidget::keyPressEvent(esemeny);
+        return;
+    }
+    if (!esemeny->isAutoRepeat()) asztal_.UtolsoUtesMutat(true);
+}
+
+void TKartyaAsztal::keyReleaseEvent(QKeyEvent* esemeny) {
+    if (esemeny->key() != UtolsoUtesBillentyu) {
+        QWidget::keyReleaseEvent(esemeny);
+        return;
+    }
+    if (!esemeny->isAutoRepeat()) asztal_.UtolsoUtesMutat(false);
 }
 
 void TKartyaAsztal::resizeEvent(QResizeEvent* esemeny) {
@@ -383,8 +410,51 @@ void TKartyaAsztal::paintEvent(QPaintEvent*) {
 
     if (m.Pakli) HatlapRajzol(festo, LapTeglalap(elrendezes::Pakli));
     LapotRajzol(festo, elrendezes::Adu, m.Adu);
-    for (int k = 1; k <= 5; ++k) LapotRajzol(festo, elrendezes::TalonHely(k), m.Talon[k - 1]);
+    for (int k = 1; k <= 5; ++k) LapotRajzol(festo, m.TalonKepHely(k), m.Talon[k - 1]);
     LapotRajzol(festo, m.MozgoHely, m.Mozgo);
+    if (m.UtolsoMutat) UtolsoUtesRajzol(festo);
+}
+
+void TKartyaAsztal::UtolsoUtesRajzol(QPainter& festo) const {
+    const TAsztalModell& m = asztal_.Modell();
+    const QRect panel = Teglalap(elrendezes::UtolsoUtesPanel);
+    festo.setPen(QPen(Qt::yellow, 2));
+    festo.setBrush(QColor(0, 60, 0, 235));
+    festo.drawRoundedRect(QRectF(panel).adjusted(1, 1, -1, -1), 10, 10);
+    QFont betu = font();
+    betu.setPixelSize(12);
+    betu.setBold(true);
+    festo.setFont(betu);
+    festo.setPen(Qt::yellow);
+    festo.drawText(panel.adjusted(0, 6, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Utolsó ütés"));
+    const auto nev = [&](int szek) {
+        return TAsztalModell::ErvenyesSzek(szek) ? Q(m.Szek(szek).Nev) : QString();
+    };
+    betu.setPixelSize(10);
+    betu.setBold(false);
+    for (int k = 1; k <= 5; ++k) {
+        const TLapKep& lap = m.UtolsoUtes[k - 1];
+        if (!lap.Lathato) continue;
+        const int szek = m.UtolsoUtesSzekek[k - 1];
+        const QRect hely(panel.left() + 10 + 58 * (k - 1), panel.top() + 28, elrendezes::LapSzelesseg,
+                         elrendezes::LapMagassag);
+        LapRajzol(festo, hely, lap.Kod);
+        if (szek == m.UtolsoNyertes) {
+            festo.setPen(QPen(Qt::yellow, 2));
+            festo.setBrush(Qt::NoBrush);
+            festo.drawRoundedRect(QRectF(hely).adjusted(-2, -2, 2, 2), 4, 4);
+        }
+        festo.setFont(betu);
+        festo.setPen(Qt::white);
+        const QRect nevHely(hely.center().x() - 28, hely.bottom() + 4, 56, 14);
+        festo.drawText(nevHely, Qt::AlignCenter, festo.fontMetrics().elidedText(nev(szek), Qt::ElideRight, 56));
+    }
+    betu.setBold(true);
+    festo.setFont(betu);
+    festo.setPen(Qt::yellow);
+    festo.drawText(panel.adjusted(6, 0, -6, -6), Qt::AlignHCenter | Qt::AlignBottom,
+                   festo.fontMetrics().elidedText(QStringLiteral("Vitte: %1").arg(nev(m.UtolsoNyertes)),
+                                                  Qt::ElideRight, panel.width() - 12));
 }
 
 }  // namespace tippkaro

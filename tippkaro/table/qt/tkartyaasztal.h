@@ -47,6 +47,8 @@ public:
         halvanyit_ = halvanyit;
         update();
     }
+    // Each trick card in front of its player (a setting); off: the trick places in play order.
+    void LapokJatekosElott(bool elotte) { asztal_.LapokJatekosElott(elotte); }
     // The table's coordinates on the widget: scaled uniformly and centred.
     QTransform Atalakitas() const;
     QPoint AsztalPont(QPointF ablakPont) const;
@@ -61,6 +63,9 @@ public:
     QLineEdit* ChatUzen() const { return chatUzen_; }
     QPushButton* MegszakitGomb() const { return megszakit_; }
     QPushButton* LeptetoGomb() const { return leptet_; }
+    QPushButton* UtolsoUtesGomb() const { return utolso_; }
+    // Held down, it shows the last trick as the button does.
+    static constexpr Qt::Key UtolsoUtesBillentyu = Qt::Key_F3;
     TUtesAblak* UtesAblak() const { return utesAblak_; }
     TEredmenyAblak* EredmenyAblak() const { return eredmenyAblak_; }
 
@@ -108,6 +113,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* esemeny) override;
     void mouseDoubleClickEvent(QMouseEvent* esemeny) override;
+    void keyPressEvent(QKeyEvent* esemeny) override;
+    void keyReleaseEvent(QKeyEvent* esemeny) override;
     void resizeEvent(QResizeEvent* esemeny) override;
     bool event(QEvent* esemeny) override;
 
@@ -126,6 +133,7 @@ private:
     // The child widgets follow the table's scale.
     void Meretez();
     void NevTablaRajzol(QPainter& festo, int szek) const;
+    void UtolsoUtesRajzol(QPainter& festo) const;
 
     TQtEgyszeriIdozito idozito_;
     TAsztal asztal_;
@@ -133,6 +141,7 @@ private:
     QLineEdit* chatUzen_;
     QPushButton* megszakit_;
     QPushButton* leptet_;
+    QPushButton* utolso_;
     TUtesAblak* utesAblak_;
     TEredmenyAblak* eredmenyAblak_;
     bool halvanyit_ = true;

@@ -189,6 +189,8 @@ TEST_F(AsztalTest, AnimacioAlattErkezoHivasokUtanaSorrendben) {
 }
 
 TEST_F(AsztalTest, UtesSopresUtanATalonElolrolTelik) {
+    // Without the cards in front of their players the trick lies on its places in play order.
+    asztal.LapokJatekosElott(false);
     for (int szek = 1; szek <= 5; ++szek) asztal.LapLeoszt(szek, 1, std::string(1, "23456"[szek - 1]) + "h");
     Vegig();
     for (int szek = 1; szek <= 5; ++szek) asztal.LapDob(szek, 1, std::string(1, "23456"[szek - 1]) + "h");
@@ -220,6 +222,41 @@ TEST_F(AsztalTest, UtesSopresUtanATalonElolrolTelik) {
     Vegig();
     EXPECT_TRUE(m.Talon[0].Lathato);
     EXPECT_EQ(m.Talon[0].Kod, "Qs");
+}
+
+TEST_F(AsztalTest, AzUtesLapjaiAJatekosukElottEsAzUtolsoUtesMegnezheto) {
+    asztal.NevTabla(2, "Béla", false);
+    asztal.NevTabla(4, "Dóra", true);
+    asztal.UtolsoUtesMutat(true);
+    EXPECT_FALSE(m.UtolsoMutat) << "no trick yet";
+    asztal.LapLeoszt(4, 1, "2h");
+    asztal.LapLeoszt(2, 3, "Kh");
+    asztal.LapDob(4, 1, "2h");
+    Vegig();
+    asztal.LapDob(2, 3, "Kh");
+    // The card flies to the place in front of its player.
+    EXPECT_EQ(m.MozgoHely, LapUtvonal(elrendezes::KezHely(2, 3), elrendezes::JatekosElottiTalonHely(2))[0]);
+    Vegig();
+    EXPECT_EQ(m.TalonKepHely(1), elrendezes::JatekosElottiTalonHely(4));
+    EXPECT_EQ(m.TalonKepHely(2), elrendezes::JatekosElottiTalonHely(2));
+    // Switched off, the same trick lies on the places in play order.
+    asztal.LapokJatekosElott(false);
+    EXPECT_EQ(m.TalonKepHely(2), elrendezes::TalonHely(2));
+    asztal.LapokJatekosElott(true);
+
+    asztal.TalonUrit(2);
+    EXPECT_EQ(m.MozgoHely, LapUtvonal(elrendezes::JatekosElottiTalonHely(2), elrendezes::JatekosElottiTalonHely(4))[0]);
+    Vegig();
+    asztal.UtolsoUtesMutat(true);
+    EXPECT_TRUE(m.UtolsoMutat);
+    EXPECT_EQ(m.UtolsoNyertes, 2);
+    EXPECT_EQ(m.UtolsoUtes[0].Kod, "2h");
+    EXPECT_EQ(m.UtolsoUtes[1].Kod, "Kh");
+    EXPECT_EQ(m.UtolsoUtesSzekek[0], 4);
+    EXPECT_EQ(m.UtolsoUtesSzekek[1], 2);
+    EXPECT_FALSE(m.UtolsoUtes[2].Lathato);
+    asztal.UtolsoUtesMutat(false);
+    EXPECT_FALSE(m.UtolsoMutat);
 }
 
 TEST_F(AsztalTest, AsztalUritesAzOsztotolSzekSorrendbenMajdAzAdu) {

@@ -75,7 +75,7 @@ TEST_F(KartyaAsztalTest, LeosztottLapokAHelyukonLatszanak) {
     asztal.LapDob(3, 2, "Td");
     Megvar();
     const QImage utana = asztal.grab().toImage();
-    EXPECT_EQ(Kivag(utana, elrendezes::TalonHely(1)), LapKep("Td"));
+    EXPECT_EQ(Kivag(utana, elrendezes::JatekosElottiTalonHely(3)), LapKep("Td"));
     EXPECT_EQ(Kivag(utana, elrendezes::KezHely(3, 1)), LapKep("As"));
 }
 
@@ -136,6 +136,10 @@ TEST_F(KartyaAsztalTest, UtesAblakGombjaiEsValasztas) {
     EXPECT_FALSE(ablak->isVisible());
 }
 
+QRect Teglalap(const TTeglalap& t) {
+    return QRect(t.X, t.Y, t.Szelesseg, t.Magassag);
+}
+
 // Every place that must stay in view, in table pixels.
 std::vector<std::pair<QString, QRect>> Helyek() {
     using namespace elrendezes;
@@ -153,6 +157,9 @@ std::vector<std::pair<QString, QRect>> Helyek() {
         helyek.emplace_back(QStringLiteral("pontsor %1").arg(szek),
                             QRect(PontPanel.X, PontPanel.Y + PontSorY(szek), PontPanel.Szelesseg, PontSorMagassag));
     }
+    helyek.emplace_back("utolsó ütés gomb", Teglalap(UtolsoUtesGomb));
+    helyek.emplace_back("megszakít gomb", QRect(MegszakitGomb.X, MegszakitGomb.Y, 111, 23));
+    helyek.emplace_back("tovább gomb", QRect(LeptetGomb.X, LeptetGomb.Y, 111, 23));
     helyek.emplace_back("talon", QRect(TalonHely(1).X, TalonHely(1).Y, 4 * LapEltolas + LapSzelesseg, LapMagassag));
     helyek.emplace_back("chat", QRect(ChatLista.X, ChatLista.Y, ChatLista.Szelesseg, ChatUzen.Y + ChatUzen.Magassag - ChatLista.Y));
     return helyek;
