@@ -37,7 +37,7 @@ TJatekVezerlo::TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFaj
                         kliensLobbi_.JatekIndult();
                         JatekIndult();
                     },
-                    nullptr}),
+                    nullptr, [this](const std::string& szoveg) { kliensLobbi_.HibasKiszolgalo(szoveg); }}),
       csatlakozasAblak_(std::make_unique<TCsatlakozasAblak>(kliensLobbi_, &ablak)),
       csatlakozvaAblak_(std::make_unique<TCsatlakozvaAblak>(kliensLobbi_, &ablak)) {
     kliensLobbi_.JatekBeallit(&kliensKapu_);

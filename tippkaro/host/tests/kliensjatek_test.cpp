@@ -316,8 +316,7 @@ TEST_F(KliensJatekTest, TheCountdownsBidAndPlayWithTheBeginnerLevel) {
     EXPECT_THAT(kuldott.back(), testing::AnyOf("LAP 1", "LAP 2"));
 }
 
-TEST_F(KliensJatekTest, MessagesThatDoNotFitTheGameAreIgnored) {
-    // Before the game nothing but the start is taken.
+TEST_F(KliensJatekTest, BeforeTheGameOnlyTheStartIsTaken) {
     for (std::string_view k : {Kulcsszo::LEOSZTAS, Kulcsszo::HANYATUTSZ, Kulcsszo::LAPOT,
                                Kulcsszo::LEOSZTASVEGE, Kulcsszo::JATEKVEGE}) {
         U(k, {"As??Kh", "2c"});
@@ -327,62 +326,112 @@ TEST_F(KliensJatekTest, MessagesThatDoNotFitTheGameAreIgnored) {
     U(Kulcsszo::KORVEGE, {"1"});
     EXPECT_EQ(Kep(m), Kep(TAsztalModell{}));
     EXPECT_FALSE(p.JatekFut);
+    EXPECT_FALSE(haza.bontva);
     EXPECT_FALSE(jatek.Fogad(TUzenet{"CHAT", {"x"}})) << "not a game message";
+}
 
-    // A deal that does not fit the schedule (3 players x 1 card) or the visibility rule.
-    U(Kulcsszo::JATEKINDUL);
+TEST_F(KliensJatekTest, RepeatedQuestionsChangeNothing) {
+    MasodikLeosztasTippekig();
+    U(Kulcsszo::HANYATUTSZ);
     const std::string elotte = Kep(m) + Allapot();
-    const std::vector<std::pair<std::string, std::string>> leosztasok{
-        {"As??", "2c"},   {"As??KhQd", "2c"}, {"As??K", "2c"},  {"AsZZKh", "2c"},
-        {"As??Kh", "??"}, {"As??Kh", ""},     {"AsQdKh", "2c"}, {"", ""}};
-    for (const auto& [kezek, adu] : leosztasok) {
-        U(Kulcsszo::LEOSZTAS, {kezek, adu});
-        EXPECT_EQ(Kep(m) + Allapot(), elotte) << kezek << " " << adu;
-    }
+    U(Kulcsszo::HANYATUTSZ);
+    U(Kulcsszo::JATEKINDUL);
+    EXPECT_EQ(Kep(m) + Allapot(), elotte);
+    EXPECT_FALSE(haza.bontva);
+}
 
-    // Mid-trick: seat 3 has led, seat 1 is to play, the own hand holds 2h 9h Kd.
+// A client of a broken host: a message the game cannot go on from ends the game and the connection
+// with a message naming the fault.
+class HibasKiszolgaloTest : public KliensJatekTest {
+protected:
+    std::vector<std::string> hibak;
+    TKliensJatek hibaJelzo{p, asztal, haza, lepes, {nullptr, nullptr, [this](const std::string& s) { hibak.push_back(s); }}};
+};
+
+TEST_F(HibasKiszolgaloTest, AJatekotMegallitoUzenetBontEsMegnevezi) {
+    struct Eset {
+        // 0: at the start of deal 1; 1: mid-trick in deal 2 (seat 3 has led 5h, seat 1 is to play).
+        int allas;
+        std::string_view kulcsszo;
+        std::vector<std::string> mezok;
+        std::string_view hiba;
+    };
+    const Eset esetek[] = {
+        {0, Kulcsszo::LEOSZTAS, {"As??", "2c"}, "a leosztás 4 karakter, 6 kellene"},
+        {0, Kulcsszo::LEOSZTAS, {"As??KhQd", "2c"}, "a leosztás 8 karakter, 6 kellene"},
+        {0, Kulcsszo::LEOSZTAS, {"AsZZKh", "2c"}, "a leosztásban ismeretlen lapkód van"},
+        {0, Kulcsszo::LEOSZTAS, {"As??Kh", "??"}, "az adu lap kódja hibás"},
+        {0, Kulcsszo::LEOSZTAS, {"AsQdKh", "2c"}, "a saját lapok láthatósága nem a szabály szerinti"},
+        {0, Kulcsszo::LAPDOB, {"2", "1", "As"}, "kijátszott lap, amikor senki sem rakhatott"},
+        {1, Kulcsszo::LAPDOB, {"1", "9", "Jh"}, "az 1. játékos 9. helyén nincs lap"},
+        {1, Kulcsszo::LAPDOB, {"1", "0", "Jh"}, "az 1. játékos 0. helyén nincs lap"},
+        {1, Kulcsszo::LAPDOB, {"1", "x", "Jh"}, "hiányos kijátszott lap"},
+        {1, Kulcsszo::LAPDOB, {"2", "1", "2h"}, "a 2. játékos rakott, pedig az 1. következett"},
+        {1, Kulcsszo::LAPDOB, {"3", "1", "Jh"}, "a 3. játékos rakott, pedig az 1. következett"},
+        {1, Kulcsszo::LAPDOB, {"1", "1", "??"}, "ismeretlen lapkód: ??"},
+        {1, Kulcsszo::LAPDOB, {"1", "1", "Zz"}, "ismeretlen lapkód: Zz"},
+        {1, Kulcsszo::KORVEGE, {"3"}, "a kör vége, mielőtt mindenki rakott"},
+        {1, Kulcsszo::VALLALT, {"1", "1"}, "vállalás a vállalások után"},
+        {1, Kulcsszo::LEOSZTAS, {"??????2h9hKd??????", "Ts"}, "leosztás egy leosztás közben"},
+        {1, Kulcsszo::LEOSZTASVEGE, {}, "a leosztás vége, mielőtt minden kört lejátszottak"},
+        {1, Kulcsszo::JATEKVEGE, {}, "a játék vége egy leosztás közben"},
+        {1, Kulcsszo::HANYATUTSZ, {}, "vállalást kért, amikor nem te következtél"},
+        {1, Kulcsszo::LAPOT, {}, "lapot kért, amikor nem te következtél"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(testing::Message() << e.kulcsszo << " " << testing::PrintToString(e.mezok));
+        hibaJelzo.JatekMegszakit();
+        asztal.Alaphelyzet();
+        hibak.clear();
+        const auto fogad = [&](std::string_view k, std::initializer_list<std::string_view> mezok = {}) {
+            ASSERT_TRUE(hibaJelzo.Fogad(*UzenetBont(UzenetEpit(k, mezok))));
+        };
+        fogad(Kulcsszo::JATEKINDUL);
+        if (e.allas == 1) {
+            fogad(Kulcsszo::LEOSZTAS, {"Ac??Kh", "2c"});
+            fogad(Kulcsszo::VALLALT, {"2", "0"});
+            fogad(Kulcsszo::VALLALT, {"3", "1"});
+            fogad(Kulcsszo::VALLALT, {"1", "1"});
+            fogad(Kulcsszo::LAPDOB, {"2", "1", "Qd"});
+            fogad(Kulcsszo::LAPDOB, {"3", "1", "Kh"});
+            fogad(Kulcsszo::LAPDOB, {"1", "1", "Ac"});
+            fogad(Kulcsszo::KORVEGE, {"1"});
+            fogad(Kulcsszo::LEOSZTASVEGE);
+            fogad(Kulcsszo::LEOSZTAS, {"??????2h9hKd??????", "Ts"});
+            fogad(Kulcsszo::VALLALT, {"3", "1"});
+            fogad(Kulcsszo::VALLALT, {"1", "1"});
+            fogad(Kulcsszo::VALLALT, {"2", "0"});
+            fogad(Kulcsszo::LAPDOB, {"3", "2", "5h"});
+        }
+        ASSERT_THAT(hibak, IsEmpty());
+        ASSERT_TRUE(p.JatekFut);
+        hibaJelzo.Fogad(TUzenet{std::string(e.kulcsszo), e.mezok});
+        ASSERT_EQ(hibak.size(), 1u);
+        EXPECT_EQ(hibak[0], "A kiszolgáló hibás üzenetet küldött, a játék nem folytatható (" +
+                                std::string(e.kulcsszo) + ": " + std::string(e.hiba) + ").");
+        // The game is over and the table empty: the window can start or join another.
+        EXPECT_FALSE(p.JatekFut);
+        EXPECT_EQ(hibaJelzo.Szakasz(), TSzakasz::Nincs);
+        EXPECT_EQ(m.TalonDarab(), 0);
+        EXPECT_FALSE(m.Szek(2).Lap(1).Lathato);
+    }
+}
+
+TEST_F(KliensJatekTest, WithoutAHandlerTheConnectionJustEnds) {
+    U(Kulcsszo::JATEKINDUL);
+    U(Kulcsszo::LEOSZTAS, {"As??", "2c"});
+    EXPECT_TRUE(haza.bontva);
+    EXPECT_FALSE(p.JatekFut);
+}
+
+TEST_F(KliensJatekTest, TheOwnKnownCardMustBeTheOnePlayed) {
     MasodikLeosztasTippekig();
     U(Kulcsszo::VALLALT, {"2", "0"});
     U(Kulcsszo::LAPDOB, {"3", "2", "5h"});
-    const std::string kozben = Kep(m) + Allapot();
-    struct Eset {
-        std::string_view kulcsszo;
-        std::vector<std::string> mezok;
-    };
-    const Eset esetek[] = {
-        {Kulcsszo::LAPDOB, {"1", "9", "Jh"}},                // empty slot
-        {Kulcsszo::LAPDOB, {"1", "0", "Jh"}},                // no such slot
-        {Kulcsszo::LAPDOB, {"1", "x", "Jh"}},                // not a number
-        {Kulcsszo::LAPDOB, {"2", "1", "2h"}},                // not the seat whose turn it is
-        {Kulcsszo::LAPDOB, {"3", "1", "Jh"}},                // played already
-        {Kulcsszo::LAPDOB, {"6", "1", "Jh"}},                // seat outside 1-5
-        {Kulcsszo::LAPDOB, {"4", "1", "Jh"}},                // empty seat
-        {Kulcsszo::LAPDOB, {"1", "1", "??"}},                // hidden card
-        {Kulcsszo::LAPDOB, {"1", "1", "Zz"}},                // no card
-        {Kulcsszo::KORVEGE, {"3"}},                          // trick not full
-        {Kulcsszo::VALLALT, {"1", "1"}},                     // bidding is over
-        {Kulcsszo::LEOSZTAS, {"??????2h9hKd??????", "Ts"}},  // deal running
-        {Kulcsszo::LEOSZTASVEGE, {}},
-        {Kulcsszo::JATEKVEGE, {}},
-        {Kulcsszo::JATEKINDUL, {}},
-        {Kulcsszo::HANYATUTSZ, {}},
-        {Kulcsszo::LAPOT, {}},  // not the own turn
-    };
-    for (const auto& e : esetek) {
-        TUzenet u{std::string(e.kulcsszo), e.mezok};
-        jatek.Fogad(u);
-        EXPECT_EQ(Kep(m) + Allapot(), kozben) << e.kulcsszo << " " << testing::PrintToString(e.mezok);
-    }
-    EXPECT_THAT(Kuldott(), IsEmpty());
-    EXPECT_THAT(ablak.UtesAblak, IsEmpty());
-
-    // The own card is known: a LAPDOB naming another card for its slot does not fit either.
     U(Kulcsszo::LAPDOB, {"1", "3", "Jh"});
-    const std::string sajatElott = Kep(m) + Allapot();
     U(Kulcsszo::LAPDOB, {"2", "2", "Th"});
-    EXPECT_EQ(Kep(m) + Allapot(), sajatElott);
-    U(Kulcsszo::LAPDOB, {"2", "2", "9h"});
-    EXPECT_EQ(jatek.Szakasz(), TSzakasz::KorVegere);
+    EXPECT_TRUE(haza.bontva);
+    EXPECT_FALSE(p.JatekFut);
 }
 
 TEST_F(KliensJatekTest, NoGameStartsWithoutTheOwnSeatOrAnOpponent) {
