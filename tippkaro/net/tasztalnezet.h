@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "tippkaro/game/pontozolap.h"
 #include "tippkaro/game/szabalyoslap.h"
 
 namespace tippkaro {
@@ -55,6 +56,10 @@ public:
     // may ignore it.
     virtual void SajatLapra(const std::array<TLapTiltas, 10>& tiltasok) { (void)tiltasok; }
     virtual void EredmenyMutat() = 0;
+    // The score sheet: emptied as a game starts, a line at the end of each deal. A view without
+    // one may ignore both.
+    virtual void PontozolapUrit() {}
+    virtual void PontozolapSor(const TLeosztasEredmeny& sor) { (void)sor; }
     // The table part of the end-of-game reset: score table, plates, deck, "Tovább", panels 1-2.
     virtual void JatekVege() = 0;
     // Aborted game, at once: drops the queued movements and calls (Utana functions included),

@@ -215,6 +215,14 @@ void TAsztal::UtesAblakBezar() {
     });
 }
 
+void TAsztal::PontozolapUrit() {
+    Sorba([this] { modell_.Pontozolap.Urit(); });
+}
+
+void TAsztal::PontozolapSor(const TLeosztasEredmeny& sor) {
+    Sorba([this, sor] { modell_.Pontozolap.Hozzaad(sor); });
+}
+
 void TAsztal::SajatLapra(const std::array<TLapTiltas, 10>& tiltasok) {
     Sorba([this, tiltasok] {
         modell_.LapraVar = true;
@@ -297,9 +305,12 @@ void TAsztal::Alaphelyzet() {
     mozgasVege_ = nullptr;
     const int idoMaximum = modell_.IdoMaximum;
     const bool elotte = modell_.JatekosElott;
+    TPontozolap pontozolap = std::move(modell_.Pontozolap);
     modell_ = TAsztalModell{};
     modell_.IdoMaximum = idoMaximum;
     modell_.JatekosElott = elotte;
+    // The sheet of an aborted game stays until the next game starts.
+    modell_.Pontozolap = std::move(pontozolap);
     ablak_.UtesAblakZar();
     ablak_.ChatUrit();
     for (int panel = 0; panel <= 2; ++panel) ablak_.AllapotValtozott(panel, modell_.Allapot[panel]);

@@ -51,6 +51,8 @@ public:
     void UtesAblakMegjelenit(int lapok, int tiltott, bool visszaszamol) override;
     void UtesAblakBezar() override;
     void SajatLapra(const std::array<TLapTiltas, 10>& tiltasok) override;
+    void PontozolapUrit() override;
+    void PontozolapSor(const TLeosztasEredmeny& sor) override;
     void EredmenyMutat() override;
     void JatekVege() override;
     void Alaphelyzet() override;

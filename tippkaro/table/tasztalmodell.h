@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "tippkaro/game/pontozolap.h"
 #include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/table/asztalelrendezes.h"
 
@@ -71,6 +72,8 @@ struct TAsztalModell {
     bool SajatKor = false;
     bool LapraVar = false;
     std::array<TLapTiltas, 10> Tiltasok{};
+    // Every deal of the game so far; it stays after the game until the next one starts.
+    TPontozolap Pontozolap;
     // A short word to the player, shown in status panel 0 over the connection state while set.
     std::string Uzenet;
 

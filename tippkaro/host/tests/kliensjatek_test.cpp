@@ -267,13 +267,21 @@ TEST_F(KliensJatekTest, ADealOfThreeShowsTheOwnCardsAndBacksForTheOthers) {
     U(Kulcsszo::LAPDOB, {"1", "3", "Jh"});
     EXPECT_EQ(m.Talon[1].Kod, "Jh");
     U(Kulcsszo::LAPOT);
-    // Hearts were led: the diamond is refused without a word, the heart goes.
+    // Hearts were led: the table dims the diamond by the host's rule.
+    EXPECT_TRUE(m.SajatKor);
+    for (int h = 1; h <= 3; ++h) EXPECT_EQ(m.Tiltott(h), !p.LapMegengedett(2, h)) << h;
+    EXPECT_TRUE(m.Tiltott(3));
+    // The diamond is refused, the heart goes.
+    asztal.LapKattintas(203);
+    EXPECT_EQ(m.Uzenet, "Színre színt kell adni.");
     jatek.LapDblClick(2, 3);
     EXPECT_THAT(Kuldott(), ElementsAre("VALLALOK 2"));
     jatek.LapDblClick(2, 2);
     EXPECT_THAT(Kuldott(), ElementsAre("VALLALOK 2", "LAP 2"));
     U(Kulcsszo::LAPDOB, {"2", "2", "9h"});
     EXPECT_EQ(m.Talon[2].Kod, "9h");
+    EXPECT_FALSE(m.SajatKor);
+    EXPECT_EQ(m.Uzenet, "");
     EXPECT_EQ(jatek.Szakasz(), TSzakasz::KorVegere);
 
     U(Kulcsszo::KORVEGE, {"1"});
