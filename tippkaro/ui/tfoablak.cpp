@@ -74,6 +74,8 @@ void TFoAblak::MenukLetrehoz() {
     JatekInditas = jatek->addAction(QStringLiteral("Játék indítása..."));
     Csatlakozas = jatek->addAction(QStringLiteral("Csatlakozás..."));
     jatek->addSeparator();
+    Pontozolap = jatek->addAction(QStringLiteral("Pontozólap"));
+    jatek->addSeparator();
     Kilepes = jatek->addAction(QStringLiteral("Kilépés"));
 
     QMenu* beallitasok = menuBar()->addMenu(QStringLiteral("Beállítások"));
@@ -87,6 +89,7 @@ void TFoAblak::MenukLetrehoz() {
     Nevjegy = sugo->addAction(QStringLiteral("Névjegy"));
 
     connect(Kilepes, &QAction::triggered, this, &QWidget::close);
+    connect(Pontozolap, &QAction::triggered, asztal_, &TKartyaAsztal::PontozolapMutat);
     connect(Beallit, &QAction::triggered, this, &TFoAblak::BeallitClick);
     connect(SzabalyokBeall, &QAction::triggered, this, &TFoAblak::SzabalyokBeallClick);
     connect(Hasznalat, &QAction::triggered, this, [this] { Sugo(kHasznalatTema); });
@@ -155,6 +158,7 @@ void TFoAblak::closeEvent(QCloseEvent* esemeny) {
     if (!AblakPozicioIr(ini_, x(), y()) || !meretJo)
         uzenetek_.mutat(platform::UzenetTipus::Hiba, "Beállítások", ini_.Hiba());
     if (sugo_) sugo_->close();
+    asztal_->PontozolapAblak()->close();
     esemeny->accept();
 }
 

@@ -76,6 +76,7 @@ public:
     // Menu "Játék"; starting and joining a game are connected by the hosting and joining code.
     QAction* JatekInditas;
     QAction* Csatlakozas;
+    QAction* Pontozolap;
     QAction* Kilepes;
     // Menu "Beállítások".
     QAction* Beallit;

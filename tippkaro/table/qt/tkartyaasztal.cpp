@@ -105,6 +105,8 @@ TKartyaAsztal::TKartyaAsztal(QWidget* szulo) : QWidget(szulo), asztal_(idozito_,
     });
     connect(utesAblak_, &TUtesAblak::sugo, this, [this] { emit sugoKeres(SugoTema); });
     connect(eredmenyAblak_, &TEredmenyAblak::sugo, this, [this] { emit sugoKeres(SugoTema); });
+    pontozolap_ = std::make_unique<TPontozolapAblak>();
+    connect(eredmenyAblak_, &TEredmenyAblak::pontozolapKeres, this, &TKartyaAsztal::PontozolapMutat);
     Meretez();
 }
 
@@ -201,8 +203,13 @@ void TKartyaAsztal::JatekVege() {
     });
 }
 
+void TKartyaAsztal::PontozolapMutat() {
+    pontozolap_->Mutat(asztal_.Modell().Pontozolap, this);
+}
+
 void TKartyaAsztal::Frissit() {
     const TAsztalModell& m = asztal_.Modell();
+    pontozolap_->Frissit(m.Pontozolap);
     leptet_->setVisible(m.LeptetLathato);
     leptet_->setEnabled(m.LeptetEngedelyezett);
     update();

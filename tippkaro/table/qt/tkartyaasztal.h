@@ -8,6 +8,7 @@
 
 #include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/table/qt/teredmenyablak.h"
+#include "tippkaro/table/qt/tpontozolapablak.h"
 #include "tippkaro/table/qt/tqtegyszeriidozito.h"
 #include "tippkaro/table/qt/tutesablak.h"
 #include "tippkaro/table/tasztal.h"
@@ -68,6 +69,9 @@ public:
     static constexpr Qt::Key UtolsoUtesBillentyu = Qt::Key_F3;
     TUtesAblak* UtesAblak() const { return utesAblak_; }
     TEredmenyAblak* EredmenyAblak() const { return eredmenyAblak_; }
+    TPontozolapAblak* PontozolapAblak() const { return pontozolap_.get(); }
+    // "Pontozólap": the score sheet of the running or the last game.
+    void PontozolapMutat();
 
     // TAsztalNezet
     void LapLeoszt(int szek, int hely, std::string_view kod) override { asztal_.LapLeoszt(szek, hely, kod); }
@@ -92,6 +96,8 @@ public:
     }
     void UtesAblakBezar() override { asztal_.UtesAblakBezar(); }
     void SajatLapra(const std::array<TLapTiltas, 10>& tiltasok) override { asztal_.SajatLapra(tiltasok); }
+    void PontozolapUrit() override { asztal_.PontozolapUrit(); }
+    void PontozolapSor(const TLeosztasEredmeny& sor) override { asztal_.PontozolapSor(sor); }
     void EredmenyMutat() override { asztal_.EredmenyMutat(); }
     // Both also disable "Játék megszakítása" and the chat input.
     void JatekVege() override;
@@ -145,6 +151,7 @@ private:
     TUtesAblak* utesAblak_;
     TEredmenyAblak* eredmenyAblak_;
     bool halvanyit_ = true;
+    std::unique_ptr<TPontozolapAblak> pontozolap_;
 };
 
 }  // namespace tippkaro

@@ -9,6 +9,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QTableWidget>
+#include <fstream>
+#include <sstream>
+
+#include "testsupport/ideiglenesmappa.h"
 #include "tippkaro/table/qt/kartyakep.h"
 #include "tippkaro/table/qt/tkartyaasztal.h"
 
@@ -207,6 +212,63 @@ TEST_F(KartyaAsztalTest, MeretezettAsztalonSemmiNemTakarEsAKattintasALapra) {
         }
         EXPECT_EQ(tagek, vart);
     }
+}
+
+TEST_F(KartyaAsztalTest, PontozolapAJatekUtanIsMegvanEsCsvbeMentheto) {
+    asztal.show();
+    asztal.PontozolapSor({1, 1, 1, {TSzekPontja{"Anna", 1, 1, 7, 7}, TSzekPontja{"Béla", 0, 0, 5, 5}}});
+    asztal.PontozolapSor({2, 3, 2, {TSzekPontja{"Anna", 2, 1, -2, 5}, TSzekPontja{"Béla", 0, 2, -4, 1}}});
+    asztal.JatekVege();
+    asztal.Alaphelyzet();
+    asztal.EredmenyAblak()->Mutat({});
+    QTest::mouseClick(asztal.EredmenyAblak()->PontozolapGomb(), Qt::LeftButton);
+    TPontozolapAblak* ablak = asztal.PontozolapAblak();
+    ASSERT_TRUE(ablak->isVisible());
+    QTableWidget* t = ablak->Tabla();
+    ASSERT_EQ(t->rowCount(), 2);
+    ASSERT_EQ(t->columnCount(), 5);
+    EXPECT_EQ(t->horizontalHeaderItem(3)->text(), "Anna");
+    EXPECT_EQ(t->item(1, 2)->text(), "Béla");
+    EXPECT_EQ(t->item(1, 3)->text(), "2 / 1   -2 (5)");
+    EXPECT_EQ(t->item(0, 4)->text(), "0 / 0   +5 (5)");
+
+    ::teszt::IdeiglenesMappa mappa;
+    const auto ut = mappa / "lap.csv";
+    ablak->FajlValaszto = [&] { return std::optional(ut); };
+    std::vector<std::string> hibak;
+    ablak->Hiba = [&](const std::string& h) { hibak.push_back(h); };
+    QTest::mouseClick(ablak->MentesGomb(), Qt::LeftButton);
+    std::ifstream be(ut, std::ios::binary);
+    std::stringstream tartalom;
+    tartalom << be.rdbuf();
+    EXPECT_EQ(tartalom.str(), asztal.Asztal().Modell().Pontozolap.Csv());
+    EXPECT_TRUE(hibak.empty());
+    // A folder cannot be overwritten: the message says so and nothing else happens.
+    ablak->FajlValaszto = [&] { return std::optional(mappa.ut()); };
+    QTest::mouseClick(ablak->MentesGomb(), Qt::LeftButton);
+    EXPECT_EQ(hibak.size(), 1u);
+
+    // The next game's start empties it.
+    asztal.PontozolapUrit();
+    EXPECT_EQ(t->rowCount(), 0);
+    EXPECT_FALSE(ablak->MentesGomb()->isEnabled());
+    ablak->close();
+}
+
+TEST_F(KartyaAsztalTest, UtolsoUtesGombbalEsBillentyuvel) {
+    asztal.Azonnali(true);
+    asztal.show();
+    asztal.LapLeoszt(1, 1, "As");
+    asztal.LapDob(1, 1, "As");
+    asztal.TalonUrit(1);
+    QTest::mousePress(asztal.UtolsoUtesGomb(), Qt::LeftButton);
+    EXPECT_TRUE(asztal.Asztal().Modell().UtolsoMutat);
+    QTest::mouseRelease(asztal.UtolsoUtesGomb(), Qt::LeftButton);
+    EXPECT_FALSE(asztal.Asztal().Modell().UtolsoMutat);
+    QTest::keyPress(&asztal, TKartyaAsztal::UtolsoUtesBillentyu);
+    EXPECT_TRUE(asztal.Asztal().Modell().UtolsoMutat);
+    QTest::keyRelease(&asztal, TKartyaAsztal::UtolsoUtesBillentyu);
+    EXPECT_FALSE(asztal.Asztal().Modell().UtolsoMutat);
 }
 
 TEST_F(KartyaAsztalTest, UtesAblakOraLejartakorBezarulEsJelez) {
