@@ -72,13 +72,14 @@ void TAsztal::AduLeoszt(std::string_view kod) {
 void TAsztal::LapDob(int szek, int hely, std::string_view kod) {
     if (!TAsztalModell::ErvenyesSzek(szek) || !TAsztalModell::ErvenyesHely(hely)) return;
     Sorba([this, szek, hely, kod = std::string(kod)] {
+        const TPont honnan = elrendezes::KezHely(szek, modell_.KepHely(szek, hely));
         modell_.Szek(szek).Lap(hely).Elrejt();
         modell_.Lapjatek = true;
         if (szek == modell_.SajatSzek()) SajatKorVege();
         const int cel = modell_.TalonDarab() + 1;
         if (cel > static_cast<int>(modell_.Talon.size())) return;
         modell_.TalonSzekek[cel - 1] = szek;
-        Mozgat(elrendezes::KezHely(szek, hely), modell_.TalonKepHely(cel), kod,
+        Mozgat(honnan, modell_.TalonKepHely(cel), kod,
                [this, cel, kod] { modell_.Talon[cel - 1].Mutat(kod); });
     });
 }
@@ -132,6 +133,11 @@ void TAsztal::AsztalUrit(int osztoSzek) {
 
 void TAsztal::LapokJatekosElott(bool elotte) {
     modell_.JatekosElott = elotte;
+    Frissit();
+}
+
+void TAsztal::KezRendezes(bool rendezett) {
+    modell_.RendezettKez = rendezett;
     Frissit();
 }
 
@@ -305,10 +311,12 @@ void TAsztal::Alaphelyzet() {
     mozgasVege_ = nullptr;
     const int idoMaximum = modell_.IdoMaximum;
     const bool elotte = modell_.JatekosElott;
+    const bool rendezett = modell_.RendezettKez;
     TPontozolap pontozolap = std::move(modell_.Pontozolap);
     modell_ = TAsztalModell{};
     modell_.IdoMaximum = idoMaximum;
     modell_.JatekosElott = elotte;
+    modell_.RendezettKez = rendezett;
     // The sheet of an aborted game stays until the next game starts.
     modell_.Pontozolap = std::move(pontozolap);
     ablak_.UtesAblakZar();

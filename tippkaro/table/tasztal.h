@@ -27,6 +27,7 @@ public:
     bool Nyugalomban() const { return !mozog_ && sor_.empty(); }
     // Display choices and the last trick, at once.
     void LapokJatekosElott(bool elotte);
+    void KezRendezes(bool rendezett);
     // While held, the last completed trick is shown; nothing before the first one.
     void UtolsoUtesMutat(bool mutat);
     // A double-click on the hand picture with the tag, in its turn: a card the rule forbids gets its

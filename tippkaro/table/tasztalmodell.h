@@ -48,6 +48,9 @@ struct TAsztalModell {
     std::array<int, 5> TalonSzekek{};
     // Each trick card lies in front of its player; otherwise on the trick places in play order.
     bool JatekosElott = true;
+    // The own hand is drawn sorted by suit, colours alternating, then by rank; the slots (and so
+    // the cards' identities in messages) stay as dealt.
+    bool RendezettKez = true;
     // The last completed trick, its players and winner (0: none yet in this game).
     std::array<TLapKep, 5> UtolsoUtes;
     std::array<int, 5> UtolsoUtesSzekek{};
@@ -96,6 +99,13 @@ struct TAsztalModell {
     std::string TablaFelirat(int szek) const;
     // Status panel 0 as shown: the word to the player, else the connection state.
     const std::string& Panel0() const { return Uzenet.empty() ? Allapot[0] : Uzenet; }
+    // Where the card of the seat's slot is drawn: the place of another slot once the own hand is
+    // sorted. The occupied places stay occupied, so the gaps of played cards stay where they are.
+    int KepHely(int szek, int hely) const;
+    // The slot drawn at the place, 0 when none.
+    int HelyAKepen(int szek, int kepHely) const;
+    // The place of each slot 1-10.
+    std::array<int, 10> KepHelyek(int szek) const;
     // The tag (100 x seat + slot) of the shown hand picture on top at the point, 0 when none.
     int KezKepAPontban(int x, int y) const;
 };

@@ -100,6 +100,7 @@ void TFoAblak::MenukLetrehoz() {
 void TFoAblak::AsztalBeallit() {
     asztal_->TiltottLapokHalvanyan(beallitasok_.TiltottLapokHalvanyan);
     asztal_->LapokJatekosElott(beallitasok_.LapokJatekosElott);
+    asztal_->KezRendezes(beallitasok_.RendezettKez);
 }
 
 void TFoAblak::HelyBeallit() {

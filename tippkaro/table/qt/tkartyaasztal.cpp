@@ -392,8 +392,11 @@ void TKartyaAsztal::paintEvent(QPaintEvent*) {
             OsztoJelRajzol(festo, QRectF(o.X, o.Y, elrendezes::OsztoJelMeret, elrendezes::OsztoJelMeret));
         }
         const bool sajatKez = sz.Sajat && halvanyit_;
-        for (int hely : {6, 7, 8, 9, 10, 1, 2, 3, 4, 5})
-            LapotRajzol(festo, elrendezes::KezHely(szek, hely), sz.Lap(hely), sajatKez && m.Tiltott(hely));
+        for (int kepHely : {6, 7, 8, 9, 10, 1, 2, 3, 4, 5}) {
+            const int hely = m.HelyAKepen(szek, kepHely);
+            if (hely != 0)
+                LapotRajzol(festo, elrendezes::KezHely(szek, kepHely), sz.Lap(hely), sajatKez && m.Tiltott(hely));
+        }
         if (!sz.Nev.empty()) NevTablaRajzol(festo, szek);
         if (sz.UtesKupac) HatlapRajzol(festo, LapTeglalap(elrendezes::UtesKupac(szek)));
         if (sz.UtesSzam > 0) {

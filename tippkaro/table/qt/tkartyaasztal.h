@@ -50,6 +50,8 @@ public:
     }
     // Each trick card in front of its player (a setting); off: the trick places in play order.
     void LapokJatekosElott(bool elotte) { asztal_.LapokJatekosElott(elotte); }
+    // The own hand sorted by suit and rank on the table (a setting).
+    void KezRendezes(bool rendezett) { asztal_.KezRendezes(rendezett); }
     // The table's coordinates on the widget: scaled uniformly and centred.
     QTransform Atalakitas() const;
     QPoint AsztalPont(QPointF ablakPont) const;

@@ -390,6 +390,32 @@ TEST_F(AsztalTest, UtesAblakASorbanAReakcioIdovel) {
     EXPECT_FALSE(m.SajatKor);
 }
 
+TEST_F(AsztalTest, SajatKezSzinekEsErtekekSzerintAHelyekMaradnak) {
+    asztal.NevTabla(3, "Én", true);
+    const char* kodok[] = {"Ah", "2c", "Ks", "5h", "Jd"};
+    for (int hely = 1; hely <= 5; ++hely) {
+        asztal.LapLeoszt(3, hely, kodok[hely - 1]);
+        asztal.LapLeoszt(1, hely, kodok[hely - 1]);
+    }
+    Vegig();
+    // Clubs, diamonds, spades, hearts, each by rank: 2c Jd Ks 5h Ah.
+    const std::array<int, 10> vart{5, 1, 3, 4, 2, 6, 7, 8, 9, 10};
+    EXPECT_EQ(m.KepHelyek(3), vart);
+    for (int hely = 1; hely <= 5; ++hely) {
+        const TPont p = elrendezes::KezHely(3, m.KepHely(3, hely));
+        EXPECT_EQ(m.KezKepAPontban(p.X + 4, p.Y + 20), 300 + hely) << hely;
+        EXPECT_EQ(m.KepHely(1, hely), hely) << "an opponent's hand stays as dealt";
+    }
+    // A played card leaves its place; the others keep theirs in order.
+    asztal.LapDob(3, 3, "Ks");
+    EXPECT_EQ(m.MozgoHely, LapUtvonal(elrendezes::KezHely(3, 3), elrendezes::JatekosElottiTalonHely(3))[0]);
+    Vegig();
+    EXPECT_EQ(m.KepHely(3, 4), 4);
+    EXPECT_EQ(m.KepHely(3, 1), 5);
+    asztal.KezRendezes(false);
+    EXPECT_EQ(m.KepHely(3, 1), 1);
+}
+
 TEST_F(AsztalTest, TablanATippMajdAzUtesekPerVallalas) {
     asztal.NevTabla(2, "Anna", false);
     EXPECT_EQ(m.TablaFelirat(2), "");
