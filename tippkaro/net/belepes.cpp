@@ -4,12 +4,14 @@
 
 #include "tippkaro/net/jelszokivonat.h"
 #include "tippkaro/net/kulcsszavak.h"
+#include "tippkaro/net/nevellenorzes.h"
 
 namespace tippkaro {
 
 TBelepesValasz BelepesDontes(const TUzenet& belep, const TJatekosok& szekek, std::string_view sajatNev,
                              std::string_view szerverJelszo) {
     if (belep.Mezo(3) != ProtokollVerzio) return TBelepesValasz::RosszVerzio;
+    if (!NevMegengedett(belep.Mezo(1))) return TBelepesValasz::RosszNev;
     const std::string nev = belep.Szoveg(1);
     bool foglaltNev = nev == sajatNev;
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) foglaltNev = foglaltNev || szekek[szek].Nev == nev;

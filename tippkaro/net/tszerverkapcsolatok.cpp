@@ -132,6 +132,7 @@ void TSzerverKapcsolatok::Belep(int szek, TKapcsolat& kapcsolat, const TUzenet& 
         return;
     }
     jatekos.Nev = uzenet.Szoveg(1);
+    chatKorlat_.Uj(szek);
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::KAPCS_OK));
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::SZEK, {SzamMezo(szek)}));
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::REAKCIOIDO, {SzamMezo(beallitasok_.ReakcioIdo)}));
@@ -155,11 +156,19 @@ void TSzerverKapcsolatok::KeszJelzes(int szek, bool kesz) {
 }
 
 void TSzerverKapcsolatok::ChatTovabbit(int szek, const TUzenet& uzenet) {
+    switch (chatKorlat_.Sor(szek, TChatKorlat::Ora::now())) {
+        case TChatKorlat::TDontes::Enged:
+            break;
+        case TChatKorlat::TDontes::ElsoEldobott:
+            allapot_.SzekreKuld(szek,
+                                ChatUzenet(" * Túl sok üzenet: várj egy kicsit, addig a soraid elvesznek."));
+            return;
+        case TChatKorlat::TDontes::Eldobott:
+            return;
+    }
     // A line goes out under its sender's name: a client cannot speak as another player or as
     // the system.
-    const std::string elotag = allapot_.Jatekosok[szek].Nev + ": ";
-    std::string sor = uzenet.Szoveg(1);
-    if (sor.rfind(elotag, 0) != 0) sor = elotag + sor;
+    const std::string sor = KorlatozottChatSor(uzenet.Mezo(1), allapot_.Jatekosok[szek].Nev);
     lobbi_.ChatSor(sor);
     allapot_.SzerverUzenetKuld(ChatUzenet(sor));
 }

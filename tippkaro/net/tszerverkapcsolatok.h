@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tippkaro/host/tjatekfolyam.h"
+#include "tippkaro/net/tchatkorlat.h"
 #include "tippkaro/net/tidozitogyar.h"
 #include "tippkaro/net/tkapcsolatesemenyek.h"
 #include "tippkaro/net/tpeldanyallapot.h"
@@ -63,6 +64,7 @@ private:
     TAsztalNezet& asztal_;
     TSzerverLobbiErtesito& lobbi_;
     std::map<const TKapcsolat*, TUzenetVago> vagok_;
+    TChatKorlat chatKorlat_;
 };
 
 }  // namespace tippkaro

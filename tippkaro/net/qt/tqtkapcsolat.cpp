@@ -27,12 +27,27 @@ TQtKapcsolat::~TQtKapcsolat() {
 
 void TQtKapcsolat::Kuld(std::string_view uzenet) {
     if (vege_ || hibas_) return;
-    socket_->write(uzenet.data(), static_cast<qint64>(uzenet.size()));
+    const auto meret = static_cast<qint64>(uzenet.size());
+    if (socket_->bytesToWrite() + meret > KimenetKorlat) {
+        hibas_ = true;
+        tulTeli_ = true;
+        // Reported from the event loop: the logic may be in the middle of a broadcast.
+        QTimer::singleShot(0, this, [this] {
+            if (!vege_) esemenyek_.Hiba(*this);
+        });
+        return;
+    }
+    socket_->write(uzenet.data(), meret);
 }
 
 void TQtKapcsolat::Bont() {
     if (vege_) return;
     vege_ = true;
+    if (tulTeli_) {
+        socket_->abort();
+        deleteLater();
+        return;
+    }
     if (socket_->state() != QAbstractSocket::UnconnectedState) socket_->disconnectFromHost();
     if (socket_->state() == QAbstractSocket::UnconnectedState) {
         deleteLater();

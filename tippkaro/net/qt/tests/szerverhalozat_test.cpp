@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTcpServer>
+#include <algorithm>
 #include <memory>
 
 #include "testsupport/felvevouzenetek.h"
 #include "tippkaro/game/tests/sorozatveletlen.h"
 #include "tippkaro/net/jelszokivonat.h"
+#include "tippkaro/net/qt/tests/nemolvasokliens.h"
 #include "tippkaro/net/qt/tests/tesztkliens.h"
 #include "tippkaro/net/qt/tqtidozito.h"
 #include "tippkaro/net/qt/tqtszerversocket.h"
+#include "tippkaro/net/tchatkorlat.h"
 #include "tippkaro/net/tests/szerverhamisitvanyok.h"
 #include "tippkaro/net/tszerverlobbi.h"
 
@@ -329,6 +333,62 @@ TEST_F(SzerverHalozatTest, ChatTovabbitasEsSajatSor) {
     EXPECT_THAT(anna->Szinkron(), ElementsAre("CHAT|" + SzovegMezo("Gazda: helló")));
     EXPECT_THAT(nezet.chat, testing::IsSupersetOf({"Anna: szia", "Anna:  * Béla kilépett", "Gazda: helló"}));
     EXPECT_THAT(asztal.chat, IsEmpty());
+}
+
+TEST_F(SzerverHalozatTest, ChatArasztasKorlatozvaHosszuSorLevagva) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    auto bela = Bejelentkezik("Béla");
+    anna->Kovetkezok(2);
+    const std::string hosszu(60000, 'x');
+    anna->Kuld(UzenetEpit("CHAT", {"Anna: " + hosszu}));
+    const std::string varhato = "CHAT|Anna: " + std::string(ChatSorMaxHossz, 'x');
+    EXPECT_EQ(bela->Kovetkezo(), varhato);
+    EXPECT_EQ(anna->Kovetkezo(), varhato);
+
+    std::string aradat;
+    for (int i = 0; i < 50; ++i) aradat += UzenetEpit("CHAT", {"Anna: " + std::to_string(i)});
+    anna->Kuld(aradat);
+    // Béla's own line comes after everything the host passed on from the flood.
+    const std::vector<std::string> atment = bela->Szinkron();
+    EXPECT_GE(atment.size(), static_cast<std::size_t>(TChatKorlat::Keret - 1));
+    EXPECT_LE(atment.size(), static_cast<std::size_t>(TChatKorlat::Keret + 5));
+    const std::string figyelmeztetes =
+        "CHAT|" + SzovegMezo(" * Túl sok üzenet: várj egy kicsit, addig a soraid elvesznek.");
+    EXPECT_EQ(std::count(atment.begin(), atment.end(), figyelmeztetes), 0);
+    EXPECT_EQ(anna->Var(figyelmeztetes), figyelmeztetes);
+    EXPECT_FALSE(anna->Bontva());
+}
+
+TEST_F(SzerverHalozatTest, NemOlvasoKapcsolatotBontjaAMasikJatszikTovabb) {
+    Indit();
+    teszt::NemOlvasoKliens anna(socket.Port());
+    ASSERT_TRUE(anna.Kapcsolodott());
+    anna.Kuld(Belep("Anna"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Szek(2).Nev == "Anna"; }, TesztKliens::Varakozas));
+    anna.Kuld(UzenetEpit("KESZVAGYOK"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Szek(2).Kesz; }, TesztKliens::Varakozas));
+    auto bela = Bejelentkezik("Béla");
+    bela->Kuld(UzenetEpit("KESZVAGYOK"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return nezet.inditGomb; }, TesztKliens::Varakozas));
+    JatekotIndit();
+    bela->Szinkron();
+
+    // The host's own lines go to both; Anna takes none of them. At most 20 MB are written.
+    const std::string sor(ChatSorMaxHossz, 'h');
+    for (int i = 0; i < 40000 && Szek(2).Tipus == SzekTipus::Halozati; ++i) {
+        lobbi.ChatKuld(sor);
+        if (i % 50 == 0) QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Szek(2).Tipus == SzekTipus::GepiProfi; }, TesztKliens::Varakozas));
+    EXPECT_THAT(jatek.atvett, ElementsAre(2));
+    EXPECT_THAT(asztal.chat, testing::Contains(" * Megszakadt a kapcsolat a játékossal: Anna"));
+    bela->Kuld(UzenetEpit("LAP", {"1"}));
+    bela->Var("CHAT|" + SzovegMezo(" * Számítógép veszi át a helyét."));
+    bela->Szinkron();
+    EXPECT_THAT(jatek.valaszok, ElementsAre("3 LAP 1"));
+    EXPECT_FALSE(bela->Bontva());
 }
 
 TEST_F(SzerverHalozatTest, SzabalyokAblakBezarasaUtanMindenkiMegkapja) {

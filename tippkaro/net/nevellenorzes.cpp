@@ -1,0 +1,16 @@
+#include "tippkaro/net/nevellenorzes.h"
+
+#include <algorithm>
+
+namespace tippkaro {
+
+bool NevMegengedett(std::string_view nyersNev) {
+    if (nyersNev.empty() || nyersNev.size() > static_cast<std::size_t>(MaxNevHossz)) return false;
+    if (nyersNev.starts_with(" *")) return false;
+    return std::none_of(nyersNev.begin(), nyersNev.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7f;
+    });
+}
+
+}  // namespace tippkaro
