@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include "tippkaro/net/qt/tests/tesztkliens.h"
+#include "tippkaro/net/qt/tqtidozito.h"
+#include "tippkaro/net/tszerverkapcsolatok.h"
 #include "tippkaro/ui/tkiszolgalo.h"
 
 namespace tippkaro {
@@ -95,6 +97,121 @@ TEST_F(KiszolgaloFolyamatTest, ElutasitasokSoraANevvelEsAzOkkal) {
     TesztKliens harmadik(kiszolgalo.Port());
     EXPECT_EQ(harmadik.Kovetkezo(), "NINCSHELY");
     EXPECT_TRUE(SorraVar("Kapcsolódás elutasítva: nincs szabad hely"));
+}
+
+// Real timers, the game's own ones at 1 ms; a network seat's answer is awaited 1.5 s, the login
+// as long as ever.
+class GyorsIdozitoGyar final : public TIdozitoGyar {
+public:
+    std::unique_ptr<TIdozito> Uj() override { return std::make_unique<Idozito>(); }
+
+private:
+    class Idozito final : public TIdozito {
+    public:
+        void Indit(int ezredmasodperc, std::function<void()> lejart) override {
+            const int ido = ezredmasodperc == TSzerverKapcsolatok::BelepesIdo ? ezredmasodperc
+                            : ezredmasodperc > TSzerverKapcsolatok::BelepesIdo ? 1500
+                                                                               : 1;
+            belso_.Indit(ido, std::move(lejart));
+        }
+        void Leallit() override { belso_.Leallit(); }
+
+    private:
+        TQtIdozito belso_;
+    };
+};
+
+// A network player that answers what it is asked with the first bid and card the host takes,
+// and may leave when a given message comes.
+struct Jatekos {
+    std::unique_ptr<TesztKliens> kliens;
+    std::string kilepAmikor;
+    bool valaszol = true;
+    bool kilepett = false;
+
+    // Handles what has come in; true once JATEKVEGE was among it.
+    bool Lep() {
+        bool vege = false;
+        while (!kilepett) {
+            const auto uzenet = kliens->MarMegjott();
+            if (!uzenet) break;
+            vege = vege || *uzenet == "JATEKVEGE";
+            if (!kilepAmikor.empty() && *uzenet == kilepAmikor) {
+                kliens->Bezar();
+                kilepett = true;
+            } else if (valaszol && *uzenet == "HANYATUTSZ") {
+                kliens->Kuld(UzenetEpit("VALLALOK", {"0"}) + UzenetEpit("VALLALOK", {"1"}));
+            } else if (valaszol && *uzenet == "LAPOT") {
+                std::string lapok;
+                for (int hely = 1; hely <= 10; ++hely) lapok += UzenetEpit("LAP", {SzamMezo(hely)});
+                kliens->Kuld(lapok);
+            }
+        }
+        return vege;
+    }
+};
+
+class KiszolgaloTavozasokTest : public KiszolgaloFolyamatTest {
+protected:
+    static TBeallitasok NegyHalozati() {
+        TBeallitasok b = Beallitasok();
+        b.SzekTipusok = {1, 1, 1, 1, 2};
+        b.ReakcioIdo = 10;
+        return b;
+    }
+    TKiszolgalo gyors{NegyHalozati(), [this](const std::string& sor) { sorok.push_back(sor); },
+                      std::make_unique<GyorsIdozitoGyar>()};
+
+    std::unique_ptr<TesztKliens> GyorsBelep(const std::string& nev) {
+        auto kliens = std::make_unique<TesztKliens>(gyors.Port());
+        EXPECT_EQ(kliens->Kovetkezo(), "KIVAGY");
+        kliens->Kuld(UzenetEpit("BELEP", {SzovegMezo(nev), "", "3"}));
+        EXPECT_EQ(kliens->Kovetkezo(), "KAPCS_OK");
+        return kliens;
+    }
+};
+
+TEST_F(KiszolgaloTavozasokTest, MindenSzakaszbanTavozoUtanASzekekVisszaallnak) {
+    ASSERT_TRUE(gyors.Indit());
+    // Leaving in the lobby frees the seat at once.
+    auto korai = GyorsBelep("Korai");
+    korai->Bezar();
+    ASSERT_TRUE(SorraVar("Korai kilépett"));
+
+    std::vector<Jatekos> jatekosok;
+    jatekosok.push_back({GyorsBelep("Anna"), "", false});     // never answers: the host lets it go
+    jatekosok.push_back({GyorsBelep("Béla"), "HANYATUTSZ"});  // leaves while bidding
+    jatekosok.push_back({GyorsBelep("Cili"), "LAPOT"});       // leaves while playing a card
+    jatekosok.push_back({GyorsBelep("Dani"), "JATEKVEGE"});   // leaves at the game's end
+    for (Jatekos& j : jatekosok) {
+        j.kliens->Szinkron();
+        j.kliens->Kuld(UzenetEpit("KESZVAGYOK"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return gyors.JatekFut(); }, TesztKliens::Varakozas));
+    bool vege = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (Jatekos& j : jatekosok) vege = j.Lep() || vege;
+            return vege && gyors.Jatekok() == 1;
+        },
+        60000));
+    EXPECT_TRUE(std::all_of(jatekosok.begin() + 1, jatekosok.end(), [](const Jatekos& j) { return j.kilepett; }));
+    for (const char* sor : {"Anna 40 másodperce nem válaszol, számítógép veszi át a helyét.",
+                            "Béla kilépett, számítógép veszi át a helyét.",
+                            "Cili kilépett, számítógép veszi át a helyét."}) {
+        EXPECT_TRUE(SorraVar(sor)) << sor;
+    }
+    ASSERT_TRUE(SorraVar("Dani kilépett"));
+
+    // Every network seat is free again, nobody is ready, and the next player gets the first seat.
+    auto uj = GyorsBelep("Edit");
+    const std::vector<std::string> latott = uj->Kovetkezok(3 + 2 * 5);
+    EXPECT_EQ(latott.at(0), "SZEK|1");
+    EXPECT_THAT(std::vector(latott.begin() + 3, latott.end() - 2),
+                testing::ElementsAre("KESZ|1|0", "JATEKOS|1|Edit|1", "KESZ|2|0", "JATEKOS|2|(Szabad)|1",
+                                     "KESZ|3|0", "JATEKOS|3|(Szabad)|1", "KESZ|4|0", "JATEKOS|4|(Szabad)|1"));
+    EXPECT_THAT(latott.back(), testing::EndsWith("|2"));
+    EXPECT_FALSE(gyors.JatekFut());
 }
 
 TEST_F(KiszolgaloFolyamatTest, FoglaltPort) {
