@@ -25,7 +25,7 @@ std::string ElutasitasOka(std::string_view kulcsszo) {
     if (kulcsszo == Kulcsszo::NINCSHELY) return "nincs szabad hely";
     if (kulcsszo == Kulcsszo::JATEKFUT) return "a játék már fut";
     if (kulcsszo == Kulcsszo::ROSSZVERZIO) return "inkompatibilis verzió";
-    if (kulcsszo == Kulcsszo::ROSSZNEV) return "ilyen nevű játékos már van";
+    if (kulcsszo == Kulcsszo::ROSSZNEV) return "a név foglalt vagy nem megengedett";
     if (kulcsszo == Kulcsszo::JELSZOKELL) return "jelszó kell";
     if (kulcsszo == Kulcsszo::ROSSZJELSZO) return "hibás jelszó";
     return std::string(kulcsszo);
@@ -74,9 +74,10 @@ public:
     void SzekTipusTarol(int, int) override {}
     void BelepesElutasitva(std::string_view nev, std::string_view kulcsszo) override {
         // Before a login there is no name yet: only the connection was turned away.
-        k_.Sor(nev.empty()
-                   ? "Kapcsolódás elutasítva: " + ElutasitasOka(kulcsszo)
-                   : "Belépés elutasítva: " + std::string(nev) + " (" + ElutasitasOka(kulcsszo) + ")");
+        const std::string ok = ElutasitasOka(kulcsszo);
+        k_.elutasitasok_.Elutasitas(ok, nev.empty()
+                                            ? "Kapcsolódás elutasítva: " + ok
+                                            : "Belépés elutasítva: " + std::string(nev) + " (" + ok + ")");
     }
 
 private:
@@ -145,9 +146,11 @@ TKiszolgalo::TKiszolgalo(TBeallitasok beallitasok, std::function<void(const std:
       asztal_(std::make_unique<Asztal>(*this)),
       idozitok_(idozitok ? std::move(idozitok) : std::make_unique<TQtIdozitoGyar>()),
       idoMero_(idozitok_->Uj()),
-      lepesIdoMero_(idozitok_->Uj()) {
-    jatek_ = std::make_unique<TSzerverJatek>(allapot_, beallitasok_, *asztal_, *idoMero_, *lepesIdoMero_,
-                                             nullptr);
+      lepesIdoMero_(idozitok_->Uj()),
+      elutasitasIdozito_(idozitok_->Uj()),
+      elutasitasok_(*elutasitasIdozito_, [this](const std::string& sor) { Sor(sor); }) {
+    jatek_ =
+        std::make_unique<TSzerverJatek>(allapot_, beallitasok_, *asztal_, *idoMero_, *lepesIdoMero_, nullptr);
     lobbi_ = std::make_unique<TSzerverLobbi>(allapot_, beallitasok_, *uzenetek_, *kornyezet_, *asztal_,
                                              *jatek_, socket_, *idozitok_);
     lobbi_->NezetBeallit(nezet_.get());

@@ -12,6 +12,7 @@
 #include "tippkaro/net/qt/tqtidozitogyar.h"
 #include "tippkaro/net/qt/tqtszerversocket.h"
 #include "tippkaro/net/tszerverlobbi.h"
+#include "tippkaro/ui/telutasitasnaplo.h"
 
 class QSocketNotifier;
 
@@ -68,6 +69,8 @@ private:
     std::unique_ptr<TIdozitoGyar> idozitok_;
     std::unique_ptr<TIdozito> idoMero_;
     std::unique_ptr<TIdozito> lepesIdoMero_;
+    std::unique_ptr<TIdozito> elutasitasIdozito_;
+    TElutasitasNaplo elutasitasok_;
     std::unique_ptr<TSzerverJatek> jatek_;
     TQtSzerverSocket socket_;
     std::unique_ptr<TSzerverLobbi> lobbi_;

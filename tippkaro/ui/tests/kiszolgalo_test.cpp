@@ -79,24 +79,29 @@ TEST_F(KiszolgaloFolyamatTest, KilepesUtanASzekUjraFoglalhato) {
     EXPECT_TRUE(SorraVar("Béla csatlakozott"));
 }
 
-TEST_F(KiszolgaloFolyamatTest, ElutasitasokSoraANevvelEsAzOkkal) {
+TEST_F(KiszolgaloFolyamatTest, ElsoElutasitasSoraANevvelEsAzOkkalAToebbiOsszegezve) {
     ASSERT_TRUE(kiszolgalo.Indit());
     struct Eset {
-        std::string nev, kivonat, valasz, sor;
+        std::string nev, kivonat, valasz;
     };
-    for (const Eset& e :
-         {Eset{"Gazda", "", "ROSSZNEV", "Belépés elutasítva: Gazda (ilyen nevű játékos már van)"},
-          Eset{"Anna", "abc", "ROSSZJELSZO", "Belépés elutasítva: Anna (hibás jelszó)"}}) {
+    for (const Eset& e : {Eset{"Gazda", "", "ROSSZNEV"}, Eset{"Anna", "abc", "ROSSZJELSZO"},
+                          Eset{" * Zénó (Gép)", "", "ROSSZNEV"}}) {
         TesztKliens kliens(kiszolgalo.Port());
         EXPECT_EQ(kliens.Kovetkezo(), "KIVAGY");
         kliens.Kuld(UzenetEpit("BELEP", {SzovegMezo(e.nev), e.kivonat, "3"}));
         EXPECT_EQ(kliens.Kovetkezo(), e.valasz);
-        EXPECT_TRUE(SorraVar(e.sor)) << e.valasz;
+        EXPECT_TRUE(kliens.BontasraVar());
     }
     auto anna = Belep("Anna");
     TesztKliens harmadik(kiszolgalo.Port());
     EXPECT_EQ(harmadik.Kovetkezo(), "NINCSHELY");
-    EXPECT_TRUE(SorraVar("Kapcsolódás elutasítva: nincs szabad hely"));
+    EXPECT_TRUE(SorraVar("Anna csatlakozott"));
+    // Within the minute only the first refusal has a line of its own.
+    EXPECT_THAT(sorok, Contains("Belépés elutasítva: Gazda (a név foglalt vagy nem megengedett)"));
+    EXPECT_EQ(
+        std::count_if(sorok.begin(), sorok.end(),
+                      [](const std::string& sor) { return sor.find("elutasítva") != std::string::npos; }),
+        1);
 }
 
 // Real timers, the game's own ones at 1 ms; a network seat's answer is awaited 1.5 s, the login
@@ -109,7 +114,7 @@ private:
     class Idozito final : public TIdozito {
     public:
         void Indit(int ezredmasodperc, std::function<void()> lejart) override {
-            const int ido = ezredmasodperc == TSzerverKapcsolatok::BelepesIdo ? ezredmasodperc
+            const int ido = ezredmasodperc == TSzerverKapcsolatok::BelepesIdo  ? ezredmasodperc
                             : ezredmasodperc > TSzerverKapcsolatok::BelepesIdo ? 1500
                                                                                : 1;
             belso_.Indit(ido, std::move(lejart));
@@ -195,10 +200,11 @@ TEST_F(KiszolgaloTavozasokTest, MindenSzakaszbanTavozoUtanASzekekVisszaallnak) {
             return vege && gyors.Jatekok() == 1;
         },
         60000));
-    EXPECT_TRUE(std::all_of(jatekosok.begin() + 1, jatekosok.end(), [](const Jatekos& j) { return j.kilepett; }));
-    for (const char* sor : {"Anna 40 másodperce nem válaszol, számítógép veszi át a helyét.",
-                            "Béla kilépett, számítógép veszi át a helyét.",
-                            "Cili kilépett, számítógép veszi át a helyét."}) {
+    EXPECT_TRUE(
+        std::all_of(jatekosok.begin() + 1, jatekosok.end(), [](const Jatekos& j) { return j.kilepett; }));
+    for (const char* sor :
+         {"Anna 40 másodperce nem válaszol, számítógép veszi át a helyét.",
+          "Béla kilépett, számítógép veszi át a helyét.", "Cili kilépett, számítógép veszi át a helyét."}) {
         EXPECT_TRUE(SorraVar(sor)) << sor;
     }
     ASSERT_TRUE(SorraVar("Dani kilépett"));
