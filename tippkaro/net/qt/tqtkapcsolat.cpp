@@ -53,10 +53,14 @@ void TQtKapcsolat::Bont() {
         deleteLater();
         return;
     }
-    QTimer::singleShot(KiirasiIdo, this, [this] {
+    // A timer of its own goes with the connection: a thousand closes a second leave no timers behind.
+    auto* kiirasiIdo = new QTimer(this);
+    kiirasiIdo->setSingleShot(true);
+    connect(kiirasiIdo, &QTimer::timeout, this, [this] {
         socket_->abort();
         deleteLater();
     });
+    kiirasiIdo->start(KiirasiIdo);
 }
 
 void TQtKapcsolat::Olvas() {
