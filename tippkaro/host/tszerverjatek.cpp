@@ -315,6 +315,7 @@ void TSzerverJatek::SzerverLeosztasVege() {
     ++sz.LeosztasSzam;
     nezet_.Allapot(1, "Leosztás: " + Szam(sz.LeosztasSzam));
     sz.OsztoSzek = KovetkezoSzek(sz.OsztoSzek);
+    if (leosztasElott_) leosztasElott_();
     SzerverLeosztasIndul();
 }
 

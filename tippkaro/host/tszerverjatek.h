@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "tippkaro/game/vegeredmeny.h"
-#include "tippkaro/table/tasztalidozito.h"
 #include "tippkaro/host/tjatekfolyam.h"
 #include "tippkaro/net/tidozito.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/table/tasztalidozito.h"
 #include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
@@ -35,6 +35,7 @@ public:
     void HalozatiValasz(int szek, const TUzenet& uzenet) override;
     void AtvettSzekValaszol(int szek) override;
     void JatekMegszakit() override;
+    void LeosztasElott(std::function<void()> f) override { leosztasElott_ = std::move(f); }
 
     // The own player's bid from the bid dialog; a bid out of turn or not allowed is ignored.
     void UtesAblakValasz(int tipp);
@@ -63,6 +64,7 @@ private:
     TAsztalIdozito idoMero_;
     TAsztalIdozito lepesIdoMero_;
     std::function<void()> ujJatekraVar_;
+    std::function<void()> leosztasElott_;
 
     int reakcioIdo_ = 20;
     TVarakozas varakozas_ = TVarakozas::Semmi;

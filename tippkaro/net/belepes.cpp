@@ -16,7 +16,10 @@ TBelepesValasz BelepesDontes(const TUzenet& belep, const TJatekosok& szekek, std
     bool foglaltNev = nev == sajatNev;
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) foglaltNev = foglaltNev || szekek[szek].Nev == nev;
     if (foglaltNev) return TBelepesValasz::RosszNev;
-    const std::string_view kivonat = belep.Mezo(2);
+    return JelszoDontes(belep.Mezo(2), szerverJelszo);
+}
+
+TBelepesValasz JelszoDontes(std::string_view kivonat, std::string_view szerverJelszo) {
     if (!szerverJelszo.empty()) {
         if (kivonat.empty()) return TBelepesValasz::JelszoKell;
         return kivonat == JelszoKivonat(szerverJelszo) ? TBelepesValasz::Elfogad

@@ -15,6 +15,9 @@ enum class TBelepesValasz { Elfogad, RosszVerzio, RosszNev, JelszoKell, RosszJel
 TBelepesValasz BelepesDontes(const TUzenet& belep, const TJatekosok& szekek, std::string_view sajatNev,
                              std::string_view szerverJelszo);
 
+// The password part of the check alone: JelszoKell, RosszJelszo or Elfogad.
+TBelepesValasz JelszoDontes(std::string_view kivonat, std::string_view szerverJelszo);
+
 // KAPCS_OK for an acceptance, else the refusal keyword.
 std::string_view BelepesValaszKulcsszo(TBelepesValasz valasz);
 

@@ -3,6 +3,25 @@
 #include <string_view>
 
 // The message keywords of the wire protocol.
+//
+// Beyond the protocol of version "3", and only towards a client that announced it understands it:
+//
+// | Keyword        | Dir. | Fields                                           | Sent when |
+// |----------------|------|--------------------------------------------------|-------------------------------|
+// | "BELEP"        | C→H  | 4 "1": the client can come back into a running   | always by this program's | |
+// |      | game (an older host ignores the field)           | client                        | |
+// "JATEKALLAPOT" | H→C  | 1 deal number; 2 dealer seat; 3-7 total points   | a player who came back takes  |
+// |                |      | of seats 1-5 (empty for an empty seat)           | its seat at a deal's start, |
+// |                |      |                                                  | right before that LEOSZTAS |
+//
+// A player whose connection was lost during a game (a computer took its seat) may connect again
+// while the game runs: when such a seat exists, the host answers a new connection with KIVAGY
+// instead of JATEKFUT. A BELEP with field 4 "1", the departed player's name and the right password
+// is accepted with the usual login messages (its seat as SZEK, every seat as computer players
+// hold them); at the start of the next deal the seat becomes the player's again (JATEKOS to the
+// others, CHAT " * <name> visszatért"), and it gets KESZ and JATEKOS for every seat, JATEKALLAPOT
+// and then the deal's LEOSZTAS. Any other BELEP during a game gets JATEKFUT, as a connection
+// during a game always did; a client that did not announce the ability gets no other message.
 namespace tippkaro::Kulcsszo {
 
 inline constexpr std::string_view KIVAGY = "KIVAGY";
@@ -33,5 +52,6 @@ inline constexpr std::string_view LAPDOB = "LAPDOB";
 inline constexpr std::string_view KORVEGE = "KORVEGE";
 inline constexpr std::string_view LEOSZTASVEGE = "LEOSZTASVEGE";
 inline constexpr std::string_view JATEKVEGE = "JATEKVEGE";
+inline constexpr std::string_view JATEKALLAPOT = "JATEKALLAPOT";
 
 }  // namespace tippkaro::Kulcsszo

@@ -182,8 +182,8 @@ void TKliensLobbi::Bejelentkezes(const TUzenet& uzenet) {
     }
     if (uzenet.Kulcsszo == Kulcsszo::KIVAGY) {
         if (csatlakozasNyitva_ && csatlakozasNezet_) csatlakozasNezet_->AllapotMutat("Bejelentkezés");
-        socket_.Kuld(UzenetEpit(Kulcsszo::BELEP,
-                                {SzovegMezo(beallitasok_.Nev), JelszoKivonat(jelszo_), ProtokollVerzio}));
+        socket_.Kuld(UzenetEpit(Kulcsszo::BELEP, {SzovegMezo(beallitasok_.Nev), JelszoKivonat(jelszo_),
+                                                  ProtokollVerzio, VisszaterhetJelzo}));
         return;
     }
     if (uzenet.Kulcsszo != Kulcsszo::KAPCS_OK || allapot_.JatekMod != JatekModok::Nincs) return;

@@ -30,7 +30,11 @@ TSzerverKapcsolatok::TSzerverKapcsolatok(TPeldanyAllapot& allapot, const TBealli
       idozitok_(idozitok),
       jatek_(jatek),
       asztal_(asztal),
-      lobbi_(lobbi) {}
+      lobbi_(lobbi),
+      visszateresek_(allapot, beallitasok, idozitok, BelepesIdo, lobbi,
+                     [this](TKapcsolat& k) { Bontas(k); }) {
+    jatek_.LeosztasElott([this] { visszateresek_.Leultet(); });
+}
 
 int TSzerverKapcsolatok::SzekKapcsolattal(const TKapcsolat& kapcsolat) const {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
@@ -54,6 +58,10 @@ bool TSzerverKapcsolatok::VanKapcsolodottSzek() const {
 
 void TSzerverKapcsolatok::UjKapcsolat(TKapcsolat& kapcsolat) {
     if (allapot_.JatekFut) {
+        if (visszateresek_.UjKapcsolat(kapcsolat)) {
+            vagok_.try_emplace(&kapcsolat);
+            return;
+        }
         kapcsolat.Kuld(UzenetEpit(Kulcsszo::JATEKFUT));
         kapcsolat.Bont();
         lobbi_.BelepesElutasitva({}, Kulcsszo::JATEKFUT);
@@ -92,7 +100,11 @@ void TSzerverKapcsolatok::Adat(TKapcsolat& kapcsolat, std::string_view bajtok) {
         const auto uzenet = it->second.Kovetkezo();
         if (!uzenet) break;
         const int szek = SzekKapcsolattal(kapcsolat);
-        if (szek != 0) Kezel(szek, *uzenet);
+        if (szek != 0) {
+            Kezel(szek, *uzenet);
+        } else if (const auto bontott = UzenetBont(*uzenet)) {
+            visszateresek_.Uzenet(kapcsolat, *bontott);
+        }
     }
     if (!rendben) Tulcsordult(kapcsolat);
 }
@@ -182,6 +194,7 @@ void TSzerverKapcsolatok::BelepesLejart(int szek, const TKapcsolat* kapcsolat) {
 
 void TSzerverKapcsolatok::Lezarult(TKapcsolat& kapcsolat) {
     vagok_.erase(&kapcsolat);
+    if (visszateresek_.Elment(kapcsolat)) return;
     const int szek = SzekKapcsolattal(kapcsolat);
     if (szek == 0) return;
     if (!Belepett(szek)) {
@@ -192,6 +205,10 @@ void TSzerverKapcsolatok::Lezarult(TKapcsolat& kapcsolat) {
 }
 
 void TSzerverKapcsolatok::Hiba(TKapcsolat& kapcsolat) {
+    if (visszateresek_.Elment(kapcsolat)) {
+        Bontas(kapcsolat);
+        return;
+    }
     const int szek = SzekKapcsolattal(kapcsolat);
     // A connection still logging in is left to its login timer.
     if (szek == 0 || !Belepett(szek)) return;
@@ -201,6 +218,7 @@ void TSzerverKapcsolatok::Hiba(TKapcsolat& kapcsolat) {
 
 void TSzerverKapcsolatok::Tulcsordult(TKapcsolat& kapcsolat) {
     const int szek = SzekKapcsolattal(kapcsolat);
+    visszateresek_.Elment(kapcsolat);
     Bontas(kapcsolat);
     if (szek == 0) return;
     if (!Belepett(szek)) {
@@ -248,6 +266,7 @@ void TSzerverKapcsolatok::GepAtveszi(int szek, const std::string& regiNev, bool 
         asztal_.ChatFogad(sor);
         allapot_.SzerverUzenetKuld(ChatUzenet(sor));
     }
+    visszateresek_.Tavozott(szek, regiNev);
     allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos));
     allapot_.SzerverUzenetKuld(KeszUzenet(szek, true));
     jatek_.AtvettSzekValaszol(szek);

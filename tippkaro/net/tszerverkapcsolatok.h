@@ -11,6 +11,7 @@
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tszerverlobbiertesito.h"
 #include "tippkaro/net/tuzenetvago.h"
+#include "tippkaro/net/tvisszateresek.h"
 #include "tippkaro/settings/tbeallitasok.h"
 #include "tippkaro/table/tasztalnezet.h"
 
@@ -40,6 +41,9 @@ public:
     // The host closes the seat's connection itself: no connection, not held, login timer gone.
     // Name and ready flag are the caller's.
     void SzekBont(int szek);
+    // The game is over (the lobby opens again) or hosting ends: see TVisszateresek.
+    void JatekVege() { visszateresek_.JatekVege(); }
+    void VisszaterokBontasa() { visszateresek_.Bontas(); }
 
 private:
     int SzekKapcsolattal(const TKapcsolat& kapcsolat) const;
@@ -65,6 +69,7 @@ private:
     TSzerverLobbiErtesito& lobbi_;
     std::map<const TKapcsolat*, TUzenetVago> vagok_;
     TChatKorlat chatKorlat_;
+    TVisszateresek visszateresek_;
 };
 
 }  // namespace tippkaro

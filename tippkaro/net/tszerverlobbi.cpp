@@ -78,6 +78,7 @@ void TSzerverLobbi::LobbiMegnyit() {
         TJatekos& jatekos = allapot_.Jatekosok[szek];
         if (jatekos.Tipus == SzekTipus::Halozati) jatekos.Kesz = false;
     }
+    kapcsolatok_.JatekVege();
     kornyezet_.FoAblakEngedelyez(false);
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) SorFrissit(szek);
     if (nezet_ != nullptr) {
@@ -308,6 +309,7 @@ bool TSzerverLobbi::JatekMegszakitas() {
         return false;
     }
     jatek_.JatekMegszakit();
+    kapcsolatok_.VisszaterokBontasa();
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         const TJatekos& jatekos = allapot_.Jatekosok[szek];
         if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) kapcsolatok_.SzekBont(szek);

@@ -21,9 +21,9 @@ std::string Szam(int szam) {
 }
 
 bool JatekKulcsszo(std::string_view kulcsszo) {
-    for (std::string_view k :
-         {Kulcsszo::JATEKINDUL, Kulcsszo::LEOSZTAS, Kulcsszo::HANYATUTSZ, Kulcsszo::VALLALT, Kulcsszo::LAPOT,
-          Kulcsszo::LAPDOB, Kulcsszo::KORVEGE, Kulcsszo::LEOSZTASVEGE, Kulcsszo::JATEKVEGE}) {
+    for (std::string_view k : {Kulcsszo::JATEKINDUL, Kulcsszo::LEOSZTAS, Kulcsszo::HANYATUTSZ,
+                               Kulcsszo::VALLALT, Kulcsszo::LAPOT, Kulcsszo::LAPDOB, Kulcsszo::KORVEGE,
+                               Kulcsszo::LEOSZTASVEGE, Kulcsszo::JATEKVEGE, Kulcsszo::JATEKALLAPOT}) {
         if (kulcsszo == k) return true;
     }
     return false;
@@ -63,6 +63,10 @@ void TKliensJatek::Kezel(const TUzenet& u) {
     // Nothing but the start belongs to a client without a running game.
     if (k == Kulcsszo::JATEKINDUL) {
         if (szakasz_ == TSzakasz::Nincs) KliensJatekIndul();
+        return;
+    }
+    if (k == Kulcsszo::JATEKALLAPOT) {
+        if (szakasz_ == TSzakasz::Nincs) KliensVisszater(u);
         return;
     }
     if (szakasz_ == TSzakasz::Nincs || !p_.JatekFut || !JatszoSzek(p_.SajatSzek)) return;
@@ -115,6 +119,34 @@ void TKliensJatek::KliensJatekIndul() {
         if (!jatekos.NemUres()) continue;
         nezet_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
         nezet_.PontCella(szek, TPontOszlop::OsszPont, "0");
+    }
+}
+
+void TKliensJatek::KliensVisszater(const TUzenet& u) {
+    auto& jatekosok = p_.Jatekosok;
+    const auto leosztas = u.Szam(1);
+    const auto oszto = u.Szek(2);
+    if (!leosztas || LeosztottLapok(p_.Szabalyok.JatekHossz, *leosztas) < 1 || !oszto ||
+        !jatekosok[*oszto].NemUres()) {
+        return;
+    }
+    std::array<int, 5> pontok{};
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        if (!jatekosok[szek].NemUres()) continue;
+        const auto pont = u.Szam(2 + szek);
+        if (!pont) return;
+        pontok[szek - 1] = *pont;
+    }
+    KliensJatekIndul();
+    if (szakasz_ != TSzakasz::LeosztasraVar) return;
+    auto& sz = p_.Szamlalok;
+    sz.LeosztasSzam = *leosztas;
+    sz.OsztoSzek = *oszto;
+    nezet_.Allapot(1, "Leosztás: " + Szam(sz.LeosztasSzam));
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        if (!jatekosok[szek].NemUres()) continue;
+        jatekosok[szek].OsszPont = pontok[szek - 1];
+        nezet_.PontCella(szek, TPontOszlop::OsszPont, Szam(pontok[szek - 1]));
     }
 }
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "tippkaro/game/vegeredmeny.h"
-#include "tippkaro/table/tasztalidozito.h"
 #include "tippkaro/net/tidozito.h"
 #include "tippkaro/net/tkapcsolat.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tuzenet.h"
+#include "tippkaro/table/tasztalidozito.h"
 #include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
@@ -76,6 +76,8 @@ private:
 
     void Kezel(const TUzenet& uzenet);
     void KliensJatekIndul();
+    // JATEKALLAPOT: coming back into a running game at a deal's start, with its counters and scores.
+    void KliensVisszater(const TUzenet& uzenet);
     void KliensLeosztas(const TUzenet& uzenet);
     void KliensHanyatUtsz();
     void KliensVallalt(const TUzenet& uzenet);

@@ -118,7 +118,8 @@ public:
         // During a game only the players' comings and goings are events of the host.
         if (Rendszersor(sor) && (sor.find("kilépett") != std::string_view::npos ||
                                  sor.find("Megszakadt a kapcsolat") != std::string_view::npos ||
-                                 sor.find("nem válaszol") != std::string_view::npos)) {
+                                 sor.find("nem válaszol") != std::string_view::npos ||
+                                 sor.find("visszatért") != std::string_view::npos)) {
             k_.Sor(std::string(sor.substr(3)));
         }
     }

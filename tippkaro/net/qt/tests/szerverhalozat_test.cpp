@@ -391,6 +391,112 @@ TEST_F(SzerverHalozatTest, NemOlvasoKapcsolatotBontjaAMasikJatszikTovabb) {
     EXPECT_FALSE(bela->Bontva());
 }
 
+std::string VisszaterBelep(std::string_view nev, std::string_view kivonat = "") {
+    return UzenetEpit("BELEP", {SzovegMezo(nev), kivonat, "3", "1"});
+}
+
+TEST_F(SzerverHalozatTest, KiesettJatekosAKovetkezoLeosztasnalVisszater) {
+    beallitasok.SzerverJelszo = "titok";
+    Indit();
+    auto anna = std::make_unique<TesztKliens>(socket.Port());
+    EXPECT_EQ(anna->Kovetkezo(), "KIVAGY");
+    anna->Kuld(Belep("Anna", JelszoKivonat("titok")));
+    anna->Kovetkezok(1 + 3 + 2 * 5);
+    auto bela = std::make_unique<TesztKliens>(socket.Port());
+    EXPECT_EQ(bela->Kovetkezo(), "KIVAGY");
+    bela->Kuld(VisszaterBelep("Béla", JelszoKivonat("titok")));
+    bela->Kovetkezok(1 + 3 + 2 * 5);
+    anna->Kovetkezok(2);
+    for (TesztKliens* kliens : {anna.get(), bela.get()}) kliens->Kuld(UzenetEpit("KESZVAGYOK"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return nezet.inditGomb; }, TesztKliens::Varakozas));
+    JatekotIndit();
+    anna->Szinkron();
+
+    // Nobody left yet: a connection during the game is turned away at once, as always.
+    {
+        TesztKliens keso(socket.Port());
+        EXPECT_EQ(keso.Kovetkezo(), "JATEKFUT");
+    }
+    bela->Bezar();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Szek(3).Tipus == SzekTipus::GepiProfi; }, TesztKliens::Varakozas));
+    anna->Szinkron();
+    allapot.Szamlalok.LeosztasSzam = 2;
+    allapot.Szamlalok.OsztoSzek = 2;
+    allapot.Jatekosok[1].OsszPont = 12;
+    allapot.Jatekosok[2].OsszPont = -2;
+    allapot.Jatekosok[3].OsszPont = 7;
+
+    struct Eset {
+        std::string belep, valasz;
+    };
+    for (const Eset& e : {Eset{Belep("Béla", JelszoKivonat("titok")), "JATEKFUT"},  // an older client
+                          Eset{VisszaterBelep("Cili", JelszoKivonat("titok")), "JATEKFUT"},
+                          Eset{VisszaterBelep("Béla"), "JELSZOKELL"},
+                          Eset{VisszaterBelep("Béla", JelszoKivonat("Titok")), "ROSSZJELSZO"}}) {
+        TesztKliens kliens(socket.Port());
+        EXPECT_EQ(kliens.Kovetkezo(), "KIVAGY");
+        kliens.Kuld(e.belep);
+        EXPECT_EQ(kliens.Kovetkezo(), e.valasz);
+        EXPECT_TRUE(kliens.BontasraVar());
+    }
+
+    TesztKliens vissza(socket.Port());
+    EXPECT_EQ(vissza.Kovetkezo(), "KIVAGY");
+    vissza.Kuld(VisszaterBelep("Béla", JelszoKivonat("titok")));
+    EXPECT_THAT(vissza.Kovetkezok(4),
+                ElementsAre("KAPCS_OK", "SZEK|3", "REAKCIOIDO|20", testing::StartsWith("SZABALYOK|")));
+    EXPECT_THAT(vissza.Kovetkezok(2 * 5), testing::Contains("JATEKOS|3|" + SzovegMezo("Zénó (Gép)") + "|3"));
+    vissza.Kovetkezo();
+    // Until the next deal the computer keeps the seat.
+    EXPECT_EQ(Szek(3).Tipus, SzekTipus::GepiProfi);
+    ASSERT_TRUE(jatek.leosztasElott);
+    jatek.leosztasElott();
+    EXPECT_EQ(Szek(3).Tipus, SzekTipus::Halozati);
+    EXPECT_EQ(Szek(3).Nev, "Béla");
+    EXPECT_TRUE(Szek(3).Foglalt);
+    const std::vector<std::string> kapott = vissza.Kovetkezok(1 + 2 * 5 + 1);
+    EXPECT_EQ(kapott.front(), "CHAT|" + SzovegMezo(" * Béla visszatért"));
+    EXPECT_EQ(kapott[6], "JATEKOS|3|" + SzovegMezo("Béla") + "|1");
+    EXPECT_EQ(kapott.back(), "JATEKALLAPOT|2|2|12|-2|7||");
+    // The older client only learns the seat's new name, with messages it has always known.
+    EXPECT_THAT(anna->Szinkron(), ElementsAre("JATEKOS|3|" + SzovegMezo("Béla") + "|1",
+                                              "CHAT|" + SzovegMezo(" * Béla visszatért")));
+    EXPECT_THAT(asztal.chat, testing::Contains(" * Béla visszatért"));
+}
+
+TEST_F(SzerverHalozatTest, VaroVisszateroAJatekVegenLeulVagyElmegy) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    auto bela = std::make_unique<TesztKliens>(socket.Port());
+    EXPECT_EQ(bela->Kovetkezo(), "KIVAGY");
+    bela->Kuld(VisszaterBelep("Béla"));
+    bela->Kovetkezok(1 + 3 + 2 * 5);
+    for (TesztKliens* kliens : {anna.get(), bela.get()}) kliens->Kuld(UzenetEpit("KESZVAGYOK"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return nezet.inditGomb; }, TesztKliens::Varakozas));
+    JatekotIndit();
+    bela->Bezar();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Szek(3).Tipus == SzekTipus::GepiProfi; }, TesztKliens::Varakozas));
+    TesztKliens vissza(socket.Port());
+    EXPECT_EQ(vissza.Kovetkezo(), "KIVAGY");
+    vissza.Kuld(VisszaterBelep("Béla"));
+    EXPECT_EQ(vissza.Kovetkezo(), "KAPCS_OK");
+    vissza.Kovetkezok(3 + 2 * 5 + 1);
+
+    // The game ends before the next deal; the seat is a network seat again.
+    allapot.JatekFut = false;
+    allapot.Jatekosok.TipusBeallit(3, SzekTipus::Halozati, "Gazda");
+    anna->Szinkron();
+    lobbi.LobbiMegnyit();
+    EXPECT_EQ(Szek(3).Nev, "Béla");
+    EXPECT_TRUE(Szek(3).Foglalt);
+    EXPECT_FALSE(Szek(3).Kesz);
+    EXPECT_THAT(anna->Szinkron(), ElementsAre("JATEKOS|3|" + SzovegMezo("Béla") + "|1",
+                                              "CHAT|" + SzovegMezo(" * Béla csatlakozott")));
+    EXPECT_FALSE(vissza.Bontva());
+}
+
 TEST_F(SzerverHalozatTest, SzabalyokAblakBezarasaUtanMindenkiMegkapja) {
     Indit();
     auto anna = Bejelentkezik("Anna");
