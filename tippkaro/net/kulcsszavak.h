@@ -5,14 +5,14 @@
 // The message keywords of the wire protocol.
 //
 // Beyond the protocol of version "3", and only towards a client that announced it understands it:
-//
-// | Keyword        | Dir. | Fields                                           | Sent when |
-// |----------------|------|--------------------------------------------------|-------------------------------|
-// | "BELEP"        | C→H  | 4 "1": the client can come back into a running   | always by this program's | |
-// |      | game (an older host ignores the field)           | client                        | |
-// "JATEKALLAPOT" | H→C  | 1 deal number; 2 dealer seat; 3-7 total points   | a player who came back takes  |
-// |                |      | of seats 1-5 (empty for an empty seat)           | its seat at a deal's start, |
-// |                |      |                                                  | right before that LEOSZTAS |
+// clang-format off
+// | Keyword        | Dir. | Fields                                       | Sent when                              |
+// |----------------|------|----------------------------------------------|----------------------------------------|
+// | "BELEP"        | C→H  | 4 "1": the client can come back into a       | by this program's client, always (an   |
+// |                |      | running game                                 | older host ignores the field)          |
+// | "JATEKALLAPOT" | H→C  | 1 deal number; 2 dealer seat; 3-7 total      | a player who came back takes its seat  |
+// |                |      | points of seats 1-5 (empty for empty seats)  | at a deal's start, before its LEOSZTAS |
+// clang-format on
 //
 // A player whose connection was lost during a game (a computer took its seat) may connect again
 // while the game runs: when such a seat exists, the host answers a new connection with KIVAGY
