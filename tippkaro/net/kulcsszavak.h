@@ -2,26 +2,52 @@
 
 #include <string_view>
 
-// The message keywords of the wire protocol.
+// The message keywords of the wire protocol. H: the host, C: a client. The builders are in
+// uzenetepites.h (SZABALYOK: szabalyokuzenet.h); a message without fields is UzenetEpit(keyword).
 //
-// Beyond the protocol of version "3", and only towards a client that announced it understands it:
-// clang-format off
-// | Keyword        | Dir. | Fields                                       | Sent when                              |
-// |----------------|------|----------------------------------------------|----------------------------------------|
-// | "BELEP"        | C→H  | 4 "1": the client can come back into a       | by this program's client, always (an   |
-// |                |      | running game                                 | older host ignores the field)          |
-// | "JATEKALLAPOT" | H→C  | 1 deal number; 2 dealer seat; 3-7 total      | a player who came back takes its seat  |
-// |                |      | points of seats 1-5 (empty for empty seats)  | at a deal's start, before its LEOSZTAS |
-// clang-format on
+//   keyword        direction  fields
+//   KIVAGY         H -> C     none; the new connection is to log in
+//   NINCSHELY      H -> C     none; no free seat, the host closes the connection
+//   JATEKFUT       H -> C     none; the game has started, the host closes the connection
+//   BELEP          C -> H     name, password digest, protocol version; a client that can come back into
+//                             a running game adds "1" as field 4 (a host that cannot ignores it)
+//   ROSSZVERZIO    H -> C     none; login refused, the host closes the connection
+//   ROSSZNEV       H -> C     none; likewise
+//   JELSZOKELL     H -> C     none; likewise
+//   ROSSZJELSZO    H -> C     none; likewise
+//   KAPCS_OK       H -> C     none; logged in
+//   SZEK           H -> C     the receiver's seat 1-5
+//   REAKCIOIDO     H -> C     the reaction time in seconds
+//   SZABALYOK      H -> C     length, open cards, compulsory trump, points per trick, bonus, penalty,
+//                             points per trick for everybody
+//   JATEKOS        H -> C     seat, name, seat type 0-4
+//   KESZ           H -> C     seat, ready flag
+//   KESZVAGYOK     C -> H     none; the sender is ready
+//   NEMVAGYOKKESZ  C -> H     none; the sender is not ready
+//   CHAT           both       the line; a client's line is "name: text", the host passes it on
+//   JATEKINDUL     H -> C     none
+//   LEOSZTAS       H -> C     the dealt hands as the receiver may see them, the trump card
+//   HANYATUTSZ     H -> C     none; the receiver is to bid
+//   VALLALOK       C -> H     the bid
+//   VALLALT        H -> C     seat, bid
+//   LAPOT          H -> C     none; the receiver is to play a card
+//   LAP            C -> H     the hand slot of the card
+//   LAPDOB         H -> C     seat, hand slot, card code
+//   KORVEGE        H -> C     the trick's winner seat
+//   LEOSZTASVEGE   H -> C     none
+//   JATEKVEGE      H -> C     none
+//   JATEKALLAPOT   H -> C     deal number, dealer seat, total points of seats 1-5 (empty for an empty
+//                             seat); only to a client that announced it in BELEP, see below
 //
-// A player whose connection was lost during a game (a computer took its seat) may connect again
-// while the game runs: when such a seat exists, the host answers a new connection with KIVAGY
-// instead of JATEKFUT. A BELEP with field 4 "1", the departed player's name and the right password
-// is accepted with the usual login messages (its seat as SZEK, every seat as computer players
-// hold them); at the start of the next deal the seat becomes the player's again (JATEKOS to the
-// others, CHAT " * <name> visszatért"), and it gets KESZ and JATEKOS for every seat, JATEKALLAPOT
-// and then the deal's LEOSZTAS. Any other BELEP during a game gets JATEKFUT, as a connection
-// during a game always did; a client that did not announce the ability gets no other message.
+// Coming back into a game. A player whose connection was lost during a game (a computer took its
+// seat) may connect again while the game runs: when such a seat exists, the host answers a new
+// connection with KIVAGY instead of JATEKFUT. A BELEP with field 4 "1", the departed player's name
+// and the right password is accepted with the usual login messages (SZEK its seat, every seat as
+// the computers hold them); at the start of the next deal the seat becomes the player's again
+// (JATEKOS to the others, CHAT " * <name> visszatért"), and it gets KESZ and JATEKOS for every
+// seat, JATEKALLAPOT and then the deal's LEOSZTAS. Any other BELEP during a game gets JATEKFUT,
+// as a connection during a game always did: a client that does not announce the ability gets no
+// message it does not know.
 namespace tippkaro::Kulcsszo {
 
 inline constexpr std::string_view KIVAGY = "KIVAGY";

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tippkaro/game/idozitesek.h"
+
 namespace tippkaro {
 
 // The chat edits take this many characters (Windows-1250 bytes on the wire).
@@ -21,7 +23,7 @@ class TChatKorlat {
 public:
     using Ora = std::chrono::steady_clock;
     static constexpr int Keret = 10;
-    static constexpr std::chrono::milliseconds Potlas{1000};
+    static constexpr std::chrono::milliseconds Potlas = Idozitesek::ChatPotlas;
 
     enum class TDontes { Enged, ElsoEldobott, Eldobott };
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "tippkaro/host/tjatekfolyam.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tchatkorlat.h"
 #include "tippkaro/net/tidozitogyar.h"
+#include "tippkaro/net/tjatekfolyam.h"
 #include "tippkaro/net/tkapcsolatesemenyek.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tszerverlobbiertesito.h"
 #include "tippkaro/net/tuzenetvago.h"
 #include "tippkaro/net/tvisszateresek.h"
 #include "tippkaro/settings/tbeallitasok.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
 
@@ -26,8 +26,6 @@ namespace tippkaro {
 // close of another player that happens to come first.
 class TSzerverKapcsolatok final : public TKapcsolatEsemenyek {
 public:
-    static constexpr int BelepesIdo = 5000;
-
     TSzerverKapcsolatok(TPeldanyAllapot& allapot, const TBeallitasok& beallitasok, TIdozitoGyar& idozitok,
                         TJatekFolyam& jatek, TAsztalNezet& asztal, TSzerverLobbiErtesito& lobbi);
 

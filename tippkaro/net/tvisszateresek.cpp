@@ -2,28 +2,21 @@
 
 #include <vector>
 
+#include "tippkaro/game/idozitesek.h"
 #include "tippkaro/net/belepes.h"
 #include "tippkaro/net/jelszokivonat.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/nevellenorzes.h"
 #include "tippkaro/net/szabalyokuzenet.h"
+#include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
-namespace {
-
-std::string JatekosUzenet(int szek, const TJatekos& jatekos) {
-    return UzenetEpit(Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(jatekos.Nev), SzamMezo(jatekos.Tipus)});
-}
-
-}  // namespace
-
 TVisszateresek::TVisszateresek(TPeldanyAllapot& allapot, const TBeallitasok& beallitasok,
-                               TIdozitoGyar& idozitok, int belepesIdo, TSzerverLobbiErtesito& lobbi,
+                               TIdozitoGyar& idozitok, TSzerverLobbiErtesito& lobbi,
                                std::function<void(TKapcsolat&)> bont)
     : allapot_(allapot),
       beallitasok_(beallitasok),
       idozitok_(idozitok),
-      belepesIdo_(belepesIdo),
       lobbi_(lobbi),
       bont_(std::move(bont)) {}
 
@@ -49,7 +42,7 @@ bool TVisszateresek::UjKapcsolat(TKapcsolat& kapcsolat) {
     if (SzabadVisszateresek() <= 0) return false;
     TVaro& varo = varok_[&kapcsolat];
     varo.BelepesIdozito = idozitok_.Uj();
-    varo.BelepesIdozito->Indit(belepesIdo_, [this, k = &kapcsolat] {
+    varo.BelepesIdozito->Indit(Idozitesek::Belepes, [this, k = &kapcsolat] {
         const auto it = varok_.find(k);
         if (it != varok_.end() && it->second.Szek == 0) Elenged(*k);
     });
@@ -76,11 +69,11 @@ void TVisszateresek::Belep(TKapcsolat& kapcsolat, TVaro& varo, const TUzenet& uz
     varo.Szek = szek;
     varo.Nev = nev;
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::KAPCS_OK));
-    kapcsolat.Kuld(UzenetEpit(Kulcsszo::SZEK, {SzamMezo(szek)}));
-    kapcsolat.Kuld(UzenetEpit(Kulcsszo::REAKCIOIDO, {SzamMezo(beallitasok_.ReakcioIdo)}));
+    kapcsolat.Kuld(SzekUzenet(szek));
+    kapcsolat.Kuld(ReakcioIdoUzenet(beallitasok_.ReakcioIdo));
     kapcsolat.Kuld(SzabalyokUzenet(allapot_.Szabalyok));
     SzekeketKuld(kapcsolat);
-    kapcsolat.Kuld(UzenetEpit(Kulcsszo::CHAT, {SzovegMezo(" * A következő leosztástól újra te játszol.")}));
+    kapcsolat.Kuld(ChatUzenet(" * A következő leosztástól újra te játszol."));
 }
 
 void TVisszateresek::Elutasit(TKapcsolat& kapcsolat, std::string_view kulcsszo, std::string_view nev) {
@@ -114,17 +107,16 @@ void TVisszateresek::Leultet() {
         jatekos.Kapcsolat = kapcsolat;
         jatekos.Kesz = true;
         const std::string sor = " * " + varo.Nev + " visszatért";
-        MasoknakKuld(varo.Szek, JatekosUzenet(varo.Szek, jatekos));
-        allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::CHAT, {SzovegMezo(sor)}));
+        MasoknakKuld(varo.Szek, JatekosUzenet(varo.Szek, jatekos.Nev, jatekos.Tipus));
+        allapot_.SzerverUzenetKuld(ChatUzenet(sor));
         SzekeketKuld(*kapcsolat);
         const auto& sz = allapot_.Szamlalok;
-        std::vector<std::string> mezok{SzamMezo(sz.LeosztasSzam), SzamMezo(sz.OsztoSzek)};
+        std::array<std::optional<int>, 5> pontok;
         for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
             const TJatekos& j = allapot_.Jatekosok[szek];
-            mezok.push_back(j.NemUres() ? SzamMezo(j.OsszPont) : std::string());
+            if (j.NemUres()) pontok[szek - 1] = j.OsszPont;
         }
-        kapcsolat->Kuld(UzenetEpit(Kulcsszo::JATEKALLAPOT,
-                                   {mezok[0], mezok[1], mezok[2], mezok[3], mezok[4], mezok[5], mezok[6]}));
+        kapcsolat->Kuld(JatekAllapotUzenet(sz.LeosztasSzam, sz.OsztoSzek, pontok));
         lobbi_.SzekValtozott(varo.Szek);
         lobbi_.ChatSor(sor);
     }
@@ -147,8 +139,8 @@ void TVisszateresek::JatekVege() {
         jatekos->Kapcsolat = kapcsolat;
         jatekos->Kesz = false;
         const std::string sor = " * " + varo.Nev + " csatlakozott";
-        MasoknakKuld(varo.Szek, JatekosUzenet(varo.Szek, *jatekos));
-        MasoknakKuld(varo.Szek, UzenetEpit(Kulcsszo::CHAT, {SzovegMezo(sor)}));
+        MasoknakKuld(varo.Szek, JatekosUzenet(varo.Szek, jatekos->Nev, jatekos->Tipus));
+        MasoknakKuld(varo.Szek, ChatUzenet(sor));
         SzekeketKuld(*kapcsolat);
         lobbi_.SzekValtozott(varo.Szek);
         lobbi_.ChatSor(sor);
@@ -163,8 +155,8 @@ void TVisszateresek::Bontas() {
 void TVisszateresek::SzekeketKuld(TKapcsolat& kapcsolat) const {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         const TJatekos& j = allapot_.Jatekosok[szek];
-        kapcsolat.Kuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(j.Kesz)}));
-        kapcsolat.Kuld(JatekosUzenet(szek, j));
+        kapcsolat.Kuld(KeszUzenet(szek, j.Kesz));
+        kapcsolat.Kuld(JatekosUzenet(szek, j.Nev, j.Tipus));
     }
 }
 

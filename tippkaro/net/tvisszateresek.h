@@ -23,10 +23,9 @@ namespace tippkaro {
 // a free network seat again, else its connection is closed.
 class TVisszateresek {
 public:
-    // belepesIdo is how long a login may take; bont closes a connection the host is done with
-    // (and forgets its message cutter).
+    // bont closes a connection the host is done with (and forgets its message cutter).
     TVisszateresek(TPeldanyAllapot& allapot, const TBeallitasok& beallitasok, TIdozitoGyar& idozitok,
-                   int belepesIdo, TSzerverLobbiErtesito& lobbi, std::function<void(TKapcsolat&)> bont);
+                   TSzerverLobbiErtesito& lobbi, std::function<void(TKapcsolat&)> bont);
 
     // A computer took seat szek over from the player nev, whose connection was lost.
     void Tavozott(int szek, std::string nev) { tavozottak_[szek - 1] = std::move(nev); }
@@ -66,7 +65,6 @@ private:
     TPeldanyAllapot& allapot_;
     const TBeallitasok& beallitasok_;
     TIdozitoGyar& idozitok_;
-    int belepesIdo_;
     TSzerverLobbiErtesito& lobbi_;
     std::function<void(TKapcsolat&)> bont_;
     std::array<std::string, 5> tavozottak_;

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "tippkaro/net/nevellenorzes.h"
 #include "tippkaro/settings/tbeallitasok.h"
 #include "tippkaro/settings/tinifajl.h"
 
@@ -32,7 +31,7 @@ inline constexpr const char* UtesPontMindenkinek = "UtesPontMindenkinek";
 }  // namespace IniKulcs
 
 inline constexpr const char* kAlapNev = "Játékos";
-inline constexpr int kMaxNevHossz = MaxNevHossz;
+inline constexpr int kMaxNevHossz = 20;
 inline constexpr int kMinPort = 100;
 inline constexpr int kMaxPort = 65535;
 

@@ -1,5 +1,7 @@
 #include "tippkaro/ui/telutasitasnaplo.h"
 
+#include "tippkaro/game/idozitesek.h"
+
 namespace tippkaro {
 
 TElutasitasNaplo::TElutasitasNaplo(TIdozito& idozito, std::function<void(const std::string&)> kiir)
@@ -12,7 +14,7 @@ void TElutasitasNaplo::Elutasitas(const std::string& ok, const std::string& sor)
     }
     kiir_(sor);
     figyel_ = true;
-    idozito_.Indit(Idoszak, [this] { IdoszakVege(); });
+    idozito_.Indit(Idozitesek::ElutasitasOsszegzes, [this] { IdoszakVege(); });
 }
 
 void TElutasitasNaplo::IdoszakVege() {
@@ -29,7 +31,7 @@ void TElutasitasNaplo::IdoszakVege() {
     szamok_.clear();
     kiir_(sor);
     // Still knocking: the next minute is summed up too.
-    idozito_.Indit(Idoszak, [this] { IdoszakVege(); });
+    idozito_.Indit(Idozitesek::ElutasitasOsszegzes, [this] { IdoszakVege(); });
 }
 
 }  // namespace tippkaro

@@ -11,11 +11,9 @@ namespace tippkaro {
 // Refused connections and logins in the host's output. The first refusal is written out whole;
 // further ones within the next minute are only counted, and when the minute is over one line
 // tells how many of each reason came. A peer that knocks thousands of times a minute so costs
-// one line a minute.
+// one line a minute (Idozitesek::ElutasitasOsszegzes).
 class TElutasitasNaplo {
 public:
-    static constexpr int Idoszak = 60 * 1000;
-
     TElutasitasNaplo(TIdozito& idozito, std::function<void(const std::string&)> kiir);
 
     // ok is what the summary counts by, sor the whole line of the first one.

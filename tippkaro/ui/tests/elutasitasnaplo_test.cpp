@@ -17,7 +17,7 @@ TEST(ElutasitasNaploTest, ElsoSorEgeszAzIsmetlesekPercenkentOsszegezve) {
 
     naplo.Elutasitas("nincs szabad hely", "Kapcsolódás elutasítva: nincs szabad hely");
     EXPECT_THAT(sorok, ElementsAre("Kapcsolódás elutasítva: nincs szabad hely"));
-    EXPECT_EQ(idozito.ido, TElutasitasNaplo::Idoszak);
+    EXPECT_EQ(idozito.ido, 60000);
     for (int i = 0; i < 25000; ++i)
         naplo.Elutasitas("nincs szabad hely", "Kapcsolódás elutasítva: nincs szabad hely");
     naplo.Elutasitas("hibás jelszó", "Belépés elutasítva: Anna (hibás jelszó)");

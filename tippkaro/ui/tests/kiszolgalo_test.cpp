@@ -3,9 +3,9 @@
 
 #include <QTest>
 
+#include "tippkaro/game/idozitesek.h"
 #include "tippkaro/net/qt/tests/tesztkliens.h"
 #include "tippkaro/net/qt/tqtidozito.h"
-#include "tippkaro/net/tszerverkapcsolatok.h"
 #include "tippkaro/ui/tkiszolgalo.h"
 
 namespace tippkaro {
@@ -114,9 +114,8 @@ private:
     class Idozito final : public TIdozito {
     public:
         void Indit(int ezredmasodperc, std::function<void()> lejart) override {
-            const int ido = ezredmasodperc == TSzerverKapcsolatok::BelepesIdo  ? ezredmasodperc
-                            : ezredmasodperc > TSzerverKapcsolatok::BelepesIdo ? 1500
-                                                                               : 1;
+            const int belepes = static_cast<int>(Idozitesek::Belepes.count());
+            const int ido = ezredmasodperc == belepes ? ezredmasodperc : ezredmasodperc > belepes ? 1500 : 1;
             belso_.Indit(ido, std::move(lejart));
         }
         void Leallit() override { belso_.Leallit(); }
