@@ -7,7 +7,8 @@ how fast its lines come back. Every peer talks to the loopback address only. The
 after --seconds (default 600) or once the peers have sent --max-mb megabytes (default 4000), whichever
 comes first, then prints the host's resident memory over time and the echo times.
 
-Peers: a logged-in player that never reads (small receive buffer: the host's output for it piles up),
+Peers: a logged-in player that sends 60 KB chat lines and never reads (small receive buffer: the host's
+output for it piles up),
 a logged-in player flooding 60 KB chat lines, slow-loris connections that dribble a BELEP one byte at a
 time, connections that send terminated garbage, and a connect/close loop.
 """
@@ -139,14 +140,16 @@ def never_reader(port, budget, counters):
             continue
         counters.add("never-reader logins")
         s.settimeout(1.0)
-        # Reads nothing; learns only that the host closed it.
+        # Sends 60 KB chat lines and reads nothing, not even its own lines coming back; learns only
+        # that the host closed it.
+        line = message("CHAT", "Nemolvaso: " + "n" * 60000)
         while not budget.over():
             try:
-                send(s, budget, message("KESZVAGYOK") if random.random() < 0.5 else message("NEMVAGYOKKESZ"))
+                send(s, budget, line)
             except OSError:
                 counters.add("never-reader cut off")
                 break
-            budget.stop.wait(2)
+            budget.stop.wait(0.2)
         s.close()
 
 

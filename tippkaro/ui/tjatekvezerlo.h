@@ -28,9 +28,9 @@ class TInditasAblak;
 class TJatekAsztal;
 
 // Ties the main window to one program instance's game: the instance state, the host's game flow,
-// lobby and listening socket, and the joining side with its connection and client game flow. The main
-// window's game events (chat Enter, "Játék megszakítása", closing, the results window closing) come here and
-// go on by the instance's network role. Must be destroyed before the main window.
+// lobby and listening socket, and the joining side with its connection and client game flow. The main window's game events (chat Enter, "Játék megszakítása",
+// closing, the results window closing) come here and go on by the instance's network role.
+// Must be destroyed before the main window.
 class TJatekVezerlo final : private TSzerverKornyezet, private TKliensKornyezet {
 public:
     // idoMero: answer, computer-card and trick-display timer; lepesIdoMero: the 1 s bar tick.

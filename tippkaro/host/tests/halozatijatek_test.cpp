@@ -118,6 +118,17 @@ struct Kliens {
     FigyeltJatek figyelt{jatek, p};
 };
 
+// The client's results window shows the host's ranking.
+void UgyanazAzEredmeny(const TKliensJatek& kliens, const TSzerverJatek& gazda) {
+    const auto vart = gazda.Eredmeny();
+    const auto kapott = kliens.Eredmeny();
+    ASSERT_EQ(kapott.size(), vart.size());
+    for (std::size_t r = 0; r < vart.size(); ++r) {
+        EXPECT_EQ(kapott[r].Szek, vart[r].Szek);
+        EXPECT_EQ(kapott[r].Pont, vart[r].Pont);
+    }
+}
+
 class HalozatiJatekTest : public testing::Test {
 protected:
     HalozatiJatekTest() {
@@ -224,13 +235,7 @@ TEST_F(HalozatiJatekTest, KetKliensVegigjatszikEgyJatekotAGazdaval) {
             EXPECT_EQ(k->figyelt.pillanatok[d], nezet.pillanatok[d]) << d;
         EXPECT_EQ(k->veget, 1);
         EXPECT_FALSE(k->p.JatekFut);
-        const auto vart = jatek.Eredmeny();
-        const auto kapott = k->jatek.Eredmeny();
-        ASSERT_EQ(kapott.size(), vart.size());
-        for (std::size_t r = 0; r < vart.size(); ++r) {
-            EXPECT_EQ(kapott[r].Szek, vart[r].Szek);
-            EXPECT_EQ(kapott[r].Pont, vart[r].Pont);
-        }
+        UgyanazAzEredmeny(k->jatek, jatek);
     }
 
     // The results window closes: back in the lobby with the seats of the game's end, nobody ready.
@@ -292,13 +297,7 @@ TEST_F(HalozatiJatekTest, KiesettJatekosAKovetkezoLeosztastolVisszaterEsVegigjat
         EXPECT_EQ(vissza->figyelt.pillanatok[d - 1], nezet.pillanatok[d]) << d;
     EXPECT_EQ(nezet.pillanatok[1].nev[2], "Béla");
     EXPECT_EQ(nezet.pillanatok[1].tipus[2], SzekTipus::Halozati);
-    const auto vart = jatek.Eredmeny();
-    const auto kapott = vissza->jatek.Eredmeny();
-    ASSERT_EQ(kapott.size(), vart.size());
-    for (std::size_t r = 0; r < vart.size(); ++r) {
-        EXPECT_EQ(kapott[r].Szek, vart[r].Szek);
-        EXPECT_EQ(kapott[r].Pont, vart[r].Pont);
-    }
+    UgyanazAzEredmeny(vissza->jatek, jatek);
     EXPECT_THAT(vissza->uzenetek.uzenetek, IsEmpty());
 }
 

@@ -37,13 +37,14 @@ protected:
                                TesztKliens::Varakozas);
     }
 
-    std::unique_ptr<TesztKliens> Belep(const std::string& nev) {
-        auto kliens = std::make_unique<TesztKliens>(kiszolgalo.Port());
+    static std::unique_ptr<TesztKliens> Belep(const TKiszolgalo& hova, const std::string& nev) {
+        auto kliens = std::make_unique<TesztKliens>(hova.Port());
         EXPECT_EQ(kliens->Kovetkezo(), "KIVAGY");
         kliens->Kuld(UzenetEpit("BELEP", {SzovegMezo(nev), "", "3"}));
         EXPECT_EQ(kliens->Kovetkezo(), "KAPCS_OK");
         return kliens;
     }
+    std::unique_ptr<TesztKliens> Belep(const std::string& nev) { return Belep(kiszolgalo, nev); }
 
     TBeallitasok beallitasok = Beallitasok();
     std::vector<std::string> sorok;
@@ -166,13 +167,7 @@ protected:
     TKiszolgalo gyors{NegyHalozati(), [this](const std::string& sor) { sorok.push_back(sor); },
                       std::make_unique<GyorsIdozitoGyar>()};
 
-    std::unique_ptr<TesztKliens> GyorsBelep(const std::string& nev) {
-        auto kliens = std::make_unique<TesztKliens>(gyors.Port());
-        EXPECT_EQ(kliens->Kovetkezo(), "KIVAGY");
-        kliens->Kuld(UzenetEpit("BELEP", {SzovegMezo(nev), "", "3"}));
-        EXPECT_EQ(kliens->Kovetkezo(), "KAPCS_OK");
-        return kliens;
-    }
+    std::unique_ptr<TesztKliens> GyorsBelep(const std::string& nev) { return Belep(gyors, nev); }
 };
 
 TEST_F(KiszolgaloTavozasokTest, MindenSzakaszbanTavozoUtanASzekekVisszaallnak) {

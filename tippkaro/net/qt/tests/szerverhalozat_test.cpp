@@ -427,11 +427,22 @@ TEST_F(SzerverHalozatTest, KiesettJatekosAKovetkezoLeosztasnalVisszater) {
     allapot.Jatekosok[2].OsszPont = -2;
     allapot.Jatekosok[3].OsszPont = 7;
 
+    // One seat to come back to: one login at a time, the next connection is turned away at once.
+    {
+        TesztKliens regi(socket.Port());
+        EXPECT_EQ(regi.Kovetkezo(), "KIVAGY");
+        TesztKliens masodik(socket.Port());
+        EXPECT_EQ(masodik.Kovetkezo(), "JATEKFUT");
+        EXPECT_TRUE(masodik.BontasraVar());
+        // A client that does not announce the ability cannot come back.
+        regi.Kuld(Belep("Béla", JelszoKivonat("titok")));
+        EXPECT_EQ(regi.Kovetkezo(), "JATEKFUT");
+        EXPECT_TRUE(regi.BontasraVar());
+    }
     struct Eset {
         std::string belep, valasz;
     };
-    for (const Eset& e : {Eset{Belep("Béla", JelszoKivonat("titok")), "JATEKFUT"},  // an older client
-                          Eset{VisszaterBelep("Cili", JelszoKivonat("titok")), "JATEKFUT"},
+    for (const Eset& e : {Eset{VisszaterBelep("Cili", JelszoKivonat("titok")), "JATEKFUT"},
                           Eset{VisszaterBelep("Béla"), "JELSZOKELL"},
                           Eset{VisszaterBelep("Béla", JelszoKivonat("Titok")), "ROSSZJELSZO"}}) {
         TesztKliens kliens(socket.Port());
