@@ -11,6 +11,7 @@
 #include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
+
 TVisszateresek::TVisszateresek(TPeldanyAllapot& allapot, const TBeallitasok& beallitasok,
                                TIdozitoGyar& idozitok, TSzerverLobbiErtesito& lobbi,
                                std::function<void(TKapcsolat&)> bont)
