@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -73,6 +74,8 @@ private:
     // The seat whose bar LepesIdoMero drives, and the five bars' values.
     int lepesSzek_ = 0;
     std::array<int, 5> csik_{};
+    // The pro seats that play at the "Mester" level in this game.
+    std::array<bool, 5> mester_{};
 
     void SzerverLeosztasIndul();
     void SzerverUtesKeres();
@@ -97,6 +100,10 @@ private:
     // The pro computer answers at once for the awaited seat s.
     void GepValaszol(int szek, TVarakozas mire);
     void TippetRogzit(int szek, int tipp);
+    // The bid and the card of the computer seat szek at its level.
+    int GepiTipp(int szek, int tiltott);
+    int GepiLap(int szek);
+    std::uint64_t MesterMag();
     // LAPDOB, the movement to the trick, the trick and the hand.
     void LapotJatszik(int szek, int hely);
 
