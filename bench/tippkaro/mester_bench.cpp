@@ -63,8 +63,8 @@ TJatszma Jatszma(int jatekosok, int hossz, int mesterSzek, unsigned mag) {
 bool Erosseg(int jatszmakTablankent, unsigned szalak) {
     std::printf("Mester (one seat) against Profi (the other seats), %d games per row, seats rotated\n",
                 jatszmakTablankent);
-    std::printf("%-8s %-7s %9s %9s %9s %19s %8s %8s  %s\n", "players", "length", "Mester", "Profi",
-                "diff", "95% CI", "1st M", "1st P", "goals");
+    std::printf("%-8s %-7s %9s %9s %9s %19s %8s %8s  %s\n", "players", "length", "Mester", "Profi", "diff",
+                "95% CI", "1st M", "1st P", "goals");
     bool mind = true;
     for (int jatekosok = 3; jatekosok <= 5; ++jatekosok) {
         for (int hossz = 0; hossz <= 2; ++hossz) {
@@ -98,10 +98,11 @@ bool Erosseg(int jatszmakTablankent, unsigned szalak) {
             const bool pontCel = atlag - fel > 0;
             const bool elsoCel = mesterArany >= 1.5 * profiArany;
             mind = mind && pontCel && elsoCel;
-            std::printf("%-8d %-7s %9.2f %9.2f %+9.2f [%+7.2f, %+7.2f] %7.1f%% %7.1f%%  points %s, first places %s\n",
-                        jatekosok, Hossznevek[hossz], mester / n, profi / n, atlag, atlag - fel, atlag + fel,
-                        100 * mesterArany, 100 * profiArany, pontCel ? "held" : "MISSED",
-                        elsoCel ? "held" : "MISSED");
+            std::printf(
+                "%-8d %-7s %9.2f %9.2f %+9.2f [%+7.2f, %+7.2f] %7.1f%% %7.1f%%  points %s, first places %s\n",
+                jatekosok, Hossznevek[hossz], mester / n, profi / n, atlag, atlag - fel, atlag + fel,
+                100 * mesterArany, 100 * profiArany, pontCel ? "held" : "MISSED",
+                elsoCel ? "held" : "MISSED");
             std::fflush(stdout);
         }
     }
@@ -143,7 +144,8 @@ bool DontesIdo() {
     const auto mer = [&](auto dontes) {
         const auto eleje = std::chrono::steady_clock::now();
         const int eredmeny = dontes();
-        idok.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - eleje).count());
+        idok.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - eleje).count());
         return eredmeny;
     };
     for (unsigned leosztas = 0; leosztas < 60; ++leosztas) {

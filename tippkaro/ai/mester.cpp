@@ -18,8 +18,8 @@ constexpr int LegtobbMinta = 1500;
 
 int MintaSzam(int valasztasok, int lejatszasonkent) {
     const long egyMinta = std::max(1L, static_cast<long>(valasztasok) * lejatszasonkent);
-    return static_cast<int>(std::clamp(Munka / egyMinta, static_cast<long>(LegkevesebbMinta),
-                                       static_cast<long>(LegtobbMinta)));
+    return static_cast<int>(
+        std::clamp(Munka / egyMinta, static_cast<long>(LegkevesebbMinta), static_cast<long>(LegtobbMinta)));
 }
 
 // The index of the best total, the first one among equals.
@@ -72,8 +72,8 @@ int MesterLap(const TMesterLatkep& l, std::uint64_t mag) {
     std::vector<int> helyek;
     for (int hely = 1; hely <= THand::Meret; ++hely) {
         if (l.Kez.Lap(hely).Ures()) continue;
-        if (l.Talon.Darab() > 0 && !SzabalyosLap(l.Kez, hely, l.Talon.Lap(1).Szin(), l.Adu.Szin(),
-                                                 l.Szabalyok.AdutRakniKotelezo)) {
+        if (l.Talon.Darab() > 0 &&
+            !SzabalyosLap(l.Kez, hely, l.Talon.Lap(1).Szin(), l.Adu.Szin(), l.Szabalyok.AdutRakniKotelezo)) {
             continue;
         }
         helyek.push_back(hely);

@@ -12,12 +12,22 @@ namespace tippkaro {
 // Cards as 0 ... 51 (rank + 13 × suit) and sets of them as bit masks, for fast play-outs.
 using TLapMaszk = std::uint64_t;
 
-inline constexpr int LapSzin(int lap) { return lap / 13; }
-inline constexpr int LapErtek(int lap) { return lap % 13; }
-inline constexpr TLapMaszk LapBit(int lap) { return TLapMaszk{1} << lap; }
-inline constexpr TLapMaszk SzinMaszk(int szin) { return TLapMaszk{0x1FFF} << (13 * szin); }
+inline constexpr int LapSzin(int lap) {
+    return lap / 13;
+}
+inline constexpr int LapErtek(int lap) {
+    return lap % 13;
+}
+inline constexpr TLapMaszk LapBit(int lap) {
+    return TLapMaszk{1} << lap;
+}
+inline constexpr TLapMaszk SzinMaszk(int szin) {
+    return TLapMaszk{0x1FFF} << (13 * szin);
+}
 inline constexpr TLapMaszk TeljesPakli = (TLapMaszk{1} << 52) - 1;
-inline int LapokSzama(TLapMaszk m) { return std::popcount(m); }
+inline int LapokSzama(TLapMaszk m) {
+    return std::popcount(m);
+}
 // -1 for an empty slot or a hidden card.
 int LapSzam(const TLap& lap);
 

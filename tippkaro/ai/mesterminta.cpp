@@ -10,7 +10,8 @@ namespace tippkaro {
 namespace {
 
 // Chance-like worth of a trump by rank, "2" ... "A".
-constexpr std::array<double, 13> AduErtek{0.2, 0.2, 0.2, 0.25, 0.25, 0.3, 0.35, 0.4, 0.45, 0.55, 0.7, 0.85, 1.0};
+constexpr std::array<double, 13> AduErtek{0.2, 0.2,  0.2,  0.25, 0.25, 0.3, 0.35,
+                                          0.4, 0.45, 0.55, 0.7,  0.85, 1.0};
 
 TLapMaszk VeletlenLapok(TLapMaszk kozul, int darab, TMesterVeletlen& veletlen) {
     std::array<int, 52> lapok;
@@ -109,7 +110,8 @@ TMesterMinta::TMesterMinta(const TMesterLatkep& l) : lapok_(l.Lapok) {
 
     for (int i = 0; i < p; ++i) sorrend_[i] = i;
     const auto mozgaster = [&](int i) { return LapokSzama(ismeretlen_ & ~nemLehet_[i]) - kell_[i]; };
-    std::sort(sorrend_.begin(), sorrend_.begin() + p, [&](int a, int b) { return mozgaster(a) < mozgaster(b); });
+    std::sort(sorrend_.begin(), sorrend_.begin() + p,
+              [&](int a, int b) { return mozgaster(a) < mozgaster(b); });
 }
 
 void TMesterMinta::Kijatszott(int ki, int lap, int hivott) {
@@ -140,7 +142,8 @@ int TMesterMinta::Elteres(const TMesterAllas& allas) const {
     int elteres = 0;
     for (int i = 0; i < alap_.Jatekosok; ++i) {
         if (i == sajat_ || tippek_[i] == TMesterLatkep::NemTippelt) continue;
-        const int becsles = TippBecsles(allas.Kez[i] | kijatszott_[i], alap_.AduSzin, alap_.Jatekosok, lapok_);
+        const int becsles =
+            TippBecsles(allas.Kez[i] | kijatszott_[i], alap_.AduSzin, alap_.Jatekosok, lapok_);
         elteres += std::max(0, std::abs(becsles - tippek_[i]) - 1);
     }
     return elteres;

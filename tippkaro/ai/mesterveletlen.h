@@ -16,9 +16,7 @@ public:
         return z ^ (z >> 31);
     }
     // Uniform in 0 ... n - 1 (n >= 1).
-    int Alatt(int n) {
-        return static_cast<int>(((Kovetkezo() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
-    }
+    int Alatt(int n) { return static_cast<int>(((Kovetkezo() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
 
 private:
     std::uint64_t allapot_;

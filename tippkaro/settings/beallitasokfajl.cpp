@@ -69,7 +69,8 @@ TBeallitasok BeallitasokBetolt(const TIniFajl& ini) {
     for (int szek = 1; szek <= 5; ++szek) {
         const auto i = static_cast<std::size_t>(szek - 1);
         // Only a pro seat (3) plays at the "Mester" level; older files have no such key.
-        b.MesterSzekek[i] = b.SzekTipusok[i] == 3 && ini.ReadBool(IniKulcs::Jatekosok, MesterKulcs(szek), false);
+        b.MesterSzekek[i] =
+            b.SzekTipusok[i] == 3 && ini.ReadBool(IniKulcs::Jatekosok, MesterKulcs(szek), false);
     }
     return b;
 }

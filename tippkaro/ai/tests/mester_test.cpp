@@ -12,7 +12,8 @@ namespace {
 
 // A hand-made deal seen by seat szek: seats 1 ... jatekosok, the last one deals, so seat 1 bids
 // first and leads the first trick.
-TMesterLatkep Helyzet(int jatekosok, int lapok, const char* adu, int szek, std::initializer_list<const char*> kez) {
+TMesterLatkep Helyzet(int jatekosok, int lapok, const char* adu, int szek,
+                      std::initializer_list<const char*> kez) {
     TMesterLatkep l;
     l.Szek = szek;
     for (int s = 1; s <= jatekosok; ++s) l.Ulesrend[s - 1] = true;
@@ -91,8 +92,9 @@ TEST(MesterTest, FollowsSuitAndTrumpsWhenTheRulesSay) {
         std::initializer_list<const char*> szabalyos;
     };
     // Hearts are led and spades are trumps.
-    for (const Eset& e : {Eset{true, {"2h", "As", "Ac"}, {"2h"}}, Eset{true, {"3s", "As", "Ac"}, {"3s", "As"}},
-                          Eset{false, {"3s", "Ad", "Ac"}, {"3s", "Ad", "Ac"}}}) {
+    for (const Eset& e :
+         {Eset{true, {"2h", "As", "Ac"}, {"2h"}}, Eset{true, {"3s", "As", "Ac"}, {"3s", "As"}},
+          Eset{false, {"3s", "Ad", "Ac"}, {"3s", "Ad", "Ac"}}}) {
         TMesterLatkep l = Helyzet(4, 3, "7s", 2, e.kez);
         l.Szabalyok.AdutRakniKotelezo = e.adutRakniKotelezo;
         Tippek(l, {1, 1, 0, 0});

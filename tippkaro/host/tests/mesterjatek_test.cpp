@@ -52,12 +52,13 @@ TEST_P(MesterJatek, PlaysWholeGamesByTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Esetek, MesterJatek,
-    ::testing::Values(MesterEset{{Profi, Profi, Profi, Ures, Ures}, {true, false, false}, 0, true, true},
-                      MesterEset{{Profi, Ures, Profi, Ures, Ures}, {true, false, true}, 1, false, true},
-                      MesterEset{{Profi, Profi, Profi, Profi, Profi}, {true, true, true, true, true}, 0, true, false},
-                      MesterEset{{Helyi, Kezdo, Profi, Profi, Ures}, {false, false, true, false}, 0, false, false},
-                      // A Mester setting on a seat that is not a pro seat changes nothing.
-                      MesterEset{{Kezdo, Kezdo, Profi, Ures, Ures}, {true, true, true}, 0, true, true}));
+    ::testing::Values(
+        MesterEset{{Profi, Profi, Profi, Ures, Ures}, {true, false, false}, 0, true, true},
+        MesterEset{{Profi, Ures, Profi, Ures, Ures}, {true, false, true}, 1, false, true},
+        MesterEset{{Profi, Profi, Profi, Profi, Profi}, {true, true, true, true, true}, 0, true, false},
+        MesterEset{{Helyi, Kezdo, Profi, Profi, Ures}, {false, false, true, false}, 0, false, false},
+        // A Mester setting on a seat that is not a pro seat changes nothing.
+        MesterEset{{Kezdo, Kezdo, Profi, Ures, Ures}, {true, true, true}, 0, true, true}));
 
 TEST(MesterJatek, TheSameSeedPlaysTheSameGame) {
     const auto jatek = [](unsigned mag) {

@@ -27,7 +27,8 @@ constexpr std::array<TSzekValasztas, 6> SzekValasztasok{{
 
 int ValasztasIndex(int tipus, bool mester) {
     for (std::size_t i = 0; i < SzekValasztasok.size(); ++i) {
-        if (SzekValasztasok[i].tipus == tipus && SzekValasztasok[i].mester == mester) return static_cast<int>(i);
+        if (SzekValasztasok[i].tipus == tipus && SzekValasztasok[i].mester == mester)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -52,11 +53,10 @@ TInditasAblak::TInditasAblak(TSzerverLobbi& lobbi, QWidget* foAblak)
         racs_->addWidget(sor.mod, szek - 1, 1);
         racs_->addWidget(sor.kirug, szek - 1, 4);
         // Only the user's own choice counts as a change; the logic sets the lists without it.
-        connect(sor.mod, &QComboBox::activated, this,
-                [this, szek](int index) {
-                    const TSzekValasztas& v = SzekValasztasok[static_cast<std::size_t>(index)];
-                    lobbi_.SzekModChange(szek, v.tipus, v.mester);
-                });
+        connect(sor.mod, &QComboBox::activated, this, [this, szek](int index) {
+            const TSzekValasztas& v = SzekValasztasok[static_cast<std::size_t>(index)];
+            lobbi_.SzekModChange(szek, v.tipus, v.mester);
+        });
         connect(sor.kirug, &QPushButton::clicked, this, [this, szek] { lobbi_.JatekosKirugClick(szek); });
     }
 
