@@ -6,15 +6,17 @@
 
 #include "tippkaro/ai/mesterminta.h"
 #include "tippkaro/game/szabalyoslap.h"
+#include "tippkaro/game/tiltotttipp.h"
 
 namespace tippkaro {
 namespace {
 
 // Card plays one decision may spend on play-outs, and the bounds of the number of samples. The
-// largest hand (ten cards, five players, ten choices) stays well inside 20 ms on one core.
-constexpr long Munka = 300000;
+// largest hand (ten cards, five players, ten choices) stays well inside 20 ms on one core; more
+// buys no measurable strength.
+constexpr long Munka = 120000;
 constexpr int LegkevesebbMinta = 24;
-constexpr int LegtobbMinta = 1500;
+constexpr int LegtobbMinta = 800;
 
 int MintaSzam(int valasztasok, int lejatszasonkent) {
     const long egyMinta = std::max(1L, static_cast<long>(valasztasok) * lejatszasonkent);
@@ -37,7 +39,7 @@ void KesobbiTippek(TMesterAllas& allas, const TMesterMinta& minta, int lapok) {
         if (i == oszto) {
             int masok = 0;
             for (int j = 0; j < p; ++j) masok += j == oszto ? 0 : allas.Vallalt[j];
-            if (tipp == lapok - masok) tipp = tipp > 0 ? tipp - 1 : 1;
+            if (tipp == TiltottTipp(lapok, masok)) tipp = tipp > 0 ? tipp - 1 : 1;
         }
         allas.Vallalt[i] = tipp;
     }
