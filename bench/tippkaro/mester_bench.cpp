@@ -60,12 +60,11 @@ TJatszma Jatszma(int jatekosok, int hossz, int mesterSzek, unsigned mag) {
     return j;
 }
 
-bool Erosseg(int jatszmakTablankent, unsigned szalak) {
+void Erosseg(int jatszmakTablankent, unsigned szalak) {
     std::printf("Mester (one seat) against Profi (the other seats), %d games per row, seats rotated\n",
                 jatszmakTablankent);
     std::printf("%-8s %-7s %9s %9s %9s %19s %8s %8s  %s\n", "players", "length", "Mester", "Profi", "diff",
                 "95% CI", "1st M", "1st P", "goals");
-    bool mind = true;
     for (int jatekosok = 3; jatekosok <= 5; ++jatekosok) {
         for (int hossz = 0; hossz <= 2; ++hossz) {
             std::vector<TJatszma> jatszmak(jatszmakTablankent);
@@ -97,7 +96,6 @@ bool Erosseg(int jatszmakTablankent, unsigned szalak) {
             const double profiArany = profiElso / (n * (jatekosok - 1));
             const bool pontCel = atlag - fel > 0;
             const bool elsoCel = mesterArany >= 1.5 * profiArany;
-            mind = mind && pontCel && elsoCel;
             std::printf(
                 "%-8d %-7s %9.2f %9.2f %+9.2f [%+7.2f, %+7.2f] %7.1f%% %7.1f%%  points %s, first places %s\n",
                 jatekosok, Hossznevek[hossz], mester / n, profi / n, atlag, atlag - fel, atlag + fel,
@@ -106,7 +104,6 @@ bool Erosseg(int jatszmakTablankent, unsigned szalak) {
             std::fflush(stdout);
         }
     }
-    return mind;
 }
 
 struct TTizLapos {
@@ -136,10 +133,7 @@ double Percentilis(std::vector<double> idok, double hanyad) {
 }
 
 // Bids of every seat and the cards of the first trick, one core.
-bool DontesIdo() {
-    TRendszerVeletlen veletlen(42);
-    TPakli pakli(veletlen);
-    pakli.Rendez();
+void DontesIdo() {
     std::vector<double> idok;
     const auto mer = [&](auto dontes) {
         const auto eleje = std::chrono::steady_clock::now();
@@ -150,7 +144,7 @@ bool DontesIdo() {
     };
     for (unsigned leosztas = 0; leosztas < 60; ++leosztas) {
         const TTizLapos d = TizLaposLeosztas(leosztas);
-        std::array<int, 5> tippek{};
+        std::array<int, 5> tippek;
         tippek.fill(TMesterLatkep::NemTippelt);
         int osszes = 0;
         for (int szek = 1; szek <= 5; ++szek) {
@@ -177,7 +171,6 @@ bool DontesIdo() {
                 idok.size());
     std::printf("  median %.2f ms, p99 %.2f ms, goal p99 <= %.0f ms %s\n", median, p99, IdoCel,
                 cel ? "held" : "MISSED");
-    return cel;
 }
 
 }  // namespace
