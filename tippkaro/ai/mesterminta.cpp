@@ -44,13 +44,18 @@ int TippBecsles(TLapMaszk kez, int aduSzin, int jatekosok, int lapok) {
 }
 
 TMesterMinta::TMesterMinta(const TMesterLatkep& l) : lapok_(l.Lapok) {
+    Ulesek(l);
+    Kijatszottak(l);
+    Ismeretlenek(l);
+}
+
+void TMesterMinta::Ulesek(const TMesterLatkep& l) {
     index_.fill(-1);
-    std::array<int, 5> szekek{};
     int p = 0;
     for (int szek = 1; szek <= 5; ++szek) {
         if (!l.Ulesrend[szek - 1]) continue;
         index_[szek - 1] = p;
-        szekek[p++] = szek;
+        szekek_[p++] = szek;
     }
     alap_.Szabalyok = l.Szabalyok;
     alap_.Jatekosok = p;
@@ -58,18 +63,14 @@ TMesterMinta::TMesterMinta(const TMesterLatkep& l) : lapok_(l.Lapok) {
     sajat_ = Index(l.Szek);
     elso_ = Index(KovetkezoSzek(l.Ulesrend, l.OsztoSzek));
     for (int i = 0; i < p; ++i) {
-        alap_.Utes[i] = l.Teljesitett[szekek[i] - 1];
-        tippek_[i] = l.Vallalt[szekek[i] - 1];
+        alap_.Utes[i] = l.Teljesitett[szekek_[i] - 1];
+        tippek_[i] = l.Vallalt[szekek_[i] - 1];
         alap_.Vallalt[i] = std::max(tippek_[i], 0);
     }
+}
 
-    TLapMaszk latott = 0;
-    if (const int adu = LapSzam(l.Adu); adu >= 0) latott |= LapBit(adu);
-    for (int hely = 1; hely <= THand::Meret; ++hely) {
-        if (const int lap = LapSzam(l.Kez.Lap(hely)); lap >= 0) alap_.Kez[sajat_] |= LapBit(lap);
-    }
-    latott |= alap_.Kez[sajat_];
-
+void TMesterMinta::Kijatszottak(const TMesterLatkep& l) {
+    const int p = alap_.Jatekosok;
     // Who played which card follows from the order of play: the first trick is led by the seat
     // after the dealer, every further one by the winner of the one before.
     int kezdo = elso_;
@@ -78,7 +79,7 @@ TMesterMinta::TMesterMinta(const TMesterLatkep& l) : lapok_(l.Lapok) {
         for (int i = 0; i < p; ++i) {
             const int ki = (kezdo + i) % p;
             const TLap& lap = l.Memoria.Lap(elso + i);
-            kor.Hozzaad(lap.Kod(), szekek[ki]);
+            kor.Hozzaad(lap.Kod(), szekek_[ki]);
             Kijatszott(ki, LapSzam(lap), i == 0 ? -1 : l.Memoria.Lap(elso).Szin());
         }
         kezdo = Index(kor.Nyertes(l.Adu));
@@ -89,24 +90,27 @@ TMesterMinta::TMesterMinta(const TMesterLatkep& l) : lapok_(l.Lapok) {
         alap_.Talon[alap_.TalonDarab++] = lap;
         Kijatszott(Index(l.Talon.Jatekos(i)), lap, i == 1 ? -1 : l.Talon.Lap(1).Szin());
     }
-    for (int i = 0; i < p; ++i) latott |= kijatszott_[i];
+}
 
+void TMesterMinta::Ismeretlenek(const TMesterLatkep& l) {
+    const int p = alap_.Jatekosok;
+    TLapMaszk latott = 0;
+    if (const int adu = LapSzam(l.Adu); adu >= 0) latott |= LapBit(adu);
+    for (int hely = 1; hely <= THand::Meret; ++hely) {
+        if (const int lap = LapSzam(l.Kez.Lap(hely)); lap >= 0) alap_.Kez[sajat_] |= LapBit(lap);
+    }
     for (int i = 0; i < p; ++i) {
+        if (i != sajat_) {
+            const int nyilt = LapSzam(l.MasokLapjai[szekek_[i] - 1]);
+            if (nyilt >= 0 && !(kijatszott_[i] & LapBit(nyilt))) alap_.Kez[i] = LapBit(nyilt);
+        }
+        latott |= alap_.Kez[i] | kijatszott_[i];
         const int nala = lapok_ - LapokSzama(kijatszott_[i]);
-        if (i == sajat_) {
-            // A hidden own card (a one-card deal with open cards) is as unknown as any other.
-            kell_[i] = nala - LapokSzama(alap_.Kez[i]);
-            continue;
-        }
-        const int nyilt = LapSzam(l.MasokLapjai[szekek[i] - 1]);
-        if (nyilt >= 0 && !(kijatszott_[i] & LapBit(nyilt))) {
-            alap_.Kez[i] = LapBit(nyilt);
-            latott |= alap_.Kez[i];
-        }
+        hatralevo_ += nala;
+        // A hidden own card (a one-card deal with open cards) is as unknown as any other.
         kell_[i] = nala - LapokSzama(alap_.Kez[i]);
     }
     ismeretlen_ = TeljesPakli & ~latott;
-    for (int i = 0; i < p; ++i) hatralevo_ += lapok_ - LapokSzama(kijatszott_[i]);
 
     for (int i = 0; i < p; ++i) sorrend_[i] = i;
     const auto mozgaster = [&](int i) { return LapokSzama(ismeretlen_ & ~nemLehet_[i]) - kell_[i]; };

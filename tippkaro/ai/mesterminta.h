@@ -39,6 +39,7 @@ private:
     int hatralevo_ = 0;
     int lapok_ = 0;
     std::array<int, 5> index_{};
+    std::array<int, 5> szekek_{};
     TLapMaszk ismeretlen_ = 0;
     std::array<int, 5> kell_{};
     // The suits each player has shown it lacks, as cards it cannot hold.
@@ -48,6 +49,12 @@ private:
     // The most constrained players are dealt first, so that a draw rarely runs dry.
     std::array<int, 5> sorrend_{};
 
+    // The players in table order, their bids and tricks.
+    void Ulesek(const TMesterLatkep& latkep);
+    // Every card played in the deal, by whom, and the suits shown lacking.
+    void Kijatszottak(const TMesterLatkep& latkep);
+    // The known hands, the unseen cards and how many each player still holds.
+    void Ismeretlenek(const TMesterLatkep& latkep);
     void Kijatszott(int ki, int lap, int hivott);
     bool Oszt(TMesterAllas& allas, TMesterVeletlen& veletlen, bool szinekkel) const;
     int Elteres(const TMesterAllas& allas) const;
