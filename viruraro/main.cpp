@@ -6,6 +6,7 @@
 #include "platform/widgets/magyarqt.h"
 #include "platform/widgets/programfajlok.h"
 #include "platform/widgets/qtuzenetek.h"
+#include "platform/widgets/visszaallitas.h"
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/qt/trajzform.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     viruraro::TViruraroEger eger(ablak.Logika());
     ablak.setProgramKezelo(&eger);
     ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Viruraro")));
+    // Nothing here depends on the window's size: a restored window keeps the user's last size.
+    QSettings meretek(QStringLiteral("kisprogramok"), QStringLiteral("Viruraro"));
+    ablak.Visszaallitas().meretTarolas(&meretek);
     ablak.SugoMappaBeallit(platform::programFajlok(QStringLiteral("viruraro"), QStringLiteral("sugo")));
     ablak.Inditas(".");
     platform::QtUzenetAblakok uzenetek(&ablak);
