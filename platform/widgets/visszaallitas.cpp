@@ -15,24 +15,38 @@ namespace {
 
 const QString MeretKulcs = QStringLiteral("ablak/normalMeret");
 
+// Enough for the window system's own restore and the frame it reports late.
+constexpr int LegtobbIgazitas = 4;
+
 constexpr Qt::WindowStates NemNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
 
 }  // namespace
 
 Visszaallitas::Visszaallitas(QWidget& ablak) : QObject(&ablak), ablak_(ablak) {
     ablak_.installEventFilter(this);
-    if (!ablak_.isVisible()) ablak_.setGeometry(hely());
+    elsoHely();
 }
 
 void Visszaallitas::meretTarolas(QSettings* tarolo) {
     tarolo_ = tarolo;
     const QSize meret = tarolo_ ? tarolo_->value(MeretKulcs).toSize() : QSize();
     meret_ = meret.isValid() && !meret.isEmpty() ? std::optional(meret) : std::nullopt;
-    if (!ablak_.isVisible()) ablak_.setGeometry(hely());
+    elsoHely();
+}
+
+// The window system restores a maximized window to the size it was created with. Smaller than the
+// work area, so that the restore always shows as a resize, after which the real place follows.
+void Visszaallitas::elsoHely() {
+    if (ablak_.isVisible()) return;
+    const QRect munkaterulet = kepernyo().availableGeometry();
+    ablak_.setGeometry(normalHely(meret_.value_or(munkaterulet.size() / 2), munkaterulet, {}));
+}
+
+const QScreen& Visszaallitas::kepernyo() const {
+    return ablak_.screen() ? *ablak_.screen() : *QGuiApplication::primaryScreen();
 }
 
 QRect Visszaallitas::hely() const {
-    const QScreen* kepernyo = ablak_.screen() ? ablak_.screen() : QGuiApplication::primaryScreen();
     // Before the first show the frame is not known yet; the window then fits without it.
     QMargins keret;
     if (ablak_.isVisible()) {
@@ -41,30 +55,47 @@ QRect Visszaallitas::hely() const {
         keret =
             QMargins(g.left() - k.left(), g.top() - k.top(), k.right() - g.right(), k.bottom() - g.bottom());
     }
-    return normalHely(tarolo_ ? meret_ : std::nullopt, kepernyo->availableGeometry(), keret);
+    return normalHely(meret_, kepernyo().availableGeometry(), keret);
 }
 
 bool Visszaallitas::eventFilter(QObject* objektum, QEvent* esemeny) {
     if (objektum != &ablak_) return false;
-    if (esemeny->type() == QEvent::WindowStateChange) {
-        const auto regi = static_cast<QWindowStateChangeEvent*>(esemeny)->oldState();
-        if ((regi & Qt::WindowMaximized) && !(ablak_.windowState() & NemNormal)) {
-            // The window system restores first, to its own idea of the size; ours follows.
-            visszaallitas_ = true;
-            QTimer::singleShot(0, this, &Visszaallitas::visszaallit);
-        }
-    } else if (esemeny->type() == QEvent::Resize && tarolo_ && !visszaallitas_ && ablak_.isVisible() &&
-               !(ablak_.windowState() & NemNormal)) {
-        meret_ = ablak_.size();
-        tarolo_->setValue(MeretKulcs, *meret_);
+    const bool normal = !(ablak_.windowState() & NemNormal);
+    switch (esemeny->type()) {
+        case QEvent::WindowStateChange:
+            if ((static_cast<QWindowStateChangeEvent*>(esemeny)->oldState() & Qt::WindowMaximized) &&
+                normal) {
+                igazitas_ = LegtobbIgazitas;
+                visszaallitva_ = false;
+            }
+            break;
+        case QEvent::Resize:
+        case QEvent::Move:
+            if (igazitas_ > 0) {
+                if (esemeny->type() == QEvent::Resize && normal) visszaallitva_ = true;
+                QTimer::singleShot(0, this, &Visszaallitas::helyere);
+            } else if (esemeny->type() == QEvent::Resize && tarolo_ && normal && ablak_.isVisible()) {
+                meret_ = ablak_.size();
+                tarolo_->setValue(MeretKulcs, *meret_);
+            }
+            break;
+        default:
+            break;
     }
     return false;
 }
 
-void Visszaallitas::visszaallit() {
-    visszaallitas_ = false;
-    if (ablak_.windowState() & NemNormal) return;
-    ablak_.setGeometry(hely());
+// After the window system's own restore the window is put in its place, again as long as the
+// frame it reports late moves that place.
+void Visszaallitas::helyere() {
+    if (igazitas_ == 0 || !visszaallitva_) return;
+    const QRect cel = hely();
+    if ((ablak_.windowState() & NemNormal) || ablak_.geometry() == cel) {
+        igazitas_ = 0;
+        return;
+    }
+    --igazitas_;
+    ablak_.setGeometry(cel);
 }
 
 }  // namespace platform

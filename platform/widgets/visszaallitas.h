@@ -5,6 +5,7 @@
 #include <QSize>
 #include <optional>
 
+class QScreen;
 class QSettings;
 class QWidget;
 
@@ -28,14 +29,18 @@ protected:
     bool eventFilter(QObject* objektum, QEvent* esemeny) override;
 
 private:
-    void visszaallit();
+    void elsoHely();
+    void helyere();
+    const QScreen& kepernyo() const;
 
     QWidget& ablak_;
     QSettings* tarolo_ = nullptr;
     std::optional<QSize> meret_;
-    // Set between leaving the maximized state and the restored size: what happens meanwhile is
-    // the window system's doing, not the user's.
-    bool visszaallitas_ = false;
+    // How many more times the restored window may be put in its place; while it is not 0, moves
+    // and resizes are the window system's doing, not the user's.
+    int igazitas_ = 0;
+    // The window system has restored the window: from now on it goes to its place.
+    bool visszaallitva_ = false;
 };
 
 }  // namespace platform
