@@ -329,6 +329,9 @@ void TPFFaForm::panelekIgazitasa() {
     kodCsoport_->resize(kodCsoport_->width(), magassag);
     PszeudoKod->resize(PszeudoKod->width(), std::max(0, magassag - 17));
     watchCsoport_->move(0, std::max(0, magassag - WatchMagassag));
+    // The pseudo-code panel covers the surface's right edge, the watch panel its lower left corner.
+    Kep->lathatoBeallit(
+        QSize(std::min(Kep->width(), kodCsoport_->x()), std::min(Kep->height(), watchCsoport_->y())));
 }
 
 void TPFFaForm::resizeEvent(QResizeEvent* esemeny) {
