@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "platform/widgets/magyarfajlmodell.h"
+
 namespace platform {
 
 void magyarFajlDialogus(QFileDialog& dialogus, bool mentes) {
@@ -9,9 +11,11 @@ void magyarFajlDialogus(QFileDialog& dialogus, bool mentes) {
     dialogus.setLabelText(QFileDialog::LookIn, QStringLiteral("Hely:"));
     dialogus.setLabelText(QFileDialog::FileName, QStringLiteral("Fájlnév:"));
     dialogus.setLabelText(QFileDialog::FileType, QStringLiteral("Fájltípus:"));
-    dialogus.setLabelText(QFileDialog::Accept, mentes ? QStringLiteral("Mentés") : QStringLiteral("Megnyitás"));
+    dialogus.setLabelText(QFileDialog::Accept,
+                          mentes ? QStringLiteral("Mentés") : QStringLiteral("Megnyitás"));
     dialogus.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
     dialogus.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogus.setProxyModel(new MagyarFajlModell(&dialogus));
 }
 
 }  // namespace platform
