@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/widgets/magyarqt.h"
+#include "platform/widgets/programikon.h"
 #include "platform/widgets/programfajlok.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "platform/widgets/visszaallitas.h"
@@ -17,6 +18,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::magyarQt(app);
+    QApplication::setWindowIcon(platform::programIkon(QStringLiteral("viruraro")));
     const QStringList argumentumok = QApplication::arguments();
     if (argumentumok.size() > 1 && !QDir::setCurrent(argumentumok.at(1))) {
         platform::QtUzenetAblakok().mutat(
