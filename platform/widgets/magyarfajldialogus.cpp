@@ -1,6 +1,8 @@
 #include "platform/widgets/magyarfajldialogus.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "platform/widgets/magyarfajlmodell.h"
 
@@ -16,6 +18,10 @@ void magyarFajlDialogus(QFileDialog& dialogus, bool mentes) {
     dialogus.setLabelText(QFileDialog::Reject, QStringLiteral("Mégse"));
     dialogus.setOption(QFileDialog::DontConfirmOverwrite);
     dialogus.setProxyModel(new MagyarFajlModell(&dialogus));
+    // The Hungarian date is longer than the column Qt makes for it.
+    if (auto* nezet = dialogus.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        nezet->header()->setSectionResizeMode(MagyarFajlModell::DatumOszlop, QHeaderView::ResizeToContents);
+    }
 }
 
 }  // namespace platform

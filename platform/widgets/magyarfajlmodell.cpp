@@ -4,14 +4,6 @@
 #include <QLocale>
 
 namespace platform {
-namespace {
-
-// The columns of QFileSystemModel.
-constexpr int MeretOszlop = 1;
-constexpr int DatumOszlop = 3;
-
-}  // namespace
-
 QVariant MagyarFajlModell::data(const QModelIndex& index, int szerep) const {
     const auto* fajlok = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (szerep != Qt::DisplayRole || !fajlok ||

@@ -9,6 +9,10 @@ namespace platform {
 class MagyarFajlModell final : public QIdentityProxyModel {
     Q_OBJECT
 public:
+    // The columns of QFileSystemModel it writes.
+    static constexpr int MeretOszlop = 1;
+    static constexpr int DatumOszlop = 3;
+
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex& index, int szerep) const override;
 };

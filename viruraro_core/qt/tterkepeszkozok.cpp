@@ -101,7 +101,9 @@ TTerkepEszkozok::TTerkepEszkozok(TRajzForm& ablak, TNavigalo& navigalo, platform
     connect(menu_, &QMenu::aboutToShow, this, &TTerkepEszkozok::MenuFrissites);
 
     nevKerdes = [this]() -> std::optional<std::string> {
-        QInputDialog dialogus(&ablak_);
+        QInputDialog dialogus(&ablak_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowCloseButtonHint);
         dialogus.setWindowTitle(QStringLiteral("Nézet mentése"));
         dialogus.setLabelText(QStringLiteral("A könyvjelző neve:"));
         dialogus.setOkButtonText(QStringLiteral("OK"));
