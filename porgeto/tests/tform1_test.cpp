@@ -174,28 +174,29 @@ TEST(TForm1, StakeListFollowsTheMoneyUpAndDown) {
         return std::pair(tet->count(), utolso);
     };
 
-    // Stopping before the first tick shows symbol 0, which pays ten times.
-    tet->setCurrentIndex(99);
-    ablak.startGomb()->click();
-    ablak.stopGomb()->click();
-    ASSERT_EQ(ablak.penzMezo()->text(), "1100");
-    EXPECT_EQ(lista(), std::pair(1100, QString("1100")));
-    EXPECT_EQ(tet->currentText(), "100");
-
-    tet->setCurrentIndex(999);
-    ablak.startGomb()->click();
-    ablak.stopGomb()->click();
-    ASSERT_EQ(ablak.penzMezo()->text(), "11100");
-    EXPECT_EQ(lista(), std::pair(11100, QString("11100")));
-    EXPECT_EQ(tet->currentText(), "1000");
-
-    // Symbol 0 no longer wins: losing 1000 of 11100.
-    QTest::mouseClick(ablak.nyeroGomb(1), Qt::LeftButton);
-    ablak.startGomb()->click();
-    ablak.stopGomb()->click();
-    ASSERT_EQ(ablak.penzMezo()->text(), "10100");
-    EXPECT_EQ(lista(), std::pair(10100, QString("10100")));
-    EXPECT_EQ(tet->currentText(), "1000");
+    // Stopping before the first tick shows symbol 0, which pays ten times until the first winning
+    // slot moves on from it.
+    struct Porgetes {
+        int tetIndex;
+        bool nyeroLeptet;
+        int penz;
+        QString tet;
+    };
+    const Porgetes porgetesek[] = {
+        {99, false, 1100, "100"},
+        {999, false, 11100, "1000"},
+        {999, true, 10100, "1000"},
+    };
+    for (const Porgetes& p : porgetesek) {
+        SCOPED_TRACE(p.penz);
+        tet->setCurrentIndex(p.tetIndex);
+        if (p.nyeroLeptet) QTest::mouseClick(ablak.nyeroGomb(1), Qt::LeftButton);
+        ablak.startGomb()->click();
+        ablak.stopGomb()->click();
+        ASSERT_EQ(ablak.penzMezo()->text(), QString::number(p.penz));
+        EXPECT_EQ(lista(), std::pair(p.penz, QString::number(p.penz)));
+        EXPECT_EQ(tet->currentText(), p.tet);
+    }
 
     tet->setCurrentIndex(10099);
     ablak.startGomb()->click();
