@@ -109,9 +109,9 @@ TEST_F(FokuszoloAblakTeszt, SmallerWindowDisablesTheViewCommandsAndTheirKeys) {
     Mozgat(QPoint(400, 60));
     QTest::mouseRelease(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(400, 60));
     ASSERT_TRUE(Akcio("mp4_3")->isEnabled());
-    EXPECT_EQ(ablak.TeljesAblakMeret(), ablak.size());
+    EXPECT_EQ(ablak.TeljesMeret(), ablak.frameGeometry().size());
     Visszaallit(ablak);
-    ablak.resize(ablak.TeljesAblakMeret() / 2);
+    ablak.resize(ablak.TeljesMeret() / 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Akcio("mp4_1")->isEnabled(); }, 2000));
     for (const char* nev : {"mp4_1", "mp4_2", "mp4_3", "mp4_4", "mp4_5"})
         EXPECT_FALSE(Akcio(nev)->isEnabled()) << nev;
@@ -368,7 +368,7 @@ TEST_F(FokuszoloNavigacioTeszt, SmallerWindowStopsTheKeysAndBookmarksJoinTheHist
 
     QTest::keyClick(&ablak, Qt::Key_F8);
     Visszaallit(ablak);
-    ablak.resize(ablak.TeljesAblakMeret() / 2);
+    ablak.resize(ablak.TeljesMeret() / 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Akcio("mp4_1")->isEnabled(); }, 2000));
     ablak.activateWindow();
     for (auto kulcs : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Left, Qt::Key_Home}) QTest::keyClick(&ablak, kulcs);

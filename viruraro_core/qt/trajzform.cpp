@@ -243,7 +243,6 @@ QSize TRajzForm::RajzTeruletMeres() {
         hurok.exec();
     }
     teljesMeret_ = frameGeometry().size();
-    teljesAblakMeret_ = size();
     const QSize kliens = gorgeto_->viewport()->size();
     return {std::max(20, kliens.width() - 1), std::max(20, kliens.height())};
 }
@@ -252,7 +251,7 @@ void TRajzForm::Inditas(const std::filesystem::path& mappa, std::optional<QSize>
     QSize meret;
     if (rajzTerulet) {
         meret = *rajzTerulet;
-        teljesMeret_ = teljesAblakMeret_ = meret;
+        teljesMeret_ = meret;
     } else {
         meret = RajzTeruletMeres();
     }

@@ -59,8 +59,6 @@ public:
     // Outer size of the maximized window, found when the drawing area is measured (the drawing
     // area itself when it was given). A normal window that fills the work area has it too.
     QSize TeljesMeret() const { return teljesMeret_; }
-    // The same full size without the window system's frame.
-    QSize TeljesAblakMeret() const { return teljesAblakMeret_; }
     // Enables or disables a main-menu item (its shortcut with it).
     void MenuEngedelyez(const std::string& nev, bool engedelyezett);
 
@@ -99,7 +97,6 @@ private:
     QMenu* felugro_;
     QLabel* panelek_[2];
     QSize teljesMeret_;
-    QSize teljesAblakMeret_;
     // The view the image shows, and the timer that draws a waiting view once the wheel is quiet.
     std::unique_ptr<QSettings> tarolo_;
     TNezet kepNezet_;
