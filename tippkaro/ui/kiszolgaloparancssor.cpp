@@ -12,13 +12,18 @@ TKiszolgaloKapcsolok KiszolgaloKapcsolok(const QStringList& argumentumok) {
     for (qsizetype i = 1; i < argumentumok.size() && k.Hiba.empty(); ++i) {
         const QString& a = argumentumok[i];
         if (a == QLatin1String("--kiszolgalo")) continue;
-        if (a == QLatin1String("--ini") && i + 1 < argumentumok.size()) {
+        if ((a == QLatin1String("--ini") || a == QLatin1String("--port")) && i + 1 == argumentumok.size()) {
+            k.Hiba =
+                "Hiányzik a(z) " + a.toStdString() + " kapcsoló értéke. A kapcsolók leírása: Tippkaro --help";
+            break;
+        }
+        if (a == QLatin1String("--ini")) {
             ++i;
             continue;
         }
         if (a.startsWith(QLatin1String("--ini="))) continue;
         QString ertek;
-        if (a == QLatin1String("--port") && i + 1 < argumentumok.size()) {
+        if (a == QLatin1String("--port")) {
             ertek = argumentumok[++i];
         } else if (a.startsWith(QLatin1String("--port="))) {
             ertek = a.mid(7);

@@ -134,6 +134,11 @@ TEST(KiszolgaloProgramTest, SugoMindenKapcsolotLeirIsmeretlenreHiba) {
     EXPECT_EQ(program.Folyamat().exitCode(), 2);
     EXPECT_EQ(program.Sor("Ismeretlen"),
               "Ismeretlen kapcsoló: \"--prot\". A kapcsolók leírása: Tippkaro --help");
+    KiszolgaloProgram ertekNelkul({QStringLiteral("--port")});
+    ASSERT_TRUE(ertekNelkul.Veget());
+    EXPECT_EQ(ertekNelkul.Folyamat().exitCode(), 2);
+    EXPECT_EQ(ertekNelkul.Sor("Hiányzik"),
+              "Hiányzik a(z) --port kapcsoló értéke. A kapcsolók leírása: Tippkaro --help");
 }
 
 TEST(KiszolgaloProgramTest, HibasPortraUzenetEsKilepes) {
