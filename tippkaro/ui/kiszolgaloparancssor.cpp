@@ -62,7 +62,9 @@ Kapcsolók:
                  gépi játékos, 0 és 4 üres szék; legalább egy hálózati szék kell), a név, a
                  játékszabályok, a reakcióidő és a jelszó szintén a beállításokból. A játék
                  magától indul, amint minden hálózati szék foglalt és készen áll; utána a
-                 székek visszaállnak a beállítások szerintire.
+                 székek visszaállnak a beállítások szerintire. Akinek játék közben megszakadt
+                 a kapcsolata, ugyanazzal a névvel visszaléphet, és a következő leosztástól
+                 újra ő játszik a számítógép helyett.
   --port N       A figyelt TCP port: 0 (bármely szabad port) vagy 1-65535. Alapból a
                  beállítások SzerverPort értéke (5300).
   --ini FÁJL     A beállítások fájlja. Alapból a program mappájában lévő Tippkaro.ini, ha
