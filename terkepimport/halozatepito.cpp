@@ -220,7 +220,7 @@ TTeglalap Befoglalo(const TReszek& reszek) {
         (p <= kapacitas.pontok && e <= kapacitas.elek ? jo : rossz) = f;
     }
     if (jo > 0.01) {
-        uzenet += " Ugyanekkora középponttal ez a téglalap még elfér: " + alap.Kicsinyitve(jo).Szoveg() + ".";
+        uzenet += " Ugyanekkora középponttal ez a téglalap még elfér: " + alap.Kicsinyitve(jo).BefeleKerekitve().Szoveg() + ".";
     }
     throw TImportHiba(uzenet);
 }

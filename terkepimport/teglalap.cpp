@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace terkepimport {
@@ -24,6 +25,12 @@ std::string_view Vag(std::string_view s) {
 TTeglalap TTeglalap::Kicsinyitve(double tenyezo) const {
     const double fl = (maxLon - minLon) * tenyezo / 2, fs = (maxLat - minLat) * tenyezo / 2;
     return {KozepLon() - fl, KozepLat() - fs, KozepLon() + fl, KozepLat() + fs};
+}
+
+TTeglalap TTeglalap::BefeleKerekitve() const {
+    constexpr double Lepes = 1e5;
+    return {std::ceil(minLon * Lepes) / Lepes, std::ceil(minLat * Lepes) / Lepes, std::floor(maxLon * Lepes) / Lepes,
+            std::floor(maxLat * Lepes) / Lepes};
 }
 
 std::string TTeglalap::Szoveg() const {

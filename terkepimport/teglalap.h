@@ -17,6 +17,8 @@ struct TTeglalap {
     double KozepLat() const { return (minLat + maxLat) / 2; }
     // The same centre, each side scaled by the factor.
     TTeglalap Kicsinyitve(double tenyezo) const;
+    // Rounded to 0.00001 degrees towards the inside, so that its text never takes in more.
+    TTeglalap BefeleKerekitve() const;
     // "minlon,minlat,maxlon,maxlat", as the command line and the dialog take it.
     std::string Szoveg() const;
 };
