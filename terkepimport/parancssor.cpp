@@ -64,4 +64,25 @@ TParancssor ParancssorElemzes(const std::vector<std::string>& argumentumok) {
     return p;
 }
 
+
+TParancssor UrlapElemzes(const std::string& forras, const std::string& mappa, const std::string& teglalap,
+                         const std::set<std::string>& utak) {
+    TParancssor p;
+    p.beallitas.forras = forras;
+    p.beallitas.mappa = mappa;
+    p.beallitas.utak = utak;
+    if (forras.empty()) {
+        p.hiba = "Válassza ki az OpenStreetMap-fájlt!";
+    } else if (mappa.empty()) {
+        p.hiba = "Adja meg a mappát, ahová a térkép kerül!";
+    } else if (utak.empty()) {
+        p.hiba = "Válasszon legalább egy útfajtát!";
+    } else if (teglalap.find_first_not_of(" \t") != std::string::npos) {
+        auto t = TeglalapElemzes(teglalap);
+        p.beallitas.teglalap = t.teglalap;
+        p.hiba = t.hiba;
+    }
+    return p;
+}
+
 }  // namespace terkepimport

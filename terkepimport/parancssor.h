@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct TParancssor {
 };
 
 TParancssor ParancssorElemzes(const std::vector<std::string>& argumentumok);
+// The import dialog's fields, checked the same way; an empty rectangle means the whole file.
+TParancssor UrlapElemzes(const std::string& forras, const std::string& mappa, const std::string& teglalap,
+                         const std::set<std::string>& utak);
 std::string Hasznalat();
 
 }  // namespace terkepimport
