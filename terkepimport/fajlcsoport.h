@@ -8,11 +8,10 @@
 
 namespace terkepimport {
 
-// Files that belong together (the points and the edges of one network) are saved all or none:
-// each is written beside its target and flushed to disk first, then they are renamed over the
-// targets one by one, and a rename that fails puts back the files already replaced. A link is
-// followed and keeps pointing at the new file; an existing file's permissions are kept.
-// Returns a Hungarian message on failure, when the folder is as it was.
+// Files that belong together (the points and the edges of one network) are saved all or none,
+// each through the project's safe saver: when one cannot be saved, the ones saved before it get
+// their old contents back (or go, when they are new). Returns the saver's Hungarian message on
+// failure, when the folder is as it was.
 class TFajlCsoport {
 public:
     void Hozzaad(std::string nev, std::string tartalom) { fajlok_.emplace_back(std::move(nev), std::move(tartalom)); }

@@ -33,18 +33,20 @@ TEST(FajlCsoport, WritesAllFilesKeepingModesAndLinks) {
 TEST(FajlCsoport, WhenOneCannotBeReplacedNoneIs) {
     teszt::IdeiglenesMappa mappa;
     teszt::Iras(mappa / "a.txt", "régi a");
-    std::filesystem::create_directory(mappa / "b.txt");  // a folder where the second file should go
+    teszt::Iras(mappa / "b.txt", "régi b");
+    ::chmod((mappa / "b.txt").c_str(), 0444);  // the saver refuses a read-only file
     const auto elotte = teszt::MappaTartalom(mappa.ut());
     TFajlCsoport csoport;
     csoport.Hozzaad("a.txt", "új a");
+    csoport.Hozzaad("c.txt", "új c");
     csoport.Hozzaad("b.txt", "új b");
     const auto hiba = csoport.Mentes(mappa.ut());
     ASSERT_TRUE(hiba);
-    EXPECT_NE(hiba->find("nem menthető"), std::string::npos) << *hiba;
+    EXPECT_NE(hiba->find("b.txt"), std::string::npos) << *hiba;
+    EXPECT_NE(hiba->find("régiben maradt"), std::string::npos) << *hiba;
     EXPECT_EQ(teszt::MappaTartalom(mappa.ut()), elotte);
 
     // A missing folder is made for the files.
-    std::filesystem::remove(mappa / "b.txt");
     ASSERT_EQ(csoport.Mentes(mappa / "uj" / "terkep"), std::nullopt);
     EXPECT_EQ(teszt::Tartalom(mappa / "uj" / "terkep" / "b.txt"), "új b");
 }
