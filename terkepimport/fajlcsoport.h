@@ -14,7 +14,9 @@ namespace terkepimport {
 // failure, when the folder is as it was.
 class TFajlCsoport {
 public:
-    void Hozzaad(std::string nev, std::string tartalom) { fajlok_.emplace_back(std::move(nev), std::move(tartalom)); }
+    void Hozzaad(std::string nev, std::string tartalom) {
+        fajlok_.emplace_back(std::move(nev), std::move(tartalom));
+    }
     std::optional<std::string> Mentes(const std::filesystem::path& mappa) const;
 
 private:

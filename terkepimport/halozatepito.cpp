@@ -55,7 +55,8 @@ public:
         elofordulas_.assign(n, 0);
         csomopont_.assign(n, false);
         for (const auto& r : reszek_) {
-            for (int v : r.csucsok) elofordulas_[v] = static_cast<std::uint8_t>(std::min(elofordulas_[v] + 1, 2));
+            for (int v : r.csucsok)
+                elofordulas_[v] = static_cast<std::uint8_t>(std::min(elofordulas_[v] + 1, 2));
             csomopont_[r.csucsok.front()] = csomopont_[r.csucsok.back()] = true;
         }
         for (std::size_t v = 0; v < n; ++v) csomopont_[v] = csomopont_[v] || elofordulas_[v] > 1;
@@ -161,8 +162,8 @@ double Tavolsag(const TXY& p, const TXY& a, const TXY& b) {
 // Douglas-Peucker as a ranking: a shape point stays while the allowed deviation is below its
 // value, and a point never outlives the one that split its stretch, so every threshold gives a
 // consistent shape. The point that keeps a loop a loop is never dropped.
-void Fontossag(const std::vector<TXY>& xy, const std::vector<int>& csucsok, std::size_t eleje, std::size_t vege,
-               std::vector<double>& fontossag) {
+void Fontossag(const std::vector<TXY>& xy, const std::vector<int>& csucsok, std::size_t eleje,
+               std::size_t vege, std::vector<double>& fontossag) {
     struct TSzakasz {
         std::size_t eleje, vege;
         double felso;
@@ -205,12 +206,14 @@ TTeglalap Befoglalo(const TReszek& reszek) {
     return t;
 }
 
-[[noreturn]] void TulNagy(const TOsmUtak& utak, const TReszek& reszek, const std::optional<TTeglalap>& teglalap,
-                          TKapacitas kapacitas) {
+[[noreturn]] void TulNagy(const TOsmUtak& utak, const TReszek& reszek,
+                          const std::optional<TTeglalap>& teglalap, TKapacitas kapacitas) {
     const auto [pontok, elek] = reszek.Legkevesebb();
-    std::string uzenet = "A terület túl nagy a térkép formátumához: az utak alakját a csomópontokig egyszerűsítve "
-                         "is " + std::to_string(pontok) + " pont és " + std::to_string(elek) + " él kellene (" +
-                         KapacitasSzoveg(kapacitas) + " fér el).";
+    std::string uzenet =
+        "A terület túl nagy a térkép formátumához: az utak alakját a csomópontokig egyszerűsítve "
+        "is " +
+        std::to_string(pontok) + " pont és " + std::to_string(elek) + " él kellene (" +
+        KapacitasSzoveg(kapacitas) + " fér el).";
     // The largest rectangle about the same centre that fits, found by halving the factor.
     const TTeglalap alap = teglalap ? *teglalap : Befoglalo(reszek);
     double jo = 0, rossz = 1;
@@ -220,15 +223,16 @@ TTeglalap Befoglalo(const TReszek& reszek) {
         (p <= kapacitas.pontok && e <= kapacitas.elek ? jo : rossz) = f;
     }
     if (jo > 0.01) {
-        uzenet += " Ugyanekkora középponttal ez a téglalap még elfér: " + alap.Kicsinyitve(jo).BefeleKerekitve().Szoveg() + ".";
+        uzenet += " Ugyanekkora középponttal ez a téglalap még elfér: " +
+                  alap.Kicsinyitve(jo).BefeleKerekitve().Szoveg() + ".";
     }
     throw TImportHiba(uzenet);
 }
 
 }  // namespace
 
-THalozatTerv HalozatEpites(const TOsmUtak& utak, const std::optional<TTeglalap>& teglalap, TKapacitas kapacitas,
-                           TFolyamat& folyamat) {
+THalozatTerv HalozatEpites(const TOsmUtak& utak, const std::optional<TTeglalap>& teglalap,
+                           TKapacitas kapacitas, TFolyamat& folyamat) {
     const TReszek reszek(utak, teglalap);
     if (reszek.Lista().empty()) {
         throw TImportHiba(teglalap ? "A megadott téglalapban nincs a kiválasztott fajtájú út."
@@ -315,9 +319,10 @@ THalozatTerv HalozatEpites(const TOsmUtak& utak, const std::optional<TTeglalap>&
                      [](const TTervEl& a, const TTervEl& b) { return a.kezdo < b.kezdo; });
     if (elhagyott > 0) {
         const long alak = static_cast<long>(alakpontok.size());
-        terv.tajekoztatas = "A hálózat csak egyszerűsítve fér el a térkép formátumában (" + KapacitasSzoveg(kapacitas) +
-                            "): az utak " + std::to_string(alak) + " alakpontjából " +
-                            std::to_string(alak - static_cast<long>(elhagyott)) + " maradt meg, az alakjuk legfeljebb " +
+        terv.tajekoztatas = "A hálózat csak egyszerűsítve fér el a térkép formátumában (" +
+                            KapacitasSzoveg(kapacitas) + "): az utak " + std::to_string(alak) +
+                            " alakpontjából " + std::to_string(alak - static_cast<long>(elhagyott)) +
+                            " maradt meg, az alakjuk legfeljebb " +
                             std::to_string(static_cast<long>(std::ceil(eltero))) +
                             " métert tér el; minden csomópont megmaradt.";
     }

@@ -42,7 +42,7 @@ struct THalozatTerv {
 // centre and, when the network is over capacity, drops just enough shape points (never a
 // junction, an end or a border point) to fit. Throws TImportHiba when no road is left or when
 // even the junctions do not fit, naming a smaller rectangle that would.
-THalozatTerv HalozatEpites(const TOsmUtak& utak, const std::optional<TTeglalap>& teglalap, TKapacitas kapacitas,
-                           TFolyamat& folyamat);
+THalozatTerv HalozatEpites(const TOsmUtak& utak, const std::optional<TTeglalap>& teglalap,
+                           TKapacitas kapacitas, TFolyamat& folyamat);
 
 }  // namespace terkepimport

@@ -32,7 +32,8 @@ TIrany Irany(const osmium::TagList& cimkek) {
 
 bool KellAzUt(const osmium::Way& ut, const std::set<std::string>& osztalyok) {
     const char* highway = ut.tags()["highway"];
-    return highway && UtValasztva(osztalyok, highway) && !ut.tags().has_tag("area", "yes") && ut.nodes().size() >= 2;
+    return highway && UtValasztva(osztalyok, highway) && !ut.tags().has_tag("area", "yes") &&
+           ut.nodes().size() >= 2;
 }
 
 std::string Nev(const osmium::Way& ut) {
@@ -74,7 +75,8 @@ private:
 
 // Keeps the nodes inside the rectangle and their neighbours along the road, each run of them
 // as a road of its own; a road with no node inside is left out.
-void ReszekTeglalapban(const osmium::Way& ut, const std::vector<std::int64_t>& bent, std::vector<TOsmUt>& utak) {
+void ReszekTeglalapban(const osmium::Way& ut, const std::vector<std::int64_t>& bent,
+                       std::vector<TOsmUt>& utak) {
     const auto& refek = ut.nodes();
     std::vector<bool> benne(refek.size());
     bool van = false;
@@ -193,7 +195,8 @@ TOsmUtak OsmBeolvasas(const std::filesystem::path& fajl, const std::set<std::str
     } catch (const std::runtime_error&) {
         throw TImportHiba(Idezve(fajl) + " nem OpenStreetMap-adat, vagy sérült.");
     } catch (const std::bad_alloc&) {
-        throw TImportHiba("Nincs elég memória a(z) \"" + fajl.string() + "\" fájl útjaihoz: adjon meg kisebb "
+        throw TImportHiba("Nincs elég memória a(z) \"" + fajl.string() +
+                          "\" fájl útjaihoz: adjon meg kisebb "
                           "téglalapot.");
     }
 }

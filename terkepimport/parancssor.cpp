@@ -4,8 +4,10 @@ namespace terkepimport {
 
 std::string Hasznalat() {
     std::string szoveg =
-        "Használat: terkepimport FÁJL [--mappa MAPPA] [--teglalap minlon,minlat,maxlon,maxlat] [--utak FAJTA,...]\n"
-        "Egy OpenStreetMap-fájl (.osm, .osm.pbf, .osm.bz2) útjaiból a térképnézegetők pontok.txt és elek.txt\n"
+        "Használat: terkepimport FÁJL [--mappa MAPPA] [--teglalap minlon,minlat,maxlon,maxlat] [--utak "
+        "FAJTA,...]\n"
+        "Egy OpenStreetMap-fájl (.osm, .osm.pbf, .osm.bz2) útjaiból a térképnézegetők pontok.txt és "
+        "elek.txt\n"
         "fájlját írja a MAPPA-ba (alapesetben a munkamappába), a forras-osm.txt licencfájllal együtt.\n"
         "  --teglalap  csak ez a terület, fokban (nyugat, dél, kelet, észak)\n"
         "  --utak      az útfajták vesszővel elválasztva; alapesetben:";
@@ -63,7 +65,6 @@ TParancssor ParancssorElemzes(const std::vector<std::string>& argumentumok) {
     if (!vanForras) p.hiba = "Nincs megadva az OpenStreetMap-fájl.";
     return p;
 }
-
 
 TParancssor UrlapElemzes(const std::string& forras, const std::string& mappa, const std::string& teglalap,
                          const std::set<std::string>& utak) {

@@ -11,8 +11,8 @@ namespace terkepimport {
 // terkepimport FILE [--mappa DIR] [--teglalap minlon,minlat,maxlon,maxlat] [--utak a,b,...]
 struct TParancssor {
     TImportBeallitas beallitas;
-    bool sugo = false;   // --help: print Hasznalat() and stop
-    std::string hiba;    // Hungarian, when the arguments are wrong
+    bool sugo = false;  // --help: print Hasznalat() and stop
+    std::string hiba;   // Hungarian, when the arguments are wrong
 };
 
 TParancssor ParancssorElemzes(const std::vector<std::string>& argumentumok);

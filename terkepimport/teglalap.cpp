@@ -29,8 +29,8 @@ TTeglalap TTeglalap::Kicsinyitve(double tenyezo) const {
 
 TTeglalap TTeglalap::BefeleKerekitve() const {
     constexpr double Lepes = 1e5;
-    return {std::ceil(minLon * Lepes) / Lepes, std::ceil(minLat * Lepes) / Lepes, std::floor(maxLon * Lepes) / Lepes,
-            std::floor(maxLat * Lepes) / Lepes};
+    return {std::ceil(minLon * Lepes) / Lepes, std::ceil(minLat * Lepes) / Lepes,
+            std::floor(maxLon * Lepes) / Lepes, std::floor(maxLat * Lepes) / Lepes};
 }
 
 std::string TTeglalap::Szoveg() const {
@@ -45,19 +45,23 @@ TTeglalapElemzes TeglalapElemzes(std::string_view szoveg) {
     for (std::size_t i = 0; i < ertek.size(); ++i) {
         const std::size_t vesszo = szoveg.find(',', eleje);
         if ((i < 3) != (vesszo != std::string_view::npos)) return {std::nullopt, Forma};
-        const std::string_view resz = Vag(szoveg.substr(eleje, vesszo == std::string_view::npos ? szoveg.npos : vesszo - eleje));
+        const std::string_view resz =
+            Vag(szoveg.substr(eleje, vesszo == std::string_view::npos ? szoveg.npos : vesszo - eleje));
         const auto [vege, hiba] = std::from_chars(resz.data(), resz.data() + resz.size(), ertek[i]);
-        if (resz.empty() || hiba != std::errc{} || vege != resz.data() + resz.size()) return {std::nullopt, Forma};
+        if (resz.empty() || hiba != std::errc{} || vege != resz.data() + resz.size())
+            return {std::nullopt, Forma};
         eleje = vesszo + 1;
     }
     const TTeglalap t{ertek[0], ertek[1], ertek[2], ertek[3]};
     if (t.minLon < -180 || t.maxLon > 180 || t.minLat < -85 || t.maxLat > 85) {
-        return {std::nullopt, "A téglalap kilóg a térképről: a hosszúság -180 és 180, a szélesség -85 és 85 fok "
-                              "közé essen."};
+        return {std::nullopt,
+                "A téglalap kilóg a térképről: a hosszúság -180 és 180, a szélesség -85 és 85 fok "
+                "közé essen."};
     }
     if (t.minLon >= t.maxLon || t.minLat >= t.maxLat) {
-        return {std::nullopt, "A téglalap üres: a nyugati hosszúság legyen kisebb a keletinél, a déli szélesség "
-                              "az északinál."};
+        return {std::nullopt,
+                "A téglalap üres: a nyugati hosszúság legyen kisebb a keletinél, a déli szélesség "
+                "az északinál."};
     }
     return {t, {}};
 }

@@ -22,9 +22,10 @@ TImportEredmeny TerkepImport(const TImportBeallitas& beallitas, TFolyamat& folya
     TImportEredmeny eredmeny;
     eredmeny.pontok = static_cast<int>(terv.pontok.size());
     eredmeny.elek = static_cast<int>(terv.elek.size());
-    eredmeny.osszegzes = "A térkép elkészült a(z) \"" + beallitas.mappa.string() + "\" mappában: " +
-                         std::to_string(eredmeny.pontok) + " pont, " + std::to_string(eredmeny.elek) +
-                         " él (UTM " + std::to_string(terv.zona) + (terv.deli ? "S" : "N") + " zóna).";
+    eredmeny.osszegzes = "A térkép elkészült a(z) \"" + beallitas.mappa.string() +
+                         "\" mappában: " + std::to_string(eredmeny.pontok) + " pont, " +
+                         std::to_string(eredmeny.elek) + " él (UTM " + std::to_string(terv.zona) +
+                         (terv.deli ? "S" : "N") + " zóna).";
     eredmeny.tajekoztatas = terv.tajekoztatas;
     return eredmeny;
 }

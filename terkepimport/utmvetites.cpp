@@ -15,8 +15,9 @@ TUtmVetites::TUtmVetites(double kozepLon, double kozepLat)
       deli_(kozepLat < 0),
       kornyezet_(proj_context_create()) {
     // A plain pipeline needs none of PROJ's database files.
-    const std::string leiras = "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad +step +proj=utm +zone=" +
-                               std::to_string(zona_) + (deli_ ? " +south" : "") + " +ellps=WGS84";
+    const std::string leiras =
+        "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad +step +proj=utm +zone=" +
+        std::to_string(zona_) + (deli_ ? " +south" : "") + " +ellps=WGS84";
     atalakitas_ = kornyezet_ ? proj_create(kornyezet_, leiras.c_str()) : nullptr;
     if (!atalakitas_) {
         if (kornyezet_) proj_context_destroy(kornyezet_);

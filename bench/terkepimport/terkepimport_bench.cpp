@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr int Racs = 90;           // the town: 90 x 90 street nodes, every row and column a street
-constexpr int Ismetles = 3;        // runs of each program; the fastest counts
+constexpr int Racs = 90;     // the town: 90 x 90 street nodes, every row and column a street
+constexpr int Ismetles = 3;  // runs of each program; the fastest counts
 constexpr double Kozep[2] = {17.79, 46.36};
-constexpr double Lepes = 0.0012;   // degrees between street nodes (about 90 m)
+constexpr double Lepes = 0.0012;  // degrees between street nodes (about 90 m)
 
 struct TMeres {
-    double mp = 0;      // wall-clock seconds
-    long rssKb = 0;     // peak resident size
+    double mp = 0;   // wall-clock seconds
+    long rssKb = 0;  // peak resident size
     int kilepes = 0;
 };
 
@@ -160,9 +160,9 @@ int main() {
     const auto nagy = mappa / "nagy.osm.pbf", haromszoros = mappa / "haromszoros.osm.pbf";
     const long nagyCsp = Generalas(nagy, 2'000'000);
     const long haromCsp = Generalas(haromszoros, 6'000'000);
-    std::printf("generated: %ld nodes (%.1f MB), %ld nodes (%.1f MB), the same %d-node town in both\n", nagyCsp,
-                std::filesystem::file_size(nagy) / 1e6, haromCsp, std::filesystem::file_size(haromszoros) / 1e6,
-                Racs * Racs);
+    std::printf("generated: %ld nodes (%.1f MB), %ld nodes (%.1f MB), the same %d-node town in both\n",
+                nagyCsp, std::filesystem::file_size(nagy) / 1e6, haromCsp,
+                std::filesystem::file_size(haromszoros) / 1e6, Racs * Racs);
 
     // The import's default road classes, with their ramps.
     std::string osztalyok;
@@ -174,8 +174,8 @@ int main() {
                                   (mappa / "utak.osm.pbf").string(), "-O", "--no-progress"});
     const TMeres teljes = Legjobb({import, nagy.string(), "--mappa", (mappa / "teljes").string()});
     const TMeres haromImport = Legjobb({import, haromszoros.string(), "--mappa", (mappa / "harom").string()});
-    const TMeres teglalap = Legjobb({import, nagy.string(), "--mappa", (mappa / "teglalap").string(), "--teglalap",
-                                     "17.76,46.33,17.79,46.36"});
+    const TMeres teglalap = Legjobb({import, nagy.string(), "--mappa", (mappa / "teglalap").string(),
+                                     "--teglalap", "17.76,46.33,17.79,46.36"});
     for (const TMeres* m : {&szuro, &teljes, &haromImport, &teglalap}) {
         if (m->kilepes != 0) {
             std::printf("a program failed (exit %d): nothing measured\n", m->kilepes);
@@ -185,16 +185,18 @@ int main() {
     std::filesystem::remove_all(mappa);
 
     const double arany = teljes.mp / szuro.mp;
-    std::printf("import of the %ld-node file: %.3f s; osmium tags-filter of the same roads: %.3f s; ratio %.2f "
-                "(goal <= 1.5): %s\n",
-                nagyCsp, teljes.mp, szuro.mp, arany, arany <= 1.5 ? "OK" : "MISSED");
+    std::printf(
+        "import of the %ld-node file: %.3f s; osmium tags-filter of the same roads: %.3f s; ratio %.2f "
+        "(goal <= 1.5): %s\n",
+        nagyCsp, teljes.mp, szuro.mp, arany, arany <= 1.5 ? "OK" : "MISSED");
     const double rssArany = static_cast<double>(haromImport.rssKb) / static_cast<double>(teljes.rssKb);
-    std::printf("peak RSS of the import: %.1f MB (%ld-node file), %.1f MB (%ld-node file, same town), %.1f MB "
-                "(a quarter of the town by rectangle); osmium tags-filter %.1f MB; a table of every node of the "
-                "first file would be %.1f MB\n",
-                Mb(teljes.rssKb), nagyCsp, Mb(haromImport.rssKb), haromCsp, Mb(teglalap.rssKb), Mb(szuro.rssKb),
-                nagyCsp * 16 / 1e6);
-    std::printf("peak RSS bounded by the area kept: 3x the input gives %.2fx the peak (goal <= 1.15): %s\n", rssArany,
-                rssArany <= 1.15 ? "OK" : "MISSED");
+    std::printf(
+        "peak RSS of the import: %.1f MB (%ld-node file), %.1f MB (%ld-node file, same town), %.1f MB "
+        "(a quarter of the town by rectangle); osmium tags-filter %.1f MB; a table of every node of the "
+        "first file would be %.1f MB\n",
+        Mb(teljes.rssKb), nagyCsp, Mb(haromImport.rssKb), haromCsp, Mb(teglalap.rssKb), Mb(szuro.rssKb),
+        nagyCsp * 16 / 1e6);
+    std::printf("peak RSS bounded by the area kept: 3x the input gives %.2fx the peak (goal <= 1.15): %s\n",
+                rssArany, rssArany <= 1.15 ? "OK" : "MISSED");
     return 0;
 }

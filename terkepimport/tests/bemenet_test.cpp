@@ -26,9 +26,11 @@ TEST_P(RosszBemenet, GivesAHungarianMessageAndWritesNothing) {
     teszt::IdeiglenesMappa ideiglenes;
     teszt::Iras(ideiglenes / "nem-osm.osm", "Ez nem térkép, csak szöveg.\n");
     teszt::Iras(ideiglenes / "adat.txt", "<osm version=\"0.6\"></osm>\n");
-    teszt::Iras(ideiglenes / "epulet.osm",
-                "<osm version=\"0.6\"><node id=\"1\" lat=\"46.35\" lon=\"17.78\"/><node id=\"2\" lat=\"46.36\" "
-                "lon=\"17.78\"/><way id=\"5\"><nd ref=\"1\"/><nd ref=\"2\"/><tag k=\"building\" v=\"yes\"/></way></osm>");
+    teszt::Iras(
+        ideiglenes / "epulet.osm",
+        "<osm version=\"0.6\"><node id=\"1\" lat=\"46.35\" lon=\"17.78\"/><node id=\"2\" lat=\"46.36\" "
+        "lon=\"17.78\"/><way id=\"5\"><nd ref=\"1\"/><nd ref=\"2\"/><tag k=\"building\" "
+        "v=\"yes\"/></way></osm>");
     teszt::PbfIras(teszt::Adat("varos.osm"), ideiglenes / "varos.osm.pbf");
     const std::string pbf = teszt::Tartalom(ideiglenes / "varos.osm.pbf");
     teszt::Iras(ideiglenes / "csonka.osm.pbf", pbf.substr(0, pbf.size() * 2 / 3));
@@ -50,7 +52,8 @@ TEST_P(RosszBemenet, GivesAHungarianMessageAndWritesNothing) {
         terkepimport::TerkepImport(b, folyamat);
         ADD_FAILURE() << e.eset << ": no error";
     } catch (const terkepimport::TImportHiba& hiba) {
-        EXPECT_NE(std::string(hiba.what()).find(e.uzenet), std::string::npos) << e.eset << ": " << hiba.what();
+        EXPECT_NE(std::string(hiba.what()).find(e.uzenet), std::string::npos)
+            << e.eset << ": " << hiba.what();
     }
     EXPECT_EQ(teszt::MappaTartalom(mappa), elotte) << e.eset;
 }

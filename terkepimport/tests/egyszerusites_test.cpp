@@ -19,7 +19,8 @@ std::string KanyargosVaros() {
         osm += "<node id=\"" + std::to_string(id) + "\" lat=\"" + std::to_string(lat) + "\" lon=\"" +
                std::to_string(lon) + "\"/>\n";
     };
-    for (int i = 0; i < Kanyarok; ++i) csp(i + 1, 17.78 + 0.02 * i / (Kanyarok - 1), 46.35 + 0.001 * std::sin(i * 0.7));
+    for (int i = 0; i < Kanyarok; ++i)
+        csp(i + 1, 17.78 + 0.02 * i / (Kanyarok - 1), 46.35 + 0.001 * std::sin(i * 0.7));
     csp(100, 17.79, 46.345);
     csp(101, 17.79, 46.355);
     csp(102, 17.804, 46.345);
@@ -27,8 +28,10 @@ std::string KanyargosVaros() {
     osm += "<way id=\"1\">";
     for (int i = 0; i < Kanyarok; ++i) osm += "<nd ref=\"" + std::to_string(i + 1) + "\"/>";
     osm += "<tag k=\"highway\" v=\"residential\"/><tag k=\"name\" v=\"Kanyargós utca\"/></way>\n";
-    osm += "<way id=\"2\"><nd ref=\"100\"/><nd ref=\"31\"/><nd ref=\"101\"/><tag k=\"highway\" v=\"residential\"/>"
-           "<tag k=\"name\" v=\"Keresztutca\"/></way>\n";
+    osm +=
+        "<way id=\"2\"><nd ref=\"100\"/><nd ref=\"31\"/><nd ref=\"101\"/><tag k=\"highway\" "
+        "v=\"residential\"/>"
+        "<tag k=\"name\" v=\"Keresztutca\"/></way>\n";
     osm += "<way id=\"3\"><nd ref=\"102\"/><nd ref=\"103\"/><tag k=\"highway\" v=\"residential\"/></way>\n";
     return osm + "</osm>\n";
 }
@@ -48,7 +51,8 @@ protected:
         return terkepimport::TerkepImport(b, folyamat);
     }
     // The points of the junctions and road ends, by position.
-    static std::set<std::pair<int, int>> Vegek(const teszt::TBetoltott& b, const std::set<std::string>& azonok) {
+    static std::set<std::pair<int, int>> Vegek(const teszt::TBetoltott& b,
+                                               const std::set<std::string>& azonok) {
         std::set<std::pair<int, int>> helyek;
         for (const auto& a : azonok) helyek.insert(b.pontok.at(a));
         return helyek;
@@ -98,7 +102,8 @@ TEST_F(Egyszerusites, AnAreaTooLargeNamesARectangleThatFits) {
     EXPECT_NE(uzenet.find("7 pont"), std::string::npos) << uzenet;
     EXPECT_FALSE(std::filesystem::exists(ideiglenes / "terkep"));
     std::smatch talalat;
-    ASSERT_TRUE(std::regex_search(uzenet, talalat, std::regex("téglalap még elfér: ([-0-9.,]+)\\.$"))) << uzenet;
+    ASSERT_TRUE(std::regex_search(uzenet, talalat, std::regex("téglalap még elfér: ([-0-9.,]+)\\.$")))
+        << uzenet;
     const auto javasolt = Import({5, 1000}, "terkep", talalat[1].str());
     EXPECT_LE(javasolt.pontok, 5);
 }

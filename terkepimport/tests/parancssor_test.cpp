@@ -7,8 +7,8 @@ using terkepimport::ParancssorElemzes;
 namespace {
 
 TEST(Parancssor, TakesTheFileTheFolderTheRectangleAndTheClasses) {
-    const auto p = ParancssorElemzes(
-        {"varos.osm.pbf", "--mappa", "/tmp/t", "--teglalap", "17.7, 46.3,17.9,46.4", "--utak", "primary,service"});
+    const auto p = ParancssorElemzes({"varos.osm.pbf", "--mappa", "/tmp/t", "--teglalap",
+                                      "17.7, 46.3,17.9,46.4", "--utak", "primary,service"});
     ASSERT_EQ(p.hiba, "");
     EXPECT_EQ(p.beallitas.forras, "varos.osm.pbf");
     EXPECT_EQ(p.beallitas.mappa, "/tmp/t");

@@ -8,9 +8,9 @@
 #include "terkepimport/tests/tesztsegito.h"
 #include "testsupport/ideiglenesmappa.h"
 
-using terkepimport::TImportBeallitas;
-using terkepimport::TerkepImport;
 using terkepimport::TeglalapElemzes;
+using terkepimport::TerkepImport;
+using terkepimport::TImportBeallitas;
 
 namespace {
 
@@ -18,11 +18,14 @@ namespace {
 // Hungarian name, a one-way street each way (yes and -1), an unnamed link to a roundabout, and
 // what is not kept by default (a footway, a building, a pedestrian area).
 const std::vector<std::string> VarosElek{
-    "P00001 -> P00002 Fő utca",       "P00002 -> P00001 Fő utca",       "P00002 -> P00003 Fő utca",
-    "P00002 -> P00004 Árvíztűrő tük", "P00003 -> P00002 Fő utca",       "P00003 -> P00006 Egyirányú köz",
-    "P00004 -> P00002 Árvíztűrő tük", "P00004 -> P00005 Árvíztűrő tük", "P00005 -> P00004 Árvíztűrő tük",
-    "P00006 -> P00008 ",              "P00007 -> P00006 Visszafelé",    "P00008 -> P00006 ",
-    "P00008 -> P00009 Körforgalom",   "P00009 -> P00010 Körforgalom",   "P00010 -> P00008 Körforgalom",
+    "P00001 -> P00002 Fő utca",       "P00002 -> P00001 Fő utca",
+    "P00002 -> P00003 Fő utca",       "P00002 -> P00004 Árvíztűrő tük",
+    "P00003 -> P00002 Fő utca",       "P00003 -> P00006 Egyirányú köz",
+    "P00004 -> P00002 Árvíztűrő tük", "P00004 -> P00005 Árvíztűrő tük",
+    "P00005 -> P00004 Árvíztűrő tük", "P00006 -> P00008 ",
+    "P00007 -> P00006 Visszafelé",    "P00008 -> P00006 ",
+    "P00008 -> P00009 Körforgalom",   "P00009 -> P00010 Körforgalom",
+    "P00010 -> P00008 Körforgalom",
 };
 
 class VarosImport : public testing::TestWithParam<const char*> {
@@ -94,8 +97,9 @@ TEST_P(VarosImport, ARoadCrossingTheRectangleEndsOnItsBorder) {
     // Only the roundabout and the link's last stretch from the border.
     Import("17.799,46.3485,17.803,46.3515");
     const auto k = teszt::Betoltes(ideiglenes / "terkep");
-    EXPECT_EQ(k.elek, (std::vector<std::string>{"P00001 -> P00002 ", "P00002 -> P00001 ", "P00002 -> P00003 Körforgalom",
-                                                "P00003 -> P00004 Körforgalom", "P00004 -> P00002 Körforgalom"}));
+    EXPECT_EQ(k.elek, (std::vector<std::string>{
+                          "P00001 -> P00002 ", "P00002 -> P00001 ", "P00002 -> P00003 Körforgalom",
+                          "P00003 -> P00004 Körforgalom", "P00004 -> P00002 Körforgalom"}));
 }
 
 TEST_P(VarosImport, MoreClassesBringTheirRoads) {
@@ -140,7 +144,8 @@ TEST(TerkepImportProgram, WritesWhatTheLibraryWrites) {
     teszt::TFolyamatFigyelo folyamat;
     TerkepImport(b, folyamat);
     const std::string parancs = std::string(KP_TERKEPIMPORT) + " '" + b.forras.string() + "' --mappa '" +
-                                (ideiglenes / "program").string() + "' --utak primary,residential,living_street," +
+                                (ideiglenes / "program").string() +
+                                "' --utak primary,residential,living_street," +
                                 "tertiary,unclassified,secondary,trunk,motorway > /dev/null";
     ASSERT_EQ(std::system(parancs.c_str()), 0);
     EXPECT_EQ(teszt::MappaTartalom(ideiglenes / "program"), teszt::MappaTartalom(b.mappa));

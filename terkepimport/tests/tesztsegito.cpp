@@ -49,8 +49,8 @@ TBetoltott Betoltes(const std::filesystem::path& mappa) {
     for (int i = 1; i <= h->PontSzam(); ++i) {
         b.pontok[std::string(h->PontAzon(i))] = {h->PontX(i), h->PontY(i)};
         for (int j = h->ElsoEl(i); j < h->ElsoEl(i + 1); ++j) {
-            b.elek.push_back(std::string(h->PontAzon(i)) + " -> " + std::string(h->PontAzon(h->VegPont(j))) + " " +
-                             platform::cp1250ToUtf8Lossy(h->UtNev(j)));
+            b.elek.push_back(std::string(h->PontAzon(i)) + " -> " + std::string(h->PontAzon(h->VegPont(j))) +
+                             " " + platform::cp1250ToUtf8Lossy(h->UtNev(j)));
         }
     }
     return b;

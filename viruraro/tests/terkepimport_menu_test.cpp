@@ -62,11 +62,13 @@ protected:
 
 TEST_F(TerkepImportMenu, TheImportedTownIsShownAtOnce) {
     const QMenu* elso = ablak.menuBar()->actions().constFirst()->menu();
-    EXPECT_EQ(elso->actions().constFirst()->text(), QStringLiteral("Térkép &importálása OpenStreetMap-fájlból..."));
+    EXPECT_EQ(elso->actions().constFirst()->text(),
+              QStringLiteral("Térkép &importálása OpenStreetMap-fájlból..."));
     Import(Varos);
     ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
     EXPECT_EQ(uzenetek.uzenetek[0].tipus, platform::UzenetTipus::Informacio);
-    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("10 pont, 15 él"), std::string::npos) << uzenetek.uzenetek[0].szoveg;
+    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("10 pont, 15 él"), std::string::npos)
+        << uzenetek.uzenetek[0].szoveg;
     EXPECT_EQ(ablak.Logika().Halozat().PontSzam(), 10);
     EXPECT_EQ(ablak.Logika().Halozat().ElSzam(), 15);
     EXPECT_EQ(ablak.Logika().Mappa(), uj.ut());
@@ -82,7 +84,8 @@ TEST_F(TerkepImportMenu, CancelOrBadInputKeepsTheFolderAndTheMapShown) {
         megse->click();
     };
     Import(Varos);
-    ASSERT_EQ(uzenetek.szovegek(), std::vector<std::string>{"Az importálás megszakítva; a mappában minden a régiben maradt."});
+    ASSERT_EQ(uzenetek.szovegek(),
+              std::vector<std::string>{"Az importálás megszakítva; a mappában minden a régiben maradt."});
     EXPECT_FALSE(std::filesystem::exists(uj / "pontok.txt"));
     EXPECT_EQ(ablak.Logika().Halozat().PontSzam(), 2);
 

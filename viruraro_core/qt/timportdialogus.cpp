@@ -51,8 +51,9 @@ TImportDialogus::TImportDialogus(const QString& mappa, platform::UzenetAblakok& 
     urlap->addRow(QStringLiteral("OpenStreetMap-&fájl:"), MezoGombbal(forras_, forrasGomb, this));
     urlap->addRow(QStringLiteral("&Mappa:"), MezoGombbal(mappa_, mappaGomb, this));
     urlap->addRow(QStringLiteral("&Csak ez a terület:"), teglalap_);
-    auto* teglalapMagyarazat =
-        new QLabel(QStringLiteral("fokban: nyugati hosszúság, déli szélesség, keleti hosszúság, északi szélesség"), this);
+    auto* teglalapMagyarazat = new QLabel(
+        QStringLiteral("fokban: nyugati hosszúság, déli szélesség, keleti hosszúság, északi szélesség"),
+        this);
     teglalapMagyarazat->setEnabled(false);
     urlap->addRow(QString(), teglalapMagyarazat);
 

@@ -32,9 +32,8 @@ private:
 }  // namespace
 
 TImportFuttato::TKimenet TImportFuttato::Futtatas(const terkepimport::TImportBeallitas& beallitas) {
-    QProgressDialog folyamatjelzo(
-        Q("A(z) \"" + beallitas.forras.filename().string() + "\" olvasása..."), QStringLiteral("Mégse"), 0,
-        Lepesek, szulo_);
+    QProgressDialog folyamatjelzo(Q("A(z) \"" + beallitas.forras.filename().string() + "\" olvasása..."),
+                                  QStringLiteral("Mégse"), 0, Lepesek, szulo_);
     folyamatjelzo.setWindowTitle(QStringLiteral("Térkép importálása"));
     folyamatjelzo.setWindowModality(Qt::WindowModal);
     folyamatjelzo.setAutoClose(false);

@@ -16,7 +16,8 @@ constexpr const char* Cim = "Térkép importálása";
 
 }  // namespace
 
-TImportParancs::TImportParancs(TRajzForm& ablak, platform::UzenetAblakok& uzenetek, std::function<void()> betoltve)
+TImportParancs::TImportParancs(TRajzForm& ablak, platform::UzenetAblakok& uzenetek,
+                               std::function<void()> betoltve)
     : QObject(&ablak), ablak_(ablak), uzenetek_(uzenetek), betoltve_(std::move(betoltve)), futtato_(&ablak) {
     akcio_ = new QAction(QStringLiteral("Térkép &importálása OpenStreetMap-fájlból..."), this);
     akcio_->setObjectName(QStringLiteral("terkepImport"));
