@@ -68,7 +68,7 @@ public:
     std::size_t CsucsSzam() const { return elofordulas_.size(); }
     THely Hely(int v) const {
         const auto n = static_cast<int>(utak_.azonok.size());
-        return v < n ? *utak_.helyek[v] : hatarpontok_[v - n];
+        return v < n ? *utak_.HelyIndex(v) : hatarpontok_[v - n];
     }
 
     // Points and edges with every shape point dropped that may go: junctions, and on a loop
@@ -109,13 +109,13 @@ private:
         for (const std::int64_t azon : utak_.utak[u].csomopontok) {
             const auto it = std::lower_bound(utak_.azonok.begin(), utak_.azonok.end(), azon);
             const int v = static_cast<int>(it - utak_.azonok.begin());
-            if (!utak_.helyek[v]) {  // a node the file lacks breaks the road
+            if (utak_.helyek[v].x == TTaroltHely::Nincs) {  // a node the file lacks breaks the road
                 lezar();
                 elozo = -1;
                 continue;
             }
             if (elozo >= 0) {
-                const THely a = *utak_.helyek[elozo], b = *utak_.helyek[v];
+                const THely a = *utak_.HelyIndex(elozo), b = *utak_.HelyIndex(v);
                 double t0 = 0, t1 = 1;
                 if (!teglalap) {
                     hozzaad(elozo);

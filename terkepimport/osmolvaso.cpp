@@ -134,7 +134,7 @@ TOsmUtak Beolvasas(const osmium::io::File& fajl, const std::set<std::string>& os
     }
     Rendez(eredmeny.azonok);
     eredmeny.azonok.shrink_to_fit();
-    eredmeny.helyek.assign(eredmeny.azonok.size(), std::nullopt);
+    eredmeny.helyek.assign(eredmeny.azonok.size(), TTaroltHely{});
     if (eredmeny.azonok.empty()) return eredmeny;
     menetek.Menet(osmium::osm_entity_bits::node, [&](const osmium::memory::Buffer& puffer) {
         // Files hold their nodes in identifier order, so the search goes on from the last hit.
@@ -144,7 +144,7 @@ TOsmUtak Beolvasas(const osmium::io::File& fajl, const std::set<std::string>& os
             tol = std::lower_bound(tol, eredmeny.azonok.end(), csp.id());
             if (tol == eredmeny.azonok.end() || *tol != csp.id()) continue;
             const auto& h = csp.location();
-            if (h.valid()) eredmeny.helyek[tol - eredmeny.azonok.begin()] = THely{h.lon(), h.lat()};
+            if (h.valid()) eredmeny.helyek[tol - eredmeny.azonok.begin()] = {h.x(), h.y()};
             ++tol;
         }
     });
@@ -160,7 +160,7 @@ std::string Idezve(const std::filesystem::path& fajl) {
 std::optional<THely> TOsmUtak::Hely(std::int64_t azon) const {
     const auto it = std::lower_bound(azonok.begin(), azonok.end(), azon);
     if (it == azonok.end() || *it != azon) return std::nullopt;
-    return helyek[it - azonok.begin()];
+    return HelyIndex(static_cast<std::size_t>(it - azonok.begin()));
 }
 
 std::string UtNevFormaban(std::string_view utf8) {
@@ -192,12 +192,12 @@ TOsmUtak OsmBeolvasas(const std::filesystem::path& fajl, const std::set<std::str
         throw TImportHiba(Idezve(fajl) + " nem olvasható.");
     } catch (const osmium::io_error&) {
         throw TImportHiba(Idezve(fajl) + " nem OpenStreetMap-adat, vagy csonka, sérült.");
-    } catch (const std::runtime_error&) {
-        throw TImportHiba(Idezve(fajl) + " nem OpenStreetMap-adat, vagy sérült.");
     } catch (const std::bad_alloc&) {
         throw TImportHiba("Nincs elég memória a(z) \"" + fajl.string() +
-                          "\" fájl útjaihoz: adjon meg kisebb "
-                          "téglalapot.");
+                          "\" fájl útjaihoz: adjon meg kisebb téglalapot.");
+    } catch (const std::exception&) {
+        // The decoders' own errors (protozero's among them) on damaged data.
+        throw TImportHiba(Idezve(fajl) + " nem OpenStreetMap-adat, vagy sérült.");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,13 +27,24 @@ struct THely {
     double lon = 0, lat = 0;
 };
 
+// A node's position as the file holds it, in 1e-7 degrees; a node the file lacks has none.
+struct TTaroltHely {
+    static constexpr std::int32_t Nincs = INT32_MAX;
+    std::int32_t x = Nincs, y = Nincs;
+};
+
 // The roads of the chosen classes and the positions of their nodes.
 struct TOsmUtak {
     std::vector<TOsmUt> utak;
-    // Node identifiers, sorted, with their positions beside them; a node the file lacks has none.
+    // Node identifiers, sorted, with their positions beside them: 16 bytes a node.
     std::vector<std::int64_t> azonok;
-    std::vector<std::optional<THely>> helyek;
+    std::vector<TTaroltHely> helyek;
 
+    // The position of the i-th identifier's node.
+    std::optional<THely> HelyIndex(std::size_t i) const {
+        if (helyek[i].x == TTaroltHely::Nincs) return std::nullopt;
+        return THely{helyek[i].x / 1e7, helyek[i].y / 1e7};
+    }
     std::optional<THely> Hely(std::int64_t azon) const;
 };
 
