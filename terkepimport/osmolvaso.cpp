@@ -168,7 +168,10 @@ std::string UtNevFormaban(std::string_view utf8) {
     for (char& c : nev) {
         if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     }
-    if (nev.size() > NevHossz) nev.resize(NevHossz);
+    // Cut like the shipped network: "Somssich Pál utca" is "Somssich Pál", no space left at the end.
+    const auto eleje = std::min(nev.find_first_not_of(' '), nev.size());
+    nev = nev.substr(eleje, NevHossz);
+    while (!nev.empty() && nev.back() == ' ') nev.pop_back();
     return nev;
 }
 

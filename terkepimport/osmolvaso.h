@@ -57,7 +57,7 @@ TOsmUtak OsmBeolvasas(const std::filesystem::path& fajl, const std::set<std::str
                       const std::optional<TTeglalap>& teglalap, TFolyamat& folyamat);
 
 // The map format's form of a road name: Windows-1250, control characters as spaces, at most
-// 13 characters.
+// 13 characters, no spaces at either end.
 std::string UtNevFormaban(std::string_view utf8);
 
 }  // namespace terkepimport

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "terkepimport/tests/tesztsegito.h"
 #include "testsupport/ideiglenesmappa.h"
@@ -135,6 +136,42 @@ TEST_P(VarosImport, ACancelAtAnyPointLeavesTheFolderAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OsmEsPbf, VarosImport, testing::Values("osm", "pbf"));
+
+// The extract the shipped Kaposvár network was made from gives every point and every edge of it,
+// with the same coordinates and names; the shipped one keeps only the largest connected part.
+TEST(KaposvarImport, HoldsTheShippedNetwork) {
+    teszt::IdeiglenesMappa ideiglenes;
+    TImportBeallitas b;
+    b.forras = teszt::Adat("kaposvar.osm.bz2");
+    b.mappa = ideiglenes / "kaposvar";
+    b.utak = terkepimport::AlapUtOsztalyok();
+    b.utak.insert({"service", "pedestrian", "track"});
+    teszt::TFolyamatFigyelo folyamat;
+    const auto eredmeny = TerkepImport(b, folyamat);
+    EXPECT_EQ(eredmeny.pontok, 5789);
+    EXPECT_EQ(eredmeny.elek, 11453);
+    const auto elek = [](const teszt::TBetoltott& h) {
+        std::multiset<std::string> e;
+        for (const auto& sor : h.elek) {
+            // "P00001 -> P00002 name" with the identifiers replaced by coordinates.
+            const auto hely = [&](const std::string& azon) {
+                const auto [x, y] = h.pontok.at(azon);
+                return std::to_string(x) + "," + std::to_string(y);
+            };
+            e.insert(hely(sor.substr(0, 6)) + " -> " + hely(sor.substr(10, 6)) + sor.substr(16));
+        }
+        return e;
+    };
+    const auto szallitott = teszt::Betoltes(KP_MINTA_HALOZAT);
+    const auto importalt = teszt::Betoltes(b.mappa);
+    ASSERT_EQ(szallitott.elek.size(), 10262u);
+    const auto sajat = elek(importalt);
+    std::vector<std::string> hianyzik;
+    for (const auto& el : elek(szallitott)) {
+        if (sajat.count(el) == 0) hianyzik.push_back(el);
+    }
+    EXPECT_EQ(hianyzik, std::vector<std::string>{});
+}
 
 TEST(TerkepImportProgram, WritesWhatTheLibraryWrites) {
     teszt::IdeiglenesMappa ideiglenes;
