@@ -8,13 +8,14 @@
 #include "terkepimport/folyamat.h"
 #include "terkepimport/osmolvaso.h"
 #include "terkepimport/teglalap.h"
+#include "viruraro_core/thalozat.h"
 
 namespace terkepimport {
 
-// How much the map format holds.
+// How much the map format holds: the viewers' tables.
 struct TKapacitas {
-    int pontok = 10000;
-    int elek = 60000;
+    int pontok = viruraro::THalozat::MaxPont;
+    int elek = viruraro::THalozat::MaxEl;
 };
 
 struct TTervPont {
