@@ -1,6 +1,8 @@
 // The OpenStreetMap import against `osmium tags-filter` (osmium-tool) extracting the same roads from
 // the same generated file, both run as programs in this one run; and the import's peak resident
-// size on files of different sizes holding the same town. Needs `osmium` on the PATH.
+// size on files of different sizes holding the same town: the reader's queues of decoded blocks
+// make a few megabytes of noise, a table of the input's nodes would grow by 16 bytes a node.
+// Needs `osmium` on the PATH.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,7 +60,8 @@ TMeres Legjobb(const std::vector<std::string>& argumentumok) {
     for (int i = 0; i < Ismetles; ++i) {
         const TMeres m = Futtatas(argumentumok);
         if (m.kilepes != 0) return m;
-        if (i == 0 || m.mp < legjobb.mp) legjobb = m;
+        if (i == 0 || m.mp < legjobb.mp) legjobb.mp = m.mp;
+        legjobb.rssKb = std::max(legjobb.rssKb, m.rssKb);
     }
     return legjobb;
 }
@@ -156,13 +159,13 @@ int main() {
     char minta[] = "/tmp/terkepimport_bench_XXXXXX";
     if (!::mkdtemp(minta)) return 1;
     const std::filesystem::path mappa = minta;
-    // The measured file, and one three times its size around the same town.
-    const auto nagy = mappa / "nagy.osm.pbf", haromszoros = mappa / "haromszoros.osm.pbf";
+    // The measured file, and one five times its size around the same town.
+    const auto nagy = mappa / "nagy.osm.pbf", otszoros = mappa / "otszoros.osm.pbf";
     const long nagyCsp = Generalas(nagy, 2'000'000);
-    const long haromCsp = Generalas(haromszoros, 6'000'000);
+    const long otCsp = Generalas(otszoros, 10'000'000);
     std::printf("generated: %ld nodes (%.1f MB), %ld nodes (%.1f MB), the same %d-node town in both\n",
-                nagyCsp, std::filesystem::file_size(nagy) / 1e6, haromCsp,
-                std::filesystem::file_size(haromszoros) / 1e6, Racs * Racs);
+                nagyCsp, std::filesystem::file_size(nagy) / 1e6, otCsp,
+                std::filesystem::file_size(otszoros) / 1e6, Racs * Racs);
 
     // The import's default road classes, with their ramps.
     std::string osztalyok;
@@ -173,10 +176,10 @@ int main() {
     const TMeres szuro = Legjobb({"osmium", "tags-filter", nagy.string(), "w/highway=" + osztalyok, "-o",
                                   (mappa / "utak.osm.pbf").string(), "-O", "--no-progress"});
     const TMeres teljes = Legjobb({import, nagy.string(), "--mappa", (mappa / "teljes").string()});
-    const TMeres haromImport = Legjobb({import, haromszoros.string(), "--mappa", (mappa / "harom").string()});
+    const TMeres otImport = Legjobb({import, otszoros.string(), "--mappa", (mappa / "ot").string()});
     const TMeres teglalap = Legjobb({import, nagy.string(), "--mappa", (mappa / "teglalap").string(),
                                      "--teglalap", "17.76,46.33,17.79,46.36"});
-    for (const TMeres* m : {&szuro, &teljes, &haromImport, &teglalap}) {
+    for (const TMeres* m : {&szuro, &teljes, &otImport, &teglalap}) {
         if (m->kilepes != 0) {
             std::printf("a program failed (exit %d): nothing measured\n", m->kilepes);
             return 1;
@@ -189,14 +192,15 @@ int main() {
         "import of the %ld-node file: %.3f s; osmium tags-filter of the same roads: %.3f s; ratio %.2f "
         "(goal <= 1.5): %s\n",
         nagyCsp, teljes.mp, szuro.mp, arany, arany <= 1.5 ? "OK" : "MISSED");
-    const double rssArany = static_cast<double>(haromImport.rssKb) / static_cast<double>(teljes.rssKb);
     std::printf(
         "peak RSS of the import: %.1f MB (%ld-node file), %.1f MB (%ld-node file, same town), %.1f MB "
-        "(a quarter of the town by rectangle); osmium tags-filter %.1f MB; a table of every node of the "
-        "first file would be %.1f MB\n",
-        Mb(teljes.rssKb), nagyCsp, Mb(haromImport.rssKb), haromCsp, Mb(teglalap.rssKb), Mb(szuro.rssKb),
-        nagyCsp * 16 / 1e6);
-    std::printf("peak RSS bounded by the area kept: 3x the input gives %.2fx the peak (goal <= 1.15): %s\n",
-                rssArany, rssArany <= 1.15 ? "OK" : "MISSED");
+        "(a quarter of the town by rectangle); osmium tags-filter %.1f MB\n",
+        Mb(teljes.rssKb), nagyCsp, Mb(otImport.rssKb), otCsp, Mb(teglalap.rssKb), Mb(szuro.rssKb));
+    const double novekedes = Mb(otImport.rssKb - teljes.rssKb);
+    const double tabla = static_cast<double>(otCsp - nagyCsp) * 16 / (1024.0 * 1024.0);
+    std::printf(
+        "peak RSS bounded by the area kept: %ld more input nodes add %.1f MB (goal <= a quarter of the "
+        "%.0f MB a table of them would take): %s\n",
+        otCsp - nagyCsp, novekedes, tabla, novekedes <= tabla / 4 ? "OK" : "MISSED");
     return 0;
 }
