@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -69,6 +71,8 @@ private:
     bool tippreVar_ = false;
     bool utesAblakNyitva_ = false;
     TLeptetes leptetes_ = TLeptetes::Semmi;
+    // The pro seats that play at the "Mester" level in this game.
+    std::array<bool, 5> mester_{};
 
     void SzerverLeosztasIndul();
     void SzerverUtesKeres();
@@ -93,6 +97,10 @@ private:
     // The pro computer answers at once for the awaited seat s.
     void GepValaszol(int szek, TVarakozas mire);
     void TippetRogzit(int szek, int tipp);
+    // The bid and the card of the computer seat szek at its level.
+    int GepiTipp(int szek, int tiltott);
+    int GepiLap(int szek);
+    std::uint64_t MesterMag();
     // LAPDOB, the movement to the trick, the trick and the hand.
     void LapotJatszik(int szek, int hely);
 

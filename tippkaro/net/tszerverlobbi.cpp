@@ -96,6 +96,7 @@ void TSzerverLobbi::SorFrissit(int szek) {
     sor.Kesz = jatekos.Kesz;
     sor.Kirughato = jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt && !belepo;
     sor.Sajat = jatekos.Tipus == SzekTipus::Helyi;
+    sor.Mester = jatekos.Tipus == SzekTipus::GepiProfi && beallitasok_.MesterSzekek[szek - 1];
     nezet_->SorMutat(szek, sor);
 }
 
@@ -141,9 +142,10 @@ bool TSzerverLobbi::ChatUzenEnter(std::string_view szoveg) {
     return ChatEnter(szoveg, uzenetek_, [this](std::string_view s) { ChatKuld(s); });
 }
 
-void TSzerverLobbi::SzekTipusTarol(int szek, int tipus) {
+void TSzerverLobbi::SzekTipusTarol(int szek, int tipus, bool mester) {
     beallitasok_.SzekTipusok[szek - 1] = tipus;
-    kornyezet_.SzekTipusTarol(szek, tipus);
+    beallitasok_.MesterSzekek[szek - 1] = mester;
+    kornyezet_.SzekTipusTarol(szek, tipus, mester);
 }
 
 void TSzerverLobbi::Kirug(int szek) {
@@ -153,9 +155,18 @@ void TSzerverLobbi::Kirug(int szek) {
     jatekos.Kesz = false;
 }
 
-void TSzerverLobbi::SzekModChange(int szek, int tipus) {
+void TSzerverLobbi::SzekModChange(int szek, int tipus, bool mester) {
     TJatekos& jatekos = allapot_.Jatekosok[szek];
-    if (tipus < SzekTipus::Helyi || tipus > SzekTipus::Ures || tipus == jatekos.Tipus) return;
+    if (tipus < SzekTipus::Helyi || tipus > SzekTipus::Ures) return;
+    mester = mester && tipus == SzekTipus::GepiProfi;
+    if (tipus == jatekos.Tipus) {
+        // Profi and Mester are the same seat to every peer: only the host's setting changes.
+        if (tipus == SzekTipus::GepiProfi && mester != beallitasok_.MesterSzekek[szek - 1]) {
+            SzekTipusTarol(szek, tipus, mester);
+            SorFrissit(szek);
+        }
+        return;
+    }
     if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) {
         if (!Kerdez("Szék módosítása", "Csatlakozott hálózati játékos ül ezen a széken. Kirúgod?")) {
             SorFrissit(szek);
@@ -181,10 +192,10 @@ void TSzerverLobbi::SzekModChange(int szek, int tipus) {
         }
     }
     allapot_.Jatekosok.TipusBeallit(szek, tipus, beallitasok_.Nev);
+    SzekTipusTarol(szek, tipus, mester);
     SorFrissit(szek);
     allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos.Nev, tipus));
     allapot_.SzerverUzenetKuld(KeszUzenet(szek, jatekos.Kesz));
-    SzekTipusTarol(szek, tipus);
     InditGombVizsgal();
 }
 

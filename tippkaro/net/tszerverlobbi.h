@@ -40,7 +40,8 @@ public:
     void LobbiMegnyit();
 
     // The lobby window.
-    void SzekModChange(int szek, int tipus);
+    // mester: a pro seat is to play at the "Mester" level; it travels as a pro seat.
+    void SzekModChange(int szek, int tipus, bool mester = false);
     void JatekosKirugClick(int szek);
     void SzabalyokGombClick();
     void InditGombClick();
@@ -61,7 +62,7 @@ private:
     void InditGombVizsgal();
     void LobbiChatFogad(std::string_view sor);
     void LobbiBezart();
-    void SzekTipusTarol(int szek, int tipus);
+    void SzekTipusTarol(int szek, int tipus, bool mester = false);
     // The host closes a logged-in or logging-in seat's connection itself.
     void Kirug(int szek);
     bool Kerdez(const std::string& cim, const std::string& szoveg);

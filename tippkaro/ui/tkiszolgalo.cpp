@@ -72,7 +72,7 @@ public:
     void BeallitasokNevhez() override {}
     void SzabalyokAblak() override {}
     // The seat layout comes from the file; hosting without windows never changes it.
-    void SzekTipusTarol(int, int) override {}
+    void SzekTipusTarol(int, int, bool) override {}
     void BelepesElutasitva(std::string_view nev, std::string_view kulcsszo) override {
         // Before a login there is no name yet: only the connection was turned away.
         k_.Sor(nev.empty()
