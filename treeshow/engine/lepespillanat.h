@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,26 @@
 
 namespace treeshow {
 
+// A key list that the snapshots of one operation share while it stays the same.
+using TKozosLista = std::shared_ptr<const std::vector<std::string>>;
+
+// The list `lista` as a shared one: `elozo` itself when it holds the same keys.
+inline TKozosLista KozosLista(const std::vector<std::string>& lista, const TKozosLista& elozo) {
+    if (elozo && *elozo == lista) return elozo;
+    return std::make_shared<const std::vector<std::string>>(lista);
+}
+
+inline bool Egyforma(const TKozosLista& a, const TKozosLista& b) {
+    return a == b || (a && b && *a == *b);
+}
+
 // Everything the demonstrator shows after one step and everything the next step depends on.
 struct TLepesPillanat {
     TFaPillanat Fa;
     TPanelAllapot Panelek;
-    std::vector<std::string> MuveletSor;
+    TKozosLista MuveletSor = std::make_shared<const std::vector<std::string>>();
     int SorTag = 0;
-    std::vector<std::string> Adatok;
+    TKozosLista Adatok = std::make_shared<const std::vector<std::string>>();
     std::uint8_t FoSor = 0;
     std::uint8_t JavitSor = 0;
     std::uint8_t ForgatSor = 0;
@@ -29,7 +43,7 @@ struct TLepesPillanat {
 
     // Same document state: the queue and the keys (what an undone operation changes).
     bool UgyanazADokumentum(const TLepesPillanat& masik) const {
-        return MuveletSor == masik.MuveletSor && SorTag == masik.SorTag && Adatok == masik.Adatok;
+        return Egyforma(MuveletSor, masik.MuveletSor) && SorTag == masik.SorTag && Egyforma(Adatok, masik.Adatok);
     }
     // Same screen and state, wherever the picture sits in the record.
     bool UgyanazAzAllapot(const TLepesPillanat& masik) const {
@@ -37,6 +51,16 @@ struct TLepesPillanat {
                FoSor == masik.FoSor && JavitSor == masik.JavitSor && ForgatSor == masik.ForgatSor &&
                FeketeMagassagBe == masik.FeketeMagassagBe &&
                FeketeMagassagEngedelyezett == masik.FeketeMagassagEngedelyezett;
+    }
+
+    // Memory this snapshot holds beside the lists it shares.
+    std::size_t SajatBajt() const {
+        return sizeof(TLepesPillanat) - sizeof(TFaPillanat) + Fa.Bajt() + Panelek.SzovegBajt();
+    }
+    static std::size_t ListaBajt(const TKozosLista& lista) {
+        std::size_t bajt = sizeof(std::vector<std::string>) + lista->capacity() * sizeof(std::string);
+        for (const std::string& s : *lista) bajt += SzovegBajt(s);
+        return bajt;
     }
 };
 

@@ -4,21 +4,38 @@
 
 namespace treeshow {
 
+std::size_t TLepesTortenet::Szamol(const TLepesPillanat& t, const TLepesPillanat* elozo) {
+    std::size_t bajt = t.SajatBajt();
+    if (elozo == nullptr || elozo->MuveletSor != t.MuveletSor) bajt += TLepesPillanat::ListaBajt(t.MuveletSor);
+    if (elozo == nullptr || elozo->Adatok != t.Adatok) bajt += TLepesPillanat::ListaBajt(t.Adatok);
+    return bajt;
+}
+
 void TLepesTortenet::Torol() {
     Pillanatok.clear();
     Hely = 0;
+    Osszes = 0;
+}
+
+void TLepesTortenet::UtolsotEldob() {
+    Osszes -= Pillanatok.back().bajt;
+    Pillanatok.pop_back();
 }
 
 void TLepesTortenet::UtanaEldob() {
-    if (VanKovetkezo())
-        Pillanatok.erase(Pillanatok.begin() + static_cast<std::ptrdiff_t>(Hely + 1), Pillanatok.end());
+    while (VanKovetkezo()) UtolsotEldob();
+}
+
+void TLepesTortenet::Vegere(TLepesPillanat uj) {
+    const std::size_t bajt = Szamol(uj, Ures() ? nullptr : &Pillanatok.back().pillanat);
+    Pillanatok.push_back({std::move(uj), bajt});
+    Osszes += bajt;
+    Hely = Pillanatok.size() - 1;
 }
 
 void TLepesTortenet::Hozzaad(TLepesPillanat uj) {
     UtanaEldob();
-    Pillanatok.push_back(std::move(uj));
-    if (Pillanatok.size() > MaxPillanat) Pillanatok.pop_front();
-    Hely = Pillanatok.size() - 1;
+    Vegere(std::move(uj));
 }
 
 void TLepesTortenet::Csere(TLepesPillanat uj) {
@@ -27,7 +44,20 @@ void TLepesTortenet::Csere(TLepesPillanat uj) {
         return;
     }
     UtanaEldob();
-    Pillanatok[Hely] = std::move(uj);
+    UtolsotEldob();
+    Vegere(std::move(uj));
+}
+
+void TLepesTortenet::ElsotEldob() {
+    if (Hely == 0) return;
+    Osszes -= Pillanatok.front().bajt;
+    Pillanatok.pop_front();
+    --Hely;
+    // The new oldest snapshot now holds the lists it shared with the dropped one.
+    Tetel& elso = Pillanatok.front();
+    const std::size_t bajt = Szamol(elso.pillanat, nullptr);
+    Osszes = Osszes - elso.bajt + bajt;
+    elso.bajt = bajt;
 }
 
 void TLepesTortenet::Ugrik(std::size_t i) {
@@ -37,7 +67,7 @@ void TLepesTortenet::Ugrik(std::size_t i) {
 std::size_t TLepesTortenet::MuveletElotti() const {
     if (Ures()) return 0;
     for (std::size_t i = Hely; i-- > 0;) {
-        if (Pillanatok[i].MuveletHatar && !Pillanatok[i].UgyanazADokumentum(Aktualis())) return i;
+        if ((*this)[i].MuveletHatar && !(*this)[i].UgyanazADokumentum(Aktualis())) return i;
     }
     return 0;
 }
@@ -45,7 +75,7 @@ std::size_t TLepesTortenet::MuveletElotti() const {
 std::size_t TLepesTortenet::MuveletUtani() const {
     if (Ures()) return 0;
     for (std::size_t i = Hely + 1; i < Pillanatok.size(); ++i) {
-        if (Pillanatok[i].MuveletHatar && !Pillanatok[i].UgyanazADokumentum(Aktualis())) return i;
+        if ((*this)[i].MuveletHatar && !(*this)[i].UgyanazADokumentum(Aktualis())) return i;
     }
     return Pillanatok.size() - 1;
 }

@@ -9,6 +9,7 @@
 #include "treeshow/engine/allapotsor.h"
 #include "treeshow/engine/kodnezet.h"
 #include "treeshow/engine/parancsallapot.h"
+#include "treeshow/engine/szovegbajt.h"
 #include "treeshow/engine/watchtabla.h"
 
 namespace treeshow {
@@ -30,6 +31,17 @@ struct TPanelAllapot {
     Parancsok Engedelyezett = Ures;
     Parancsok Jelolt = Ures;
     std::array<std::optional<std::string>, 5> Panelek;
+
+    // Memory the texts hold outside the object.
+    std::size_t SzovegBajt() const {
+        std::size_t bajt = 0;
+        for (const auto& sor : Watch)
+            for (const auto& cella : sor)
+                if (cella) bajt += treeshow::SzovegBajt(*cella);
+        for (const auto& szoveg : Panelek)
+            if (szoveg) bajt += treeshow::SzovegBajt(*szoveg);
+        return bajt;
+    }
 
     static bool Hely(TParancs p) { return static_cast<std::size_t>(p) < ParancsHely; }
     void Allit(Parancsok& tabla, TParancs p, bool be) {

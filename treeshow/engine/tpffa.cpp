@@ -14,13 +14,47 @@ TPFFa::~TPFFa() {
 }
 
 TElem* TPFFa::UjElem(std::uint8_t kulcs) {
-    Elemek.push_back(std::make_unique<TElem>(kulcs));
-    Elemek.back()->Sorszam = static_cast<int>(Elemek.size()) - 1;
-    return Elemek.back().get();
+    if (Szabad.empty()) SzabadokGyujt();
+    if (Szabad.empty()) {
+        Elemek.push_back(std::make_unique<TElem>(kulcs));
+        Elemek.back()->Sorszam = static_cast<int>(Elemek.size()) - 1;
+        return Elemek.back().get();
+    }
+    TElem* n = Szabad.back();
+    Szabad.pop_back();
+    const int sorszam = n->Sorszam;
+    *n = TElem(kulcs);
+    n->Sorszam = sorszam;
+    return n;
 }
 
-// Only erases: the nodes themselves are released with Elemek, which also keeps a spliced-out node
-// alive for as long as Y may point to it.
+std::vector<const TElem*> TPFFa::Elok() const {
+    std::vector<const TElem*> elok;
+    std::vector<char> latott(Elemek.size(), 0);
+    const auto felvesz = [&](const TElem* n) {
+        if (n == nullptr || latott[static_cast<std::size_t>(n->Sorszam)]) return;
+        latott[static_cast<std::size_t>(n->Sorszam)] = 1;
+        elok.push_back(n);
+    };
+    for (const TElem* n : {NilT, Gyoker, ForgX, ForgY, W, X, Y, Z}) felvesz(n);
+    for (std::size_t i = 0; i < elok.size(); ++i) {
+        felvesz(elok[i]->Szulo);
+        felvesz(elok[i]->Bal);
+        felvesz(elok[i]->Jobb);
+    }
+    return elok;
+}
+
+void TPFFa::SzabadokGyujt() {
+    std::vector<char> el(Elemek.size(), 0);
+    for (const TElem* n : Elok()) el[static_cast<std::size_t>(n->Sorszam)] = 1;
+    Szabad.clear();
+    for (const auto& e : Elemek)
+        if (!el[static_cast<std::size_t>(e->Sorszam)]) Szabad.push_back(e.get());
+}
+
+// Only erases: the nodes themselves stay in Elemek, so a spliced-out node lives on for as long as a
+// working variable may show it.
 void TPFFa::Felszabadit(TElem* n) {
     if (!Valodi(n)) return;
     Felszabadit(n->Bal);

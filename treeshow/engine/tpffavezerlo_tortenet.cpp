@@ -17,9 +17,11 @@ TLepesPillanat TPFFaVezerlo::Pillanat(bool hatar) const {
             p.Panelek.Allit(p.Panelek.Engedelyezett, lepes, true);
         p.Panelek.Allit(p.Panelek.Engedelyezett, TParancs::Leallitas, false);
     }
-    p.MuveletSor = MuveletSor;
+    // Lists left as they were are shared with the snapshot before.
+    const TLepesPillanat* elozo = Lepesek.Ures() ? nullptr : &Lepesek.Aktualis();
+    p.MuveletSor = KozosLista(MuveletSor, elozo ? elozo->MuveletSor : nullptr);
     p.SorTag = SorTag;
-    p.Adatok = Adatok;
+    p.Adatok = KozosLista(Adatok, elozo ? elozo->Adatok : nullptr);
     p.FoSor = FoSorSzamlalo;
     p.JavitSor = JavitSorSzamlalo;
     p.ForgatSor = ForgatSorSzamlalo;
@@ -40,7 +42,15 @@ void TPFFaVezerlo::Rogzit(bool hatar) {
     } else {
         Lepesek.Hozzaad(std::move(p));
     }
+    KeretbenTart();
     TortenetGombok();
+}
+
+void TPFFaVezerlo::KeretbenTart() {
+    while (Lepesek.VanElozo() && Lepesek.Bajt() + Rajz.Bajt() > TortenetKeret) {
+        Lepesek.ElsotEldob();
+        Rajz.Elenged(Lepesek[0].RajzHossz);
+    }
 }
 
 void TPFFaVezerlo::PillanatFrissit() {
@@ -74,9 +84,9 @@ void TPFFaVezerlo::PillanatraLep(std::size_t index) {
     else
         Rajz.Visszajatszik(p.RajzHossz);
     Fa->Visszaallit(p.Fa);
-    MuveletSor = p.MuveletSor;
+    MuveletSor = *p.MuveletSor;
     SorTag = p.SorTag;
-    Adatok = p.Adatok;
+    Adatok = *p.Adatok;
     FoSorSzamlalo = p.FoSor;
     JavitSorSzamlalo = p.JavitSor;
     ForgatSorSzamlalo = p.ForgatSor;

@@ -1,14 +1,47 @@
 #include "treeshow/engine/qt/tqtvaszon.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace treeshow {
 
 namespace {
 constexpr int PontPerMeter96Dpi = 3780;
 
-// QImage shares its pixels until one copy is painted on: a copy costs memory only then.
+// The picture is mostly background: it is kept as runs of equal pixels, a small part of the bitmap.
 struct TQtKep final : VaszonKep {
-    explicit TQtKep(QImage k) : kep(std::move(k)) {}
-    QImage kep;
+    explicit TQtKep(const QImage& kep) : meret(kep.size()), pontPerMeter(kep.dotsPerMeterX()) {
+        for (int y = 0; y < kep.height(); ++y) {
+            const auto* sor = reinterpret_cast<const QRgb*>(kep.constScanLine(y));
+            for (int x = 0; x < kep.width(); ++x) {
+                if (!futamok.empty() && futamok.back().szin == sor[x])
+                    ++futamok.back().hossz;
+                else
+                    futamok.push_back({sor[x], 1});
+            }
+        }
+        futamok.shrink_to_fit();
+    }
+
+    QImage Kep() const {
+        QImage kep(meret, QImage::Format_RGB32);
+        kep.setDotsPerMeterX(pontPerMeter);
+        kep.setDotsPerMeterY(pontPerMeter);
+        auto* pont = reinterpret_cast<QRgb*>(kep.bits());
+        for (const Futam& f : futamok) pont = std::fill_n(pont, f.hossz, f.szin);
+        return kep;
+    }
+
+    std::size_t bajt() const override { return sizeof(TQtKep) + futamok.capacity() * sizeof(Futam); }
+
+    struct Futam {
+        QRgb szin;
+        std::uint32_t hossz;
+    };
+    QSize meret;
+    int pontPerMeter;
+    std::vector<Futam> futamok;
 };
 }  // namespace
 
@@ -39,9 +72,9 @@ std::shared_ptr<const VaszonKep> TQtVaszon::kepMentes() {
 
 void TQtVaszon::kepVisszatolt(const VaszonKep& mentes) {
     const auto* qt = dynamic_cast<const TQtKep*>(&mentes);
-    if (qt == nullptr || qt->kep.size() != Kep.size()) return;
+    if (qt == nullptr || qt->meret != Kep.size()) return;
     Painter.reset();
-    Kep = qt->kep;
+    Kep = qt->Kep();
 }
 
 }  // namespace treeshow

@@ -1,0 +1,142 @@
+// A lesson left running: one document, 100 000 insertions and deletions of up to 30 keys in
+// batches, each batch drawn at once ("Azonnali kirajzolás") on the window's chain of surfaces. The
+// cost of an operation must not grow with the operations before it, and the memory of the whole
+// process must stay bounded.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/treeshow/ureskapcsolatok.h"
+#include "treeshow/engine/qt/tqtvaszon.h"
+#include "treeshow/engine/rajznaplo.h"
+
+namespace {
+
+using namespace treeshow;
+
+constexpr int Muveletek = 100000;
+constexpr int Ablak = 1000;
+constexpr double IdoCel = 1.2;
+constexpr double MemoriaCelMB = 100.0;
+
+struct Koteg {
+    int muveletek;
+    double cpu;   // seconds of this thread
+    double fali;  // wall seconds
+};
+
+struct Eredmeny {
+    bool lefutott = false;
+    std::vector<Koteg> kotegek;
+    std::size_t lepesek = 0;
+};
+Eredmeny eredmeny;
+
+double SzalIdo() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double FaliIdo() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Random batches: insert keys missing from the tree up to 30, or delete keys it holds.
+void Lecke(benchmark::State& state) {
+    for (auto _ : state) {
+        TQtVaszon kep;
+        TRajzNaplo naplo(kep);
+        bench::UresKornyezet kornyezet(naplo);
+        TPFFaVezerlo& vezerlo = kornyezet.vezerlo;
+        vezerlo.UjDokumentum({});
+
+        std::mt19937 gen(25);
+        std::vector<int> faban;
+        std::vector<int> kint(100);
+        for (int i = 0; i < 100; ++i) kint[static_cast<std::size_t>(i)] = i;
+        int kesz = 0;
+        while (kesz < Muveletek) {
+            const bool beszur =
+                faban.empty() || (faban.size() < 30 && std::uniform_int_distribution<int>(0, 1)(gen) == 0);
+            std::vector<int>& honnan = beszur ? kint : faban;
+            std::vector<int>& hova = beszur ? faban : kint;
+            const int hely = beszur ? 30 - static_cast<int>(faban.size()) : static_cast<int>(faban.size());
+            const int db = std::min(std::uniform_int_distribution<int>(1, hely)(gen), Muveletek - kesz);
+            std::shuffle(honnan.begin(), honnan.end(), gen);
+            std::vector<std::string> kulcsok;
+            for (int i = 0; i < db; ++i) {
+                kulcsok.push_back(std::to_string(honnan.back()));
+                hova.push_back(honnan.back());
+                honnan.pop_back();
+            }
+            const double cpu = SzalIdo();
+            const double fali = FaliIdo();
+            beszur ? vezerlo.Beszuras(kulcsok) : vezerlo.Torles(kulcsok);
+            vezerlo.GyorsRajzClick();
+            benchmark::DoNotOptimize(kep.kep().constBits());
+            eredmeny.kotegek.push_back({db, SzalIdo() - cpu, FaliIdo() - fali});
+            kesz += db;
+        }
+        eredmeny.lepesek = vezerlo.Tortenet().Meret();
+    }
+    eredmeny.lefutott = true;
+}
+BENCHMARK(Lecke)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Seconds per operation over the batches that together make the first (or last) `db` operations.
+Koteg Atlag(const std::vector<Koteg>& kotegek, bool elejen, int db) {
+    Koteg osszeg{0, 0.0, 0.0};
+    const auto hozzaad = [&](const Koteg& k) {
+        osszeg.muveletek += k.muveletek;
+        osszeg.cpu += k.cpu;
+        osszeg.fali += k.fali;
+    };
+    if (elejen) {
+        for (auto it = kotegek.begin(); it != kotegek.end() && osszeg.muveletek < db; ++it) hozzaad(*it);
+    } else {
+        for (auto it = kotegek.rbegin(); it != kotegek.rend() && osszeg.muveletek < db; ++it) hozzaad(*it);
+    }
+    const double n = std::max(osszeg.muveletek, 1);
+    return {osszeg.muveletek, osszeg.cpu / n, osszeg.fali / n};
+}
+
+void Jelentes() {
+    const Koteg elso = Atlag(eredmeny.kotegek, true, Ablak);
+    const Koteg utolso = Atlag(eredmeny.kotegek, false, Ablak);
+    const double arany = utolso.cpu / elso.cpu;
+    std::printf("\n%d operations, %zu steps kept for stepping back\n", Muveletek, eredmeny.lepesek);
+    std::printf("first %d operations: %.3f ms CPU, %.3f ms wall per operation\n", Ablak, elso.cpu * 1e3,
+                elso.fali * 1e3);
+    std::printf("last %d operations:  %.3f ms CPU, %.3f ms wall per operation\n", Ablak, utolso.cpu * 1e3,
+                utolso.fali * 1e3);
+    std::printf("%-44s %6.2fx CPU, %6.2fx wall (goal: at most %.1fx) %s\n", "last 1000 / first 1000 operations",
+                arany, utolso.fali / elso.fali, IdoCel, arany <= IdoCel ? "held" : "MISSED");
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const double csucsMB = static_cast<double>(r.ru_maxrss) / 1024.0;
+    std::printf("%-44s %6.1f MB (goal: at most %.0f MB) %s\n", "peak resident memory of the process", csucsMB,
+                MemoriaCelMB, csucsMB <= MemoriaCelMB ? "held" : "MISSED");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (eredmeny.lefutott) Jelentes();
+    return 0;
+}
