@@ -36,6 +36,8 @@ struct Eredmeny {
     bool lefutott = false;
     std::vector<Koteg> kotegek;
     std::size_t lepesek = 0;
+    std::size_t hatarok = 0;
+    std::size_t tortenetBajt = 0;
 };
 Eredmeny eredmeny;
 
@@ -87,7 +89,10 @@ void Lecke(benchmark::State& state) {
             eredmeny.kotegek.push_back({db, SzalIdo() - cpu, FaliIdo() - fali});
             kesz += db;
         }
-        eredmeny.lepesek = vezerlo.Tortenet().Meret();
+        const TLepesTortenet& tortenet = vezerlo.Tortenet();
+        eredmeny.lepesek = tortenet.Meret();
+        for (std::size_t i = 0; i < tortenet.Meret(); ++i) eredmeny.hatarok += tortenet[i].MuveletHatar;
+        eredmeny.tortenetBajt = vezerlo.TortenetBajt();
     }
     eredmeny.lefutott = true;
 }
@@ -114,7 +119,8 @@ void Jelentes() {
     const Koteg elso = Atlag(eredmeny.kotegek, true, Ablak);
     const Koteg utolso = Atlag(eredmeny.kotegek, false, Ablak);
     const double arany = utolso.cpu / elso.cpu;
-    std::printf("\n%d operations, %zu steps kept for stepping back\n", Muveletek, eredmeny.lepesek);
+    std::printf("\n%d operations; stepping back reaches %zu steps (%zu operation ends) in %.1f MB\n", Muveletek,
+                eredmeny.lepesek, eredmeny.hatarok, static_cast<double>(eredmeny.tortenetBajt) / (1 << 20));
     std::printf("first %d operations: %.3f ms CPU, %.3f ms wall per operation\n", Ablak, elso.cpu * 1e3,
                 elso.fali * 1e3);
     std::printf("last %d operations:  %.3f ms CPU, %.3f ms wall per operation\n", Ablak, utolso.cpu * 1e3,

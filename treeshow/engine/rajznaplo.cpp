@@ -209,12 +209,9 @@ struct TRajzNaplo::TMentes final : VaszonKep {
     std::optional<TSzin> hatter;
     std::vector<TMuvelet> muveletek;
     std::size_t tisztitott = 0;
+    std::size_t meret = 0;
 
-    std::size_t bajt() const override {
-        std::size_t b = sizeof(TMentes) + cel->bajt() + muveletek.capacity() * sizeof(TMuvelet);
-        for (const TMuvelet& m : muveletek) b += SzovegBajt(m.szoveg);
-        return b;
-    }
+    std::size_t bajt() const override { return meret; }
 };
 
 std::shared_ptr<const VaszonKep> TRajzNaplo::kepMentes() {
@@ -230,6 +227,8 @@ std::shared_ptr<const VaszonKep> TRajzNaplo::kepMentes() {
     m->hatter = HatterSzin;
     m->muveletek = Muveletek;
     m->tisztitott = Tisztitott;
+    m->meret = sizeof(TMentes) + m->cel->bajt() + m->muveletek.capacity() * sizeof(TMuvelet);
+    for (const TMuvelet& muvelet : m->muveletek) m->meret += SzovegBajt(muvelet.szoveg);
     return m;
 }
 

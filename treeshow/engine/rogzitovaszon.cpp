@@ -11,7 +11,10 @@ void TRogzitoVaszon::Rogzit(Hivas hivas) {
     if (hivas.fajta == Fajta::Kitolt && EgeszFelulet(hivas.a, hivas.b, hivas.c, hivas.d)) {
         Kitoltesek.push_back({Hossz(), Most, nullptr});
     } else if (Hossz() - utolso >= KepKoz && MutatottHely == Hossz()) {
-        if (auto kep = Cel.kepMentes()) Kitoltesek.push_back({Hossz(), Most, std::move(kep)});
+        if (auto kep = Cel.kepMentes()) {
+            KepBajtok += kep->bajt();
+            Kitoltesek.push_back({Hossz(), Most, std::move(kep)});
+        }
     }
     Vegrehajt(hivas);
     SzovegBajtok += SzovegBajt(hivas.szoveg);
@@ -101,7 +104,8 @@ void TRogzitoVaszon::Csonkol(std::size_t hossz) {
     if (hossz >= Hossz()) return;
     hossz = std::max(hossz, Kezdet);
     Kivesz(hossz - Kezdet, Hivasok.size());
-    std::erase_if(Kitoltesek, [&](const Kitoltes& k) { return k.hely >= hossz; });
+    KitoltesEldob(std::find_if(Kitoltesek.cbegin(), Kitoltesek.cend(), [&](const Kitoltes& k) { return k.hely >= hossz; }),
+                  Kitoltesek.cend());
     MutatottHely = std::min(MutatottHely, hossz);
 }
 
@@ -114,7 +118,13 @@ void TRogzitoVaszon::EldobElotte(std::vector<Kitoltes>::const_iterator k) {
     const std::size_t hely = k->hely;
     Kivesz(0, hely - Kezdet);
     Kezdet = hely;
-    Kitoltesek.erase(Kitoltesek.cbegin(), k);
+    KitoltesEldob(Kitoltesek.cbegin(), k);
+}
+
+void TRogzitoVaszon::KitoltesEldob(std::vector<Kitoltes>::const_iterator tol, std::vector<Kitoltes>::const_iterator ig) {
+    for (auto k = tol; k != ig; ++k)
+        if (k->kep) KepBajtok -= k->kep->bajt();
+    Kitoltesek.erase(tol, ig);
 }
 
 void TRogzitoVaszon::Tomorit() {
@@ -127,10 +137,7 @@ void TRogzitoVaszon::Elenged(std::size_t hossz) {
 }
 
 std::size_t TRogzitoVaszon::Bajt() const {
-    std::size_t bajt = Hivasok.size() * sizeof(Hivas) + SzovegBajtok + Kitoltesek.capacity() * sizeof(Kitoltes);
-    for (const Kitoltes& k : Kitoltesek)
-        if (k.kep) bajt += k.kep->bajt();
-    return bajt;
+    return Hivasok.size() * sizeof(Hivas) + SzovegBajtok + Kitoltesek.capacity() * sizeof(Kitoltes) + KepBajtok;
 }
 
 void TRogzitoVaszon::tollSzin(TSzin szin) {

@@ -86,9 +86,12 @@ private:
     Vaszon& Cel;
     std::deque<Hivas> Hivasok;
     std::size_t SzovegBajtok = 0;  // what the texts of Hivasok hold outside them
+    std::size_t KepBajtok = 0;     // what the copies of the picture in Kitoltesek hold
     std::size_t Kezdet = 0;
     std::vector<Kitoltes> Kitoltesek;
     Eszkozok Most;
+    // Keeps KepBajtok with Kitoltesek.
+    void KitoltesEldob(std::vector<Kitoltes>::const_iterator tol, std::vector<Kitoltes>::const_iterator ig);
     std::size_t MutatottHely = 0;
 };
 

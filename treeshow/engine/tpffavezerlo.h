@@ -60,8 +60,9 @@ struct TVezerloKapcsolatok {
 
 class TPFFaVezerlo {
 public:
-    // Memory for stepping back: some thousand steps, the last few hundred operations.
-    static constexpr std::size_t AlapKeret = std::size_t{24} << 20;
+    // Memory for stepping back: on a tree of up to 30 keys some 18 000 steps, the last 600 or so
+    // operations (the help page on stepping back says so).
+    static constexpr std::size_t AlapKeret = std::size_t{32} << 20;
 
     explicit TPFFaVezerlo(TVezerloKapcsolatok kapcsolatok, std::size_t tortenetKeret = AlapKeret);
     ~TPFFaVezerlo();
@@ -97,6 +98,8 @@ public:
     void Gyorsabb();
     void Lassabb();
     const TLepesTortenet& Tortenet() const { return Lepesek; }
+    // Memory the snapshots and the drawing record behind them hold (at most TortenetKeret).
+    std::size_t TortenetBajt() const { return Lepesek.Bajt() + Rajz.Bajt(); }
 
     // Document commands.
     void AlapBeallit();

@@ -12,9 +12,10 @@ constexpr int PontPerMeter96Dpi = 3780;
 // The picture is mostly background: it is kept as runs of equal pixels, a small part of the bitmap.
 struct TQtKep final : VaszonKep {
     explicit TQtKep(const QImage& kep) : meret(kep.size()), pontPerMeter(kep.dotsPerMeterX()) {
+        const int szelesseg = kep.width();
         for (int y = 0; y < kep.height(); ++y) {
             const auto* sor = reinterpret_cast<const QRgb*>(kep.constScanLine(y));
-            for (int x = 0; x < kep.width(); ++x) {
+            for (int x = 0; x < szelesseg; ++x) {
                 if (!futamok.empty() && futamok.back().szin == sor[x])
                     ++futamok.back().hossz;
                 else
