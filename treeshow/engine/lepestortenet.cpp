@@ -15,6 +15,7 @@ void TLepesTortenet::Torol() {
     Pillanatok.clear();
     Hely = 0;
     Osszes = 0;
+    Eldobott = 0;
 }
 
 void TLepesTortenet::UtolsotEldob() {
@@ -53,6 +54,7 @@ void TLepesTortenet::ElsotEldob() {
     Osszes -= Pillanatok.front().bajt;
     Pillanatok.pop_front();
     --Hely;
+    ++Eldobott;
     // The new oldest snapshot now holds the lists it shared with the dropped one.
     Tetel& elso = Pillanatok.front();
     const std::size_t bajt = Szamol(elso.pillanat, nullptr);

@@ -19,6 +19,9 @@ public:
     bool VanKovetkezo() const { return !Ures() && Hely + 1 < Pillanatok.size(); }
     const TLepesPillanat& Aktualis() const { return Pillanatok[Hely].pillanat; }
     const TLepesPillanat& operator[](std::size_t i) const { return Pillanatok[i].pillanat; }
+    // How many of the oldest snapshots went since the history started: snapshot i is step
+    // Elhagyott() + i of the run.
+    std::size_t Elhagyott() const { return Eldobott; }
     // Memory the snapshots hold, each shared list counted once.
     std::size_t Bajt() const { return Osszes; }
 
@@ -55,6 +58,7 @@ private:
     std::deque<Tetel> Pillanatok;
     std::size_t Hely = 0;
     std::size_t Osszes = 0;
+    std::size_t Eldobott = 0;
 };
 
 }  // namespace treeshow
