@@ -2,12 +2,12 @@
 // 30 keys deleted. It should stay well under one frame (16 ms).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/treeshow/qtfutas.h"
 #include "bench/treeshow/ureskapcsolatok.h"
 #include "treeshow/engine/qt/tqtvaszon.h"
 
@@ -43,11 +43,5 @@ BENCHMARK(HarmincBeHarmincKi)->Arg(0)->Arg(1)->ArgName("feketeMagassag")->Unit(b
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return treeshow::bench::Futtatas(argc, argv);
 }

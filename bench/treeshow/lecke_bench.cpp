@@ -5,17 +5,17 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/treeshow/qtfutas.h"
 #include "bench/treeshow/ureskapcsolatok.h"
 #include "treeshow/engine/qt/tqtvaszon.h"
 #include "treeshow/engine/rajznaplo.h"
+#include "treeshow/engine/tests/leckekotegek.h"
 
 namespace {
 
@@ -62,25 +62,11 @@ void Lecke(benchmark::State& state) {
         TPFFaVezerlo& vezerlo = kornyezet.vezerlo;
         vezerlo.UjDokumentum({});
 
-        std::mt19937 gen(25);
-        std::vector<int> faban;
-        std::vector<int> kint(100);
-        for (int i = 0; i < 100; ++i) kint[static_cast<std::size_t>(i)] = i;
+        teszt::LeckeKotegek lecke(25);
         int kesz = 0;
         while (kesz < Muveletek) {
-            const bool beszur =
-                faban.empty() || (faban.size() < 30 && std::uniform_int_distribution<int>(0, 1)(gen) == 0);
-            std::vector<int>& honnan = beszur ? kint : faban;
-            std::vector<int>& hova = beszur ? faban : kint;
-            const int hely = beszur ? 30 - static_cast<int>(faban.size()) : static_cast<int>(faban.size());
-            const int db = std::min(std::uniform_int_distribution<int>(1, hely)(gen), Muveletek - kesz);
-            std::shuffle(honnan.begin(), honnan.end(), gen);
-            std::vector<std::string> kulcsok;
-            for (int i = 0; i < db; ++i) {
-                kulcsok.push_back(std::to_string(honnan.back()));
-                hova.push_back(honnan.back());
-                honnan.pop_back();
-            }
+            const auto [beszur, kulcsok] = lecke.Kovetkezo(std::min(30, Muveletek - kesz));
+            const int db = static_cast<int>(kulcsok.size());
             const double cpu = SzalIdo();
             const double fali = FaliIdo();
             beszur ? vezerlo.Beszuras(kulcsok) : vezerlo.Torles(kulcsok);
@@ -119,14 +105,16 @@ void Jelentes() {
     const Koteg elso = Atlag(eredmeny.kotegek, true, Ablak);
     const Koteg utolso = Atlag(eredmeny.kotegek, false, Ablak);
     const double arany = utolso.cpu / elso.cpu;
-    std::printf("\n%d operations; stepping back reaches %zu steps (%zu operation ends) in %.1f MB\n", Muveletek,
-                eredmeny.lepesek, eredmeny.hatarok, static_cast<double>(eredmeny.tortenetBajt) / (1 << 20));
+    std::printf("\n%d operations; stepping back reaches %zu steps (%zu operation ends) in %.1f MB\n",
+                Muveletek, eredmeny.lepesek, eredmeny.hatarok,
+                static_cast<double>(eredmeny.tortenetBajt) / (1 << 20));
     std::printf("first %d operations: %.3f ms CPU, %.3f ms wall per operation\n", Ablak, elso.cpu * 1e3,
                 elso.fali * 1e3);
     std::printf("last %d operations:  %.3f ms CPU, %.3f ms wall per operation\n", Ablak, utolso.cpu * 1e3,
                 utolso.fali * 1e3);
-    std::printf("%-44s %6.2fx CPU, %6.2fx wall (goal: at most %.1fx) %s\n", "last 1000 / first 1000 operations",
-                arany, utolso.fali / elso.fali, IdoCel, arany <= IdoCel ? "held" : "MISSED");
+    std::printf("%-44s %6.2fx CPU, %6.2fx wall (goal: at most %.1fx) %s\n",
+                "last 1000 / first 1000 operations", arany, utolso.fali / elso.fali, IdoCel,
+                arany <= IdoCel ? "held" : "MISSED");
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     const double csucsMB = static_cast<double>(r.ru_maxrss) / 1024.0;
@@ -137,12 +125,7 @@ void Jelentes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (eredmeny.lefutott) Jelentes();
-    return 0;
+    return treeshow::bench::Futtatas(argc, argv, [] {
+        if (eredmeny.lefutott) Jelentes();
+    });
 }

@@ -43,7 +43,8 @@ struct TLepesPillanat {
 
     // Same document state: the queue and the keys (what an undone operation changes).
     bool UgyanazADokumentum(const TLepesPillanat& masik) const {
-        return Egyforma(MuveletSor, masik.MuveletSor) && SorTag == masik.SorTag && Egyforma(Adatok, masik.Adatok);
+        return Egyforma(MuveletSor, masik.MuveletSor) && SorTag == masik.SorTag &&
+               Egyforma(Adatok, masik.Adatok);
     }
     // Same screen and state, wherever the picture sits in the record.
     bool UgyanazAzAllapot(const TLepesPillanat& masik) const {

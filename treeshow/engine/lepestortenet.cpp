@@ -6,7 +6,8 @@ namespace treeshow {
 
 std::size_t TLepesTortenet::Szamol(const TLepesPillanat& t, const TLepesPillanat* elozo) {
     std::size_t bajt = t.SajatBajt();
-    if (elozo == nullptr || elozo->MuveletSor != t.MuveletSor) bajt += TLepesPillanat::ListaBajt(t.MuveletSor);
+    if (elozo == nullptr || elozo->MuveletSor != t.MuveletSor)
+        bajt += TLepesPillanat::ListaBajt(t.MuveletSor);
     if (elozo == nullptr || elozo->Adatok != t.Adatok) bajt += TLepesPillanat::ListaBajt(t.Adatok);
     return bajt;
 }

@@ -104,14 +104,16 @@ void TRogzitoVaszon::Csonkol(std::size_t hossz) {
     if (hossz >= Hossz()) return;
     hossz = std::max(hossz, Kezdet);
     Kivesz(hossz - Kezdet, Hivasok.size());
-    KitoltesEldob(std::find_if(Kitoltesek.cbegin(), Kitoltesek.cend(), [&](const Kitoltes& k) { return k.hely >= hossz; }),
+    KitoltesEldob(std::find_if(Kitoltesek.cbegin(), Kitoltesek.cend(),
+                               [&](const Kitoltes& k) { return k.hely >= hossz; }),
                   Kitoltesek.cend());
     MutatottHely = std::min(MutatottHely, hossz);
 }
 
 void TRogzitoVaszon::Kivesz(std::size_t tol, std::size_t ig) {
     for (std::size_t i = tol; i < ig; ++i) SzovegBajtok -= SzovegBajt(Hivasok[i].szoveg);
-    Hivasok.erase(Hivasok.begin() + static_cast<std::ptrdiff_t>(tol), Hivasok.begin() + static_cast<std::ptrdiff_t>(ig));
+    Hivasok.erase(Hivasok.begin() + static_cast<std::ptrdiff_t>(tol),
+                  Hivasok.begin() + static_cast<std::ptrdiff_t>(ig));
 }
 
 void TRogzitoVaszon::EldobElotte(std::vector<Kitoltes>::const_iterator k) {
@@ -121,7 +123,8 @@ void TRogzitoVaszon::EldobElotte(std::vector<Kitoltes>::const_iterator k) {
     KitoltesEldob(Kitoltesek.cbegin(), k);
 }
 
-void TRogzitoVaszon::KitoltesEldob(std::vector<Kitoltes>::const_iterator tol, std::vector<Kitoltes>::const_iterator ig) {
+void TRogzitoVaszon::KitoltesEldob(std::vector<Kitoltes>::const_iterator tol,
+                                   std::vector<Kitoltes>::const_iterator ig) {
     for (auto k = tol; k != ig; ++k)
         if (k->kep) KepBajtok -= k->kep->bajt();
     Kitoltesek.erase(tol, ig);
@@ -137,7 +140,8 @@ void TRogzitoVaszon::Elenged(std::size_t hossz) {
 }
 
 std::size_t TRogzitoVaszon::Bajt() const {
-    return Hivasok.size() * sizeof(Hivas) + SzovegBajtok + Kitoltesek.capacity() * sizeof(Kitoltes) + KepBajtok;
+    return Hivasok.size() * sizeof(Hivas) + SzovegBajtok + Kitoltesek.capacity() * sizeof(Kitoltes) +
+           KepBajtok;
 }
 
 void TRogzitoVaszon::tollSzin(TSzin szin) {

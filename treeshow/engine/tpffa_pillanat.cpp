@@ -6,8 +6,11 @@ namespace treeshow {
 TFaPillanat TPFFa::Pillanat() const {
     const std::vector<const TElem*> elok = Elok();
     std::vector<int> hely(Elemek.size(), -1);
-    for (std::size_t i = 0; i < elok.size(); ++i) hely[static_cast<std::size_t>(elok[i]->Sorszam)] = static_cast<int>(i);
-    const auto hol = [&](const TElem* n) { return n == nullptr ? -1 : hely[static_cast<std::size_t>(n->Sorszam)]; };
+    for (std::size_t i = 0; i < elok.size(); ++i)
+        hely[static_cast<std::size_t>(elok[i]->Sorszam)] = static_cast<int>(i);
+    const auto hol = [&](const TElem* n) {
+        return n == nullptr ? -1 : hely[static_cast<std::size_t>(n->Sorszam)];
+    };
     TFaPillanat p;
     p.Elemek.reserve(elok.size());
     for (const TElem* e : elok) {

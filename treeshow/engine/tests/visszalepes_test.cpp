@@ -9,6 +9,7 @@
 
 #include "treeshow/engine/qt/tqtvaszon.h"
 #include "treeshow/engine/rajznaplo.h"
+#include "treeshow/engine/tests/leckekotegek.h"
 #include "treeshow/engine/tests/vezerlokornyezet.h"
 
 namespace treeshow::teszt {
@@ -296,25 +297,12 @@ using NaploKornyezet = VezerloKornyezetVaszonnal<NaploltVaszon>;
 
 // A long lesson: random batches of insertions and deletions of up to 30 keys, every step clicked.
 std::vector<Parancs> Lecke(unsigned mag, int kotegek) {
-    std::mt19937 gen(mag);
-    std::vector<int> fa, kint(100);
-    for (int i = 0; i < 100; ++i) kint[static_cast<std::size_t>(i)] = i;
+    LeckeKotegek lecke(mag);
     std::vector<Parancs> parancsok{[](TPFFaVezerlo& v) { v.UjDokumentum({}); }};
     for (int koteg = 0; koteg < kotegek; ++koteg) {
-        const bool beszur = fa.empty() || (fa.size() < 30 && std::uniform_int_distribution<int>(0, 1)(gen) == 0);
-        std::vector<int>& honnan = beszur ? kint : fa;
-        std::vector<int>& hova = beszur ? fa : kint;
-        const int hely = beszur ? 30 - static_cast<int>(fa.size()) : static_cast<int>(fa.size());
-        const int db = std::uniform_int_distribution<int>(1, std::min(hely, 6))(gen);
-        std::shuffle(honnan.begin(), honnan.end(), gen);
-        std::vector<std::string> kulcsok;
-        for (int i = 0; i < db; ++i) {
-            kulcsok.push_back(std::to_string(honnan.back()));
-            hova.push_back(honnan.back());
-            honnan.pop_back();
-        }
-        parancsok.push_back([=](TPFFaVezerlo& v) { beszur ? v.Beszuras(kulcsok) : v.Torles(kulcsok); });
-        for (int i = 0; i < db * 200; ++i) {
+        const LeckeKotegek::Koteg k = lecke.Kovetkezo(6);
+        parancsok.push_back([k](TPFFaVezerlo& v) { k.beszur ? v.Beszuras(k.kulcsok) : v.Torles(k.kulcsok); });
+        for (std::size_t i = 0; i < k.kulcsok.size() * 200; ++i) {
             parancsok.push_back([](TPFFaVezerlo& v) {
                 if (!v.BeszTorlLista().empty()) v.LeptetClick();
             });
@@ -364,15 +352,19 @@ TEST(HosszuLecke, AMegtartottLepesekEgyFrissFutasLepesei) {
             // Now and then over the whole budget, else some steps and operations.
             const bool mind = t.Elhagyott() > 0 && std::uniform_int_distribution<int>(0, 3)(gen) == 0;
             egeszVissza = egeszVissza || mind;
-            const int vissza = mind ? std::numeric_limits<int>::max() : std::uniform_int_distribution<int>(1, 40)(gen);
+            const int vissza =
+                mind ? std::numeric_limits<int>::max() : std::uniform_int_distribution<int>(1, 40)(gen);
             for (int i = 0; i < vissza && t.VanElozo(); ++i) {
-                std::uniform_int_distribution<int>(0, 7)(gen) == 0 ? k.vezerlo.MuveletVissza() : k.vezerlo.VisszaLepes();
+                std::uniform_int_distribution<int>(0, 7)(gen) == 0 ? k.vezerlo.MuveletVissza()
+                                                                   : k.vezerlo.VisszaLepes();
                 egyezik("back");
                 if (HasFailure()) return;
             }
             while (t.Index() < cel) {
                 const int mod = std::uniform_int_distribution<int>(0, 7)(gen);
-                mod == 0 ? k.vezerlo.MuveletElore() : mod == 1 ? k.vezerlo.VisszaLepes() : k.vezerlo.EloreLepes();
+                mod == 0   ? k.vezerlo.MuveletElore()
+                : mod == 1 ? k.vezerlo.VisszaLepes()
+                           : k.vezerlo.EloreLepes();
                 egyezik("replay");
                 if (HasFailure()) return;
             }
