@@ -82,6 +82,8 @@ private:
     std::vector<Kitoltes>::const_iterator Kiindulas(std::size_t hossz) const;
     // Forgets the calls and starting points before `k`.
     void EldobElotte(std::vector<Kitoltes>::const_iterator k);
+    // Forgets the starting points [tol, ig), KepBajtok with them.
+    void KitoltesEldob(std::vector<Kitoltes>::const_iterator tol, std::vector<Kitoltes>::const_iterator ig);
 
     Vaszon& Cel;
     std::deque<Hivas> Hivasok;
@@ -90,8 +92,6 @@ private:
     std::size_t Kezdet = 0;
     std::vector<Kitoltes> Kitoltesek;
     Eszkozok Most;
-    // Keeps KepBajtok with Kitoltesek.
-    void KitoltesEldob(std::vector<Kitoltes>::const_iterator tol, std::vector<Kitoltes>::const_iterator ig);
     std::size_t MutatottHely = 0;
 };
 
