@@ -1,7 +1,7 @@
 #include "treeshow/engine/qt/tqtvaszon.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace treeshow {
@@ -9,17 +9,26 @@ namespace treeshow {
 namespace {
 constexpr int PontPerMeter96Dpi = 3780;
 
-// The picture is mostly background: it is kept as runs of equal pixels, a small part of the bitmap.
+// The picture is mostly background: it is kept as runs of equal pixels row by row, and a row equal
+// to the one above shares its runs, a small part of the bitmap.
 struct TQtKep final : VaszonKep {
     explicit TQtKep(const QImage& kep) : meret(kep.size()), pontPerMeter(kep.dotsPerMeterX()) {
         const int szelesseg = kep.width();
+        const auto sorBajt = static_cast<std::size_t>(szelesseg) * sizeof(QRgb);
+        sorok.reserve(static_cast<std::size_t>(kep.height()));
         for (int y = 0; y < kep.height(); ++y) {
             const auto* sor = reinterpret_cast<const QRgb*>(kep.constScanLine(y));
-            for (int x = 0; x < szelesseg; ++x) {
-                if (!futamok.empty() && futamok.back().szin == sor[x])
-                    ++futamok.back().hossz;
-                else
-                    futamok.push_back({sor[x], 1});
+            if (y > 0 && std::memcmp(sor, kep.constScanLine(y - 1), sorBajt) == 0) {
+                sorok.push_back(sorok.back());
+                continue;
+            }
+            sorok.push_back(futamok.size());
+            const QRgb* vege = sor + szelesseg;
+            for (const QRgb* p = sor; p != vege;) {
+                const QRgb szin = *p;
+                const QRgb* tovabb = std::find_if(p + 1, vege, [szin](QRgb c) { return c != szin; });
+                futamok.push_back({szin, static_cast<int>(tovabb - p)});
+                p = tovabb;
             }
         }
         futamok.shrink_to_fit();
@@ -29,20 +38,27 @@ struct TQtKep final : VaszonKep {
         QImage kep(meret, QImage::Format_RGB32);
         kep.setDotsPerMeterX(pontPerMeter);
         kep.setDotsPerMeterY(pontPerMeter);
-        auto* pont = reinterpret_cast<QRgb*>(kep.bits());
-        for (const Futam& f : futamok) pont = std::fill_n(pont, f.hossz, f.szin);
+        for (int y = 0; y < kep.height(); ++y) {
+            auto* pont = reinterpret_cast<QRgb*>(kep.scanLine(y));
+            const QRgb* vege = pont + kep.width();
+            for (std::size_t i = sorok[static_cast<std::size_t>(y)]; pont != vege; ++i)
+                pont = std::fill_n(pont, futamok[i].hossz, futamok[i].szin);
+        }
         return kep;
     }
 
-    std::size_t bajt() const override { return sizeof(TQtKep) + futamok.capacity() * sizeof(Futam); }
+    std::size_t bajt() const override {
+        return sizeof(TQtKep) + futamok.capacity() * sizeof(Futam) + sorok.capacity() * sizeof(std::size_t);
+    }
 
     struct Futam {
         QRgb szin;
-        std::uint32_t hossz;
+        int hossz;
     };
     QSize meret;
     int pontPerMeter;
     std::vector<Futam> futamok;
+    std::vector<std::size_t> sorok;  // where each row's runs begin
 };
 }  // namespace
 
