@@ -28,12 +28,13 @@ TElem* TPFFa::UjElem(std::uint8_t kulcs) {
     return n;
 }
 
-std::vector<const TElem*> TPFFa::Elok() const {
+std::vector<const TElem*> TPFFa::Elok(std::vector<int>& hely) const {
     std::vector<const TElem*> elok;
-    std::vector<char> latott(Elemek.size(), 0);
+    elok.reserve(Elemek.size());
+    hely.assign(Elemek.size(), -1);
     const auto felvesz = [&](const TElem* n) {
-        if (n == nullptr || latott[static_cast<std::size_t>(n->Sorszam)]) return;
-        latott[static_cast<std::size_t>(n->Sorszam)] = 1;
+        if (n == nullptr || hely[static_cast<std::size_t>(n->Sorszam)] >= 0) return;
+        hely[static_cast<std::size_t>(n->Sorszam)] = static_cast<int>(elok.size());
         elok.push_back(n);
     };
     for (const TElem* n : {NilT, Gyoker, ForgX, ForgY, W, X, Y, Z}) felvesz(n);
@@ -46,11 +47,11 @@ std::vector<const TElem*> TPFFa::Elok() const {
 }
 
 void TPFFa::SzabadokGyujt() {
-    std::vector<char> el(Elemek.size(), 0);
-    for (const TElem* n : Elok()) el[static_cast<std::size_t>(n->Sorszam)] = 1;
+    std::vector<int> hely;
+    Elok(hely);
     Szabad.clear();
     for (const auto& e : Elemek)
-        if (!el[static_cast<std::size_t>(e->Sorszam)]) Szabad.push_back(e.get());
+        if (hely[static_cast<std::size_t>(e->Sorszam)] < 0) Szabad.push_back(e.get());
 }
 
 // Only erases: the nodes themselves stay in Elemek, so a spliced-out node lives on for as long as a

@@ -91,8 +91,9 @@ public:
 private:
     TElem* UjElem(std::uint8_t kulcs);
     // What can still be seen or reached: the sentinel, the tree and the working variables, with every
-    // node their links lead to (a watch row shows the keys of a node's links), in that order.
-    std::vector<const TElem*> Elok() const;
+    // node their links lead to (a watch row shows the keys of a node's links), in that order. `hely`
+    // gets each node's place in that order by its Sorszam (-1 for the others).
+    std::vector<const TElem*> Elok(std::vector<int>& hely) const;
     // Every node no longer reachable becomes storage for the next new node.
     void SzabadokGyujt();
     void Felszabadit(TElem* n);

@@ -4,10 +4,8 @@
 namespace treeshow {
 
 TFaPillanat TPFFa::Pillanat() const {
-    const std::vector<const TElem*> elok = Elok();
-    std::vector<int> hely(Elemek.size(), -1);
-    for (std::size_t i = 0; i < elok.size(); ++i)
-        hely[static_cast<std::size_t>(elok[i]->Sorszam)] = static_cast<int>(i);
+    std::vector<int> hely;
+    const std::vector<const TElem*> elok = Elok(hely);
     const auto hol = [&](const TElem* n) {
         return n == nullptr ? -1 : hely[static_cast<std::size_t>(n->Sorszam)];
     };
