@@ -39,22 +39,16 @@ struct Eredmeny {
     std::size_t hatarok = 0;
     std::size_t tortenetBajt = 0;
 };
-Eredmeny eredmeny;
 
-double SzalIdo() {
+// Seconds on `ora`: CLOCK_THREAD_CPUTIME_ID for this thread's CPU time, CLOCK_MONOTONIC for wall time.
+double Ido(clockid_t ora) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double FaliIdo() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
+    clock_gettime(ora, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // Random batches: insert keys missing from the tree up to 30, or delete keys it holds.
-void Lecke(benchmark::State& state) {
+void Lecke(benchmark::State& state, Eredmeny& eredmeny) {
     for (auto _ : state) {
         TQtVaszon kep;
         TRajzNaplo naplo(kep);
@@ -67,12 +61,12 @@ void Lecke(benchmark::State& state) {
         while (kesz < Muveletek) {
             const auto [beszur, kulcsok] = lecke.Kovetkezo(std::min(30, Muveletek - kesz));
             const int db = static_cast<int>(kulcsok.size());
-            const double cpu = SzalIdo();
-            const double fali = FaliIdo();
+            const double cpu = Ido(CLOCK_THREAD_CPUTIME_ID);
+            const double fali = Ido(CLOCK_MONOTONIC);
             beszur ? vezerlo.Beszuras(kulcsok) : vezerlo.Torles(kulcsok);
             vezerlo.GyorsRajzClick();
             benchmark::DoNotOptimize(kep.kep().constBits());
-            eredmeny.kotegek.push_back({db, SzalIdo() - cpu, FaliIdo() - fali});
+            eredmeny.kotegek.push_back({db, Ido(CLOCK_THREAD_CPUTIME_ID) - cpu, Ido(CLOCK_MONOTONIC) - fali});
             kesz += db;
         }
         const TLepesTortenet& tortenet = vezerlo.Tortenet();
@@ -82,7 +76,6 @@ void Lecke(benchmark::State& state) {
     }
     eredmeny.lefutott = true;
 }
-BENCHMARK(Lecke)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Seconds per operation over the batches that together make the first (or last) `db` operations.
 Koteg Atlag(const std::vector<Koteg>& kotegek, bool elejen, int db) {
@@ -101,7 +94,7 @@ Koteg Atlag(const std::vector<Koteg>& kotegek, bool elejen, int db) {
     return {osszeg.muveletek, osszeg.cpu / n, osszeg.fali / n};
 }
 
-void Jelentes() {
+void Jelentes(const Eredmeny& eredmeny) {
     const Koteg elso = Atlag(eredmeny.kotegek, true, Ablak);
     const Koteg utolso = Atlag(eredmeny.kotegek, false, Ablak);
     const double arany = utolso.cpu / elso.cpu;
@@ -125,7 +118,11 @@ void Jelentes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return treeshow::bench::Futtatas(argc, argv, [] {
-        if (eredmeny.lefutott) Jelentes();
+    Eredmeny eredmeny;
+    benchmark::RegisterBenchmark("Lecke", [&eredmeny](benchmark::State& state) { Lecke(state, eredmeny); })
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    return treeshow::bench::Futtatas(argc, argv, [&eredmeny] {
+        if (eredmeny.lefutott) Jelentes(eredmeny);
     });
 }
