@@ -7,22 +7,13 @@
 #include <vector>
 
 #include "treeshow/engine/fapillanat.h"
+#include "treeshow/engine/kozos.h"
 #include "treeshow/engine/paneltukor.h"
 
 namespace treeshow {
 
 // A key list that the snapshots of one operation share while it stays the same.
-using TKozosLista = std::shared_ptr<const std::vector<std::string>>;
-
-// The list `lista` as a shared one: `elozo` itself when it holds the same keys.
-inline TKozosLista KozosLista(const std::vector<std::string>& lista, const TKozosLista& elozo) {
-    if (elozo && *elozo == lista) return elozo;
-    return std::make_shared<const std::vector<std::string>>(lista);
-}
-
-inline bool Egyforma(const TKozosLista& a, const TKozosLista& b) {
-    return a == b || (a && b && *a == *b);
-}
+using TKozosLista = TKozos<std::vector<std::string>>;
 
 // Everything the demonstrator shows after one step and everything the next step depends on.
 struct TLepesPillanat {
@@ -54,13 +45,17 @@ struct TLepesPillanat {
                FeketeMagassagEngedelyezett == masik.FeketeMagassagEngedelyezett;
     }
 
-    // Memory this snapshot holds beside the lists it shares.
-    std::size_t SajatBajt() const {
-        return sizeof(TLepesPillanat) - sizeof(TFaPillanat) + Fa.Bajt() + Panelek.SzovegBajt();
-    }
-    static std::size_t ListaBajt(const TKozosLista& lista) {
-        std::size_t bajt = sizeof(std::vector<std::string>) + lista->capacity() * sizeof(std::string);
-        for (const std::string& s : *lista) bajt += SzovegBajt(s);
+    // Memory this snapshot adds to a history whose last snapshot is `elozo` (or none): its own, and
+    // the lists and texts it does not share with that one.
+    std::size_t Bajt(const TLepesPillanat* elozo) const {
+        std::size_t bajt = sizeof(TLepesPillanat) - sizeof(TFaPillanat) + Fa.Bajt() +
+                           Panelek.SzovegBajt(elozo ? &elozo->Panelek : nullptr);
+        for (const auto lista : {&TLepesPillanat::MuveletSor, &TLepesPillanat::Adatok}) {
+            const TKozosLista& sajat = this->*lista;
+            if (elozo != nullptr && elozo->*lista == sajat) continue;
+            bajt += sizeof(std::vector<std::string>) + sajat->capacity() * sizeof(std::string);
+            for (const std::string& s : *sajat) bajt += SzovegBajt(s);
+        }
         return bajt;
     }
 };

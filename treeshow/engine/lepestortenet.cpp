@@ -4,14 +4,6 @@
 
 namespace treeshow {
 
-std::size_t TLepesTortenet::Szamol(const TLepesPillanat& t, const TLepesPillanat* elozo) {
-    std::size_t bajt = t.SajatBajt();
-    if (elozo == nullptr || elozo->MuveletSor != t.MuveletSor)
-        bajt += TLepesPillanat::ListaBajt(t.MuveletSor);
-    if (elozo == nullptr || elozo->Adatok != t.Adatok) bajt += TLepesPillanat::ListaBajt(t.Adatok);
-    return bajt;
-}
-
 void TLepesTortenet::Torol() {
     Pillanatok.clear();
     Hely = 0;
@@ -29,7 +21,7 @@ void TLepesTortenet::UtanaEldob() {
 }
 
 void TLepesTortenet::Vegere(TLepesPillanat uj) {
-    const std::size_t bajt = Szamol(uj, Ures() ? nullptr : &Pillanatok.back().pillanat);
+    const std::size_t bajt = uj.Bajt(Ures() ? nullptr : &Pillanatok.back().pillanat);
     Pillanatok.push_back({std::move(uj), bajt});
     Osszes += bajt;
     Hely = Pillanatok.size() - 1;
@@ -56,9 +48,9 @@ void TLepesTortenet::ElsotEldob() {
     Pillanatok.pop_front();
     --Hely;
     ++Eldobott;
-    // The new oldest snapshot now holds the lists it shared with the dropped one.
+    // The new oldest snapshot now holds what it shared with the dropped one.
     Tetel& elso = Pillanatok.front();
-    const std::size_t bajt = Szamol(elso.pillanat, nullptr);
+    const std::size_t bajt = elso.pillanat.Bajt(nullptr);
     Osszes = Osszes - elso.bajt + bajt;
     elso.bajt = bajt;
 }

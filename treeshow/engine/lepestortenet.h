@@ -22,7 +22,7 @@ public:
     // How many of the oldest snapshots went since the history started: snapshot i is step
     // Elhagyott() + i of the run.
     std::size_t Elhagyott() const { return Eldobott; }
-    // Memory the snapshots hold, each shared list counted once.
+    // Memory the snapshots hold, each shared list and text counted once.
     std::size_t Bajt() const { return Osszes; }
 
     void Torol();
@@ -44,14 +44,12 @@ public:
     std::size_t MuveletUtani() const;
 
 private:
-    // A snapshot and the memory counted for it: its own, and the lists it does not share with the
-    // one before it.
+    // A snapshot and the memory counted for it: its own, and what it does not share with the one
+    // before it.
     struct Tetel {
         TLepesPillanat pillanat;
         std::size_t bajt = 0;
     };
-    // Counts `t` after the snapshot before it (or none).
-    static std::size_t Szamol(const TLepesPillanat& t, const TLepesPillanat* elozo);
     void Vegere(TLepesPillanat uj);
     void UtolsotEldob();
 

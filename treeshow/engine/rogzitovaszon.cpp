@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "treeshow/engine/szovegbajt.h"
+#include "treeshow/engine/kozos.h"
 
 namespace treeshow {
 

@@ -60,7 +60,7 @@ struct TVezerloKapcsolatok {
 
 class TPFFaVezerlo {
 public:
-    // Memory for stepping back: on a tree of up to 30 keys some 18 000 steps, the last 600 or so
+    // Memory for stepping back: on a tree of up to 30 keys some 25 000 steps, the last 900 or so
     // operations (the help page on stepping back says so).
     static constexpr std::size_t AlapKeret = std::size_t{32} << 20;
 

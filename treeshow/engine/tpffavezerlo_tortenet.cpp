@@ -10,7 +10,7 @@ TLepesPillanat TPFFaVezerlo::Pillanat(bool hatar) const {
     p.Fa = Fa->Pillanat();
     p.Panelek = Tukor.Allapot();
     // The modified mark belongs to the document, not to a step: a step back never clears it.
-    p.Panelek.Panelek[4].reset();
+    p.Panelek.Panelek[4] = nullptr;
     // A continuous run is stopped when its snapshot is shown again: keep the stopped buttons.
     if (Fut) {
         for (TParancs lepes : {TParancs::Leptetes, TParancs::Inditas, TParancs::GyorsRajz})
@@ -19,9 +19,9 @@ TLepesPillanat TPFFaVezerlo::Pillanat(bool hatar) const {
     }
     // Lists left as they were are shared with the snapshot before.
     const TLepesPillanat* elozo = Lepesek.Ures() ? nullptr : &Lepesek.Aktualis();
-    p.MuveletSor = KozosLista(MuveletSor, elozo ? elozo->MuveletSor : nullptr);
+    p.MuveletSor = Kozos(MuveletSor, elozo ? elozo->MuveletSor : nullptr);
     p.SorTag = SorTag;
-    p.Adatok = KozosLista(Adatok, elozo ? elozo->Adatok : nullptr);
+    p.Adatok = Kozos(Adatok, elozo ? elozo->Adatok : nullptr);
     p.FoSor = FoSorSzamlalo;
     p.JavitSor = JavitSorSzamlalo;
     p.ForgatSor = ForgatSorSzamlalo;

@@ -220,14 +220,14 @@ TEST(Pillanat, AToroltCsucsokNemNovelikAPillanatot) {
     };
     kor();
     const TFaPillanat elso = k.Fa().Pillanat();
-    const std::size_t elsoLepes = k.vezerlo.Tortenet().Aktualis().SajatBajt();
+    const std::size_t elsoLepes = k.vezerlo.Tortenet().Aktualis().Bajt(nullptr);
     EXPECT_LE(elso.Elemek.size(), kulcsok.size() + 1 + 6);
     for (int i = 0; i < 50; ++i) kor();
     const TFaPillanat utolso = k.Fa().Pillanat();
     EXPECT_EQ(utolso.Elemek.size(), elso.Elemek.size());
     EXPECT_EQ(utolso.Bajt(), elso.Bajt());
     EXPECT_TRUE(utolso == elso);
-    EXPECT_EQ(k.vezerlo.Tortenet().Aktualis().SajatBajt(), elsoLepes);
+    EXPECT_EQ(k.vezerlo.Tortenet().Aktualis().Bajt(nullptr), elsoLepes);
 }
 
 }  // namespace
