@@ -58,8 +58,7 @@ struct TPanelAllapot {
             return std::equal(x.begin(), x.end(), y.begin(),
                               [](const Szoveg& p, const Szoveg& q) { return Egyforma(p, q); });
         };
-        const auto watch = [&](const auto& x, const auto& y) { return szovegek(x, y); };
-        return std::equal(a.Watch.begin(), a.Watch.end(), b.Watch.begin(), watch) &&
+        return std::equal(a.Watch.begin(), a.Watch.end(), b.Watch.begin(), szovegek) &&
                a.Lista.data() == b.Lista.data() && a.Lista.size() == b.Lista.size() &&
                a.Kijelolt == b.Kijelolt && a.Engedelyezett == b.Engedelyezett && a.Jelolt == b.Jelolt &&
                szovegek(a.Panelek, b.Panelek);
