@@ -16,9 +16,9 @@ namespace tippkaro {
 
 // The game as a client follows it: the host's game messages drive the same card table, bid dialog
 // and results window as on the host, and the own player's bid and card go back to the host. Dealer,
-// turn, cards per deal and scores are derived here from the rules. Before a game only its start is
-// taken; in a running game a message that does not fit its state leaves it unplayable, so the game
-// ends and the connection with it, naming what was wrong.
+// turn, cards per deal and scores are derived here from the rules. Before a game only its start (or
+// the state of a game to come back into) is taken; in a running game a message that does not fit its
+// state leaves it unplayable, so the game ends and the connection with it, naming what was wrong.
 class TKliensJatek {
 public:
     // What the game changes outside the table: the main window's menus and buttons, the lobby.
@@ -79,6 +79,8 @@ private:
     // Each returns what was wrong with the message, empty when it fitted.
     std::string Kezel(const TUzenet& uzenet);
     void KliensJatekIndul();
+    // JATEKALLAPOT: coming back into a running game at a deal's start, with its counters and scores.
+    void KliensVisszater(const TUzenet& uzenet);
     std::string KliensLeosztas(const TUzenet& uzenet);
     std::string KliensHanyatUtsz();
     std::string KliensVallalt(const TUzenet& uzenet);

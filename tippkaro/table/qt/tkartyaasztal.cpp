@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "tippkaro/table/qt/kartyakep.h"
+#include "tippkaro/net/tchatkorlat.h"
 #include "tippkaro/table/utesablakhely.h"
 
 namespace tippkaro {
@@ -65,6 +66,7 @@ TKartyaAsztal::TKartyaAsztal(QWidget* szulo) : QWidget(szulo), asztal_(idozito_,
 
     chatUzen_ = new QLineEdit(this);
     chatUzen_->setObjectName(QStringLiteral("ChatUzen"));
+    chatUzen_->setMaxLength(ChatSorMaxHossz);
     chatUzen_->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(sargaZolden));
     chatUzen_->setToolTip(QStringLiteral("Gépeld be az üzeneted majd nyomd meg az ENTER billentyűt!"));
     chatUzen_->setEnabled(false);
