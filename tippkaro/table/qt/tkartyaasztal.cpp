@@ -431,7 +431,7 @@ void TKartyaAsztal::UtolsoUtesRajzol(QPainter& festo) const {
     const TAsztalModell& m = asztal_.Modell();
     const QRect panel = Teglalap(elrendezes::UtolsoUtesPanel);
     festo.setPen(QPen(Qt::yellow, 2));
-    festo.setBrush(QColor(0, 60, 0, 235));
+    festo.setBrush(QColor(0, 60, 0));
     festo.drawRoundedRect(QRectF(panel).adjusted(1, 1, -1, -1), 10, 10);
     QFont betu = font();
     betu.setPixelSize(12);

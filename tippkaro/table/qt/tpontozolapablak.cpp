@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +37,7 @@ TPontozolapAblak::TPontozolapAblak() : QWidget(nullptr, Qt::Window) {
     tabla_->verticalHeader()->hide();
     tabla_->setSelectionMode(QAbstractItemView::NoSelection);
     tabla_->setAlternatingRowColors(true);
+    tabla_->setFocusPolicy(Qt::NoFocus);
     mentes_ = new QPushButton(QStringLiteral("Mentés CSV fájlba..."));
     auto* bezar = new QPushButton(QStringLiteral("Bezárás"));
     auto* gombok = new QHBoxLayout;
@@ -64,7 +67,14 @@ void TPontozolapAblak::Mutat(const TPontozolap& lap, const QWidget* fole) {
     lap_ = lap;
     Kitolt();
     if (!isVisible()) {
-        resize(sizeHint().expandedTo(QSize(480, 300)));
+        // Wide enough for every column, as far as the screen allows.
+        const int tablaSzel = tabla_->horizontalHeader()->length() + 2 * tabla_->frameWidth() +
+                              tabla_->verticalScrollBar()->sizeHint().width();
+        const int margok = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+        QSize meret = sizeHint().expandedTo(QSize(qMax(480, tablaSzel + margok), 320));
+        if (const QScreen* kepernyo = fole ? fole->screen() : nullptr)
+            meret = meret.boundedTo(kepernyo->availableGeometry().size());
+        resize(meret);
         if (fole) move(fole->window()->frameGeometry().center() - rect().center());
     }
     show();
