@@ -5,9 +5,9 @@
 
 #include "tippkaro/game/jatekszabalyok.h"
 #include "tippkaro/game/jatekszamlalok.h"
+#include "tippkaro/game/szabalyoslap.h"
 #include "tippkaro/game/tlap.h"
 #include "tippkaro/game/tmilapmemoria.h"
-#include "tippkaro/game/szabalyoslap.h"
 #include "tippkaro/game/tpakli.h"
 #include "tippkaro/game/ttalon.h"
 #include "tippkaro/game/tveletlenforras.h"

@@ -24,7 +24,8 @@ constexpr std::array<TSzekHelyek, 5> Helyek{{
 }};
 
 // Trick places facing the players, left to right from seat 5 to seat 1, side by side.
-constexpr std::array<TPont, 5> JatekosElottiHelyek{{{393, 192}, {354, 204}, {315, 212}, {276, 204}, {237, 192}}};
+constexpr std::array<TPont, 5> JatekosElottiHelyek{
+    {{393, 192}, {354, 204}, {315, 212}, {276, 204}, {237, 192}}};
 
 const TSzekHelyek& Szek(int szek) {
     return Helyek[(szek >= 1 && szek <= 5) ? szek - 1 : 0];

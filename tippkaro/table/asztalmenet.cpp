@@ -57,7 +57,8 @@ void LeosztasPontoz(TPeldanyAllapot& p, TAsztalNezet& nezet,
         jatekos.OsszPont += pont;
         if (pontok) pontok(jatekos, pont);
         nezet.PontCella(szek, TPontOszlop::OsszPont, std::to_string(jatekos.OsszPont));
-        sor.Szekek[szek - 1] = TSzekPontja{jatekos.Nev, jatekos.Vallalt, jatekos.Teljesitett, pont, jatekos.OsszPont};
+        sor.Szekek[szek - 1] =
+            TSzekPontja{jatekos.Nev, jatekos.Vallalt, jatekos.Teljesitett, pont, jatekos.OsszPont};
     }
     nezet.PontozolapSor(sor);
 }

@@ -15,7 +15,8 @@ int TAsztalModell::TalonDarab() const {
 
 TPont TAsztalModell::TalonKepHely(int k) const {
     const int szek = (k >= 1 && k <= 5) ? TalonSzekek[k - 1] : 0;
-    return JatekosElott && ErvenyesSzek(szek) ? elrendezes::JatekosElottiTalonHely(szek) : elrendezes::TalonHely(k);
+    return JatekosElott && ErvenyesSzek(szek) ? elrendezes::JatekosElottiTalonHely(szek)
+                                              : elrendezes::TalonHely(k);
 }
 
 namespace {
@@ -42,7 +43,8 @@ std::array<int, 10> TAsztalModell::KepHelyek(int szek) const {
         return RendezesiKulcs(sz.Lap(a).Kod) < RendezesiKulcs(sz.Lap(b).Kod);
     });
     // The cards in order take the occupied places in reading order: the lower row, then the upper.
-    for (std::size_t i = 0; i < lapok.size(); ++i) helyek[static_cast<std::size_t>(lapok[i] - 1)] = foglalt[i];
+    for (std::size_t i = 0; i < lapok.size(); ++i)
+        helyek[static_cast<std::size_t>(lapok[i] - 1)] = foglalt[i];
     return helyek;
 }
 

@@ -212,7 +212,8 @@ std::string TKliensJatek::KliensVallalt(const TUzenet& u) {
     if (*szek != sz.SoronLevo) {
         return Sorszam(*szek) + " játékos vállalt, pedig " + Sorszam(sz.SoronLevo) + " következett";
     }
-    if (!p_.TippMegengedett(*szek, *tipp)) return Sorszam(*szek) + " játékos nem vállalhat " + std::to_string(*tipp) + " ütést";
+    if (!p_.TippMegengedett(*szek, *tipp))
+        return Sorszam(*szek) + " játékos nem vállalhat " + std::to_string(*tipp) + " ütést";
 
     csik_.Leallit();
     csik_.Rejt(sz.SoronLevo);

@@ -67,7 +67,8 @@ TPont UtesAblakHelye(int szelesseg, int magassag, int sajatSzek) {
             const TTeglalap ablak{x, y, szelesseg, magassag};
             long long koltseg = 0;
             for (const TSuly& s : sulyok) koltseg += Atfedes(ablak, s.Hely) * s.Suly;
-            const int tav = std::abs(2 * x + szelesseg - AsztalSzelesseg) + std::abs(2 * y + magassag - AsztalMagassag);
+            const int tav =
+                std::abs(2 * x + szelesseg - AsztalSzelesseg) + std::abs(2 * y + magassag - AsztalMagassag);
             if (koltseg < legjobbKoltseg || (koltseg == legjobbKoltseg && tav < legjobbTav)) {
                 legjobb = {x, y};
                 legjobbKoltseg = koltseg;

@@ -45,7 +45,8 @@ TJatekVezerlo::TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFaj
     QObject::connect(csatlakozasAblak_.get(), &TCsatlakozasAblak::Sugo, &ablak, &TFoAblak::Sugo);
     QObject::connect(csatlakozvaAblak_.get(), &TCsatlakozvaAblak::Sugo, &ablak, &TFoAblak::Sugo);
     QObject::connect(ablak.JatekInditas, &QAction::triggered, &ablak, [this] { lobbi_.InditasClick(); });
-    QObject::connect(ablak.Csatlakozas, &QAction::triggered, &ablak, [this] { kliensLobbi_.CsatlakozasClick(); });
+    QObject::connect(ablak.Csatlakozas, &QAction::triggered, &ablak,
+                     [this] { kliensLobbi_.CsatlakozasClick(); });
 
     // The own player's answers go to the game flow of the instance's role.
     asztal_.LapDuplaKatt = [this](int tag) {

@@ -43,22 +43,42 @@ std::vector<std::vector<std::string>> Sorok(const std::string& csv) {
 
 TEST(PontozolapTest, CsvOdaVissza) {
     TPontozolap lap;
-    EXPECT_EQ(lap.Csv(), "\xEF\xBB\xBF" "Leosztás;Lapok;Osztó\r\n");
+    EXPECT_EQ(lap.Csv(),
+              "\xEF\xBB\xBF"
+              "Leosztás;Lapok;Osztó\r\n");
     // Seats 1, 3 and 5 play; the names need quoting.
-    const auto szek = [](const char* nev, int v, int t, int p, int o) { return TSzekPontja{nev, v, t, p, o}; };
-    lap.Hozzaad({1, 1, 1, {szek("Anna", 1, 1, 7, 7), std::nullopt, szek("Béla; a \"nagy\"", 0, 0, 5, 5), std::nullopt,
-                           szek("Cili", 1, 0, -2, -2)}});
-    lap.Hozzaad({2, 3, 3, {szek("Anna", 2, 1, -2, 5), std::nullopt, szek("Béla; a \"nagy\"", 0, 2, -4, 1), std::nullopt,
-                           szek("Cili", 0, 0, 5, 3)}});
+    const auto szek = [](const char* nev, int v, int t, int p, int o) {
+        return TSzekPontja{nev, v, t, p, o};
+    };
+    lap.Hozzaad({1,
+                 1,
+                 1,
+                 {szek("Anna", 1, 1, 7, 7), std::nullopt, szek("Béla; a \"nagy\"", 0, 0, 5, 5), std::nullopt,
+                  szek("Cili", 1, 0, -2, -2)}});
+    lap.Hozzaad({2,
+                 3,
+                 3,
+                 {szek("Anna", 2, 1, -2, 5), std::nullopt, szek("Béla; a \"nagy\"", 0, 2, -4, 1),
+                  std::nullopt, szek("Cili", 0, 0, 5, 3)}});
     const std::string csv = lap.Csv();
     ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
     const auto sorok = Sorok(csv.substr(3));
     ASSERT_EQ(sorok.size(), 1u + lap.Sorok().size());
-    const std::vector<std::string> fej{"Leosztás", "Lapok", "Osztó",
-                                       "Anna vállalás", "Anna ütés", "Anna pont", "Anna összesen",
-                                       "Béla; a \"nagy\" vállalás", "Béla; a \"nagy\" ütés",
-                                       "Béla; a \"nagy\" pont", "Béla; a \"nagy\" összesen",
-                                       "Cili vállalás", "Cili ütés", "Cili pont", "Cili összesen"};
+    const std::vector<std::string> fej{"Leosztás",
+                                       "Lapok",
+                                       "Osztó",
+                                       "Anna vállalás",
+                                       "Anna ütés",
+                                       "Anna pont",
+                                       "Anna összesen",
+                                       "Béla; a \"nagy\" vállalás",
+                                       "Béla; a \"nagy\" ütés",
+                                       "Béla; a \"nagy\" pont",
+                                       "Béla; a \"nagy\" összesen",
+                                       "Cili vállalás",
+                                       "Cili ütés",
+                                       "Cili pont",
+                                       "Cili összesen"};
     EXPECT_EQ(sorok[0], fej);
     // Read back, every line is the deal it came from.
     for (std::size_t i = 0; i < lap.Sorok().size(); ++i) {
@@ -68,7 +88,8 @@ TEST(PontozolapTest, CsvOdaVissza) {
         TLeosztasEredmeny vissza{std::stoi(mezok[0]), std::stoi(mezok[1]), 0, {}};
         int oszlop = 3;
         for (int s : {1, 3, 5}) {
-            const std::string nev = fej[static_cast<std::size_t>(oszlop)].substr(0, fej[static_cast<std::size_t>(oszlop)].size() - std::string(" vállalás").size());
+            const std::string nev = fej[static_cast<std::size_t>(oszlop)].substr(
+                0, fej[static_cast<std::size_t>(oszlop)].size() - std::string(" vállalás").size());
             vissza.Szekek[s - 1] = TSzekPontja{nev, std::stoi(mezok[oszlop]), std::stoi(mezok[oszlop + 1]),
                                                std::stoi(mezok[oszlop + 2]), std::stoi(mezok[oszlop + 3])};
             if (nev == mezok[2]) vissza.Oszto = s;

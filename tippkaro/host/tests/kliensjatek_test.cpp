@@ -353,7 +353,8 @@ TEST_F(KliensJatekTest, RepeatedQuestionsChangeNothing) {
 class HibasKiszolgaloTest : public KliensJatekTest {
 protected:
     std::vector<std::string> hibak;
-    TKliensJatek hibaJelzo{p, asztal, haza, lepes, {nullptr, nullptr, [this](const std::string& s) { hibak.push_back(s); }}};
+    TKliensJatek hibaJelzo{
+        p, asztal, haza, lepes, {nullptr, nullptr, [this](const std::string& s) { hibak.push_back(s); }}};
 };
 
 TEST_F(HibasKiszolgaloTest, AJatekotMegallitoUzenetBontEsMegnevezi) {

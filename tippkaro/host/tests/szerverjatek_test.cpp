@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tippkaro/game/leosztastabla.h"
 #include "tippkaro/host/tests/jatekellenorzes.h"
 #include "tippkaro/host/tests/jatekmotor.h"
-#include "tippkaro/game/leosztastabla.h"
 #include "tippkaro/net/leosztasmezo.h"
 
 namespace tippkaro {
@@ -79,7 +79,8 @@ TEST_P(EgeszJatek, RunsToTheResultsByTheRules) {
         EXPECT_NE(vallalasok, sor.Lapok) << "the dealer's restriction";
     }
     for (int szek = 1; szek <= 5; ++szek) {
-        if (m.p.Jatekosok[szek].NemUres()) EXPECT_EQ(sorok.back().Szekek[szek - 1]->OsszPont, m.p.Jatekosok[szek].OsszPont);
+        if (m.p.Jatekosok[szek].NemUres())
+            EXPECT_EQ(sorok.back().Szekek[szek - 1]->OsszPont, m.p.Jatekosok[szek].OsszPont);
     }
 
     m.jatek.SzerverUjJatekraVar();

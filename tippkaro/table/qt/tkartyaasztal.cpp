@@ -1,20 +1,20 @@
 #include "tippkaro/table/qt/tkartyaasztal.h"
 
 #include <QApplication>
-#include <QtMath>
-#include <cmath>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QToolTip>
+#include <QtMath>
+#include <cmath>
 
-#include "tippkaro/table/qt/kartyakep.h"
 #include "tippkaro/net/tchatkorlat.h"
+#include "tippkaro/table/qt/kartyakep.h"
 #include "tippkaro/table/utesablakhely.h"
 
 namespace tippkaro {
@@ -350,8 +350,8 @@ void TKartyaAsztal::paintEvent(QPaintEvent*) {
     festo.setFont(betu);
     festo.setPen(Qt::black);
     for (int o = 0; o < 4; ++o) {
-        festo.drawText(QRect(panel.left() + OszlopX[o], panel.top() + elrendezes::PontFejlecY, OszlopSzelesseg[o],
-                             elrendezes::PontSorMagassag),
+        festo.drawText(QRect(panel.left() + OszlopX[o], panel.top() + elrendezes::PontFejlecY,
+                             OszlopSzelesseg[o], elrendezes::PontSorMagassag),
                        (o == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
                        QString::fromUtf8(Fejlec[o]));
     }
@@ -397,7 +397,8 @@ void TKartyaAsztal::paintEvent(QPaintEvent*) {
         for (int kepHely : {6, 7, 8, 9, 10, 1, 2, 3, 4, 5}) {
             const int hely = m.HelyAKepen(szek, kepHely);
             if (hely != 0)
-                LapotRajzol(festo, elrendezes::KezHely(szek, kepHely), sz.Lap(hely), sajatKez && m.Tiltott(hely));
+                LapotRajzol(festo, elrendezes::KezHely(szek, kepHely), sz.Lap(hely),
+                            sajatKez && m.Tiltott(hely));
         }
         if (!sz.Nev.empty()) NevTablaRajzol(festo, szek);
         if (sz.UtesKupac) HatlapRajzol(festo, LapTeglalap(elrendezes::UtesKupac(szek)));
@@ -438,7 +439,8 @@ void TKartyaAsztal::UtolsoUtesRajzol(QPainter& festo) const {
     betu.setBold(true);
     festo.setFont(betu);
     festo.setPen(Qt::yellow);
-    festo.drawText(panel.adjusted(0, 6, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Utolsó ütés"));
+    festo.drawText(panel.adjusted(0, 6, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("Utolsó ütés"));
     const auto nev = [&](int szek) {
         return TAsztalModell::ErvenyesSzek(szek) ? Q(m.Szek(szek).Nev) : QString();
     };
@@ -459,7 +461,8 @@ void TKartyaAsztal::UtolsoUtesRajzol(QPainter& festo) const {
         festo.setFont(betu);
         festo.setPen(Qt::white);
         const QRect nevHely(hely.center().x() - 28, hely.bottom() + 4, 56, 14);
-        festo.drawText(nevHely, Qt::AlignCenter, festo.fontMetrics().elidedText(nev(szek), Qt::ElideRight, 56));
+        festo.drawText(nevHely, Qt::AlignCenter,
+                       festo.fontMetrics().elidedText(nev(szek), Qt::ElideRight, 56));
     }
     betu.setBold(true);
     festo.setFont(betu);

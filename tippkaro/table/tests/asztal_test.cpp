@@ -105,8 +105,8 @@ TEST(UtesAblakHely, NemTakarjaAPontokatAChatetASajatKezet) {
             takaratlan.push_back({kez.X, kez.Y, 4 * LapEltolas + LapSzelesseg, 24 + LapMagassag});
             takaratlan.push_back({tabla.X, tabla.Y, NevTablaSzelesseg, NevTablaMagassag});
             for (const TTeglalap& t : takaratlan) {
-                const bool atfed = p.X < t.X + t.Szelesseg && t.X < p.X + szel && p.Y < t.Y + t.Magassag &&
-                                   t.Y < p.Y + mag;
+                const bool atfed =
+                    p.X < t.X + t.Szelesseg && t.X < p.X + szel && p.Y < t.Y + t.Magassag && t.Y < p.Y + mag;
                 EXPECT_FALSE(atfed) << t.X << "," << t.Y;
             }
         }
@@ -245,7 +245,8 @@ TEST_F(AsztalTest, AzUtesLapjaiAJatekosukElottEsAzUtolsoUtesMegnezheto) {
     asztal.LapokJatekosElott(true);
 
     asztal.TalonUrit(2);
-    EXPECT_EQ(m.MozgoHely, LapUtvonal(elrendezes::JatekosElottiTalonHely(2), elrendezes::JatekosElottiTalonHely(4))[0]);
+    EXPECT_EQ(m.MozgoHely,
+              LapUtvonal(elrendezes::JatekosElottiTalonHely(2), elrendezes::JatekosElottiTalonHely(4))[0]);
     Vegig();
     asztal.UtolsoUtesMutat(true);
     EXPECT_TRUE(m.UtolsoMutat);

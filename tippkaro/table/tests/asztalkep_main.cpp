@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     TTalon talon;
     talon.Hozzaad("Qh", 1);
     std::array<TLapTiltas, 10> tiltasok{};
-    for (int hely = 1; hely <= 10; ++hely) tiltasok[hely - 1] = LapTiltasa(sajat, hely, talon, TLap("5h").Szin(), true);
+    for (int hely = 1; hely <= 10; ++hely)
+        tiltasok[hely - 1] = LapTiltasa(sajat, hely, talon, TLap("5h").Szin(), true);
     asztal->SajatLapra(tiltasok);
     asztal->IdoCsik(3, 17, true);
     asztal->LeptetGomb(true, true);

@@ -155,18 +155,23 @@ std::vector<std::pair<QString, QRect>> Helyek() {
                             QRect(t.X, t.Y, NevTablaSzelesseg, NevTablaMagassag + IdoCsikMagassag));
         const TPont bal = KezHely(szek, 6);
         const TPont jobb = KezHely(szek, 5);
-        helyek.emplace_back(QStringLiteral("kéz %1").arg(szek),
-                            QRect(QPoint(bal.X, bal.Y), QPoint(jobb.X + LapSzelesseg - 1, jobb.Y + LapMagassag - 1)));
+        helyek.emplace_back(
+            QStringLiteral("kéz %1").arg(szek),
+            QRect(QPoint(bal.X, bal.Y), QPoint(jobb.X + LapSzelesseg - 1, jobb.Y + LapMagassag - 1)));
         const TPont elott = JatekosElottiTalonHely(szek);
-        helyek.emplace_back(QStringLiteral("ütés %1").arg(szek), QRect(elott.X, elott.Y, LapSzelesseg, LapMagassag));
-        helyek.emplace_back(QStringLiteral("pontsor %1").arg(szek),
-                            QRect(PontPanel.X, PontPanel.Y + PontSorY(szek), PontPanel.Szelesseg, PontSorMagassag));
+        helyek.emplace_back(QStringLiteral("ütés %1").arg(szek),
+                            QRect(elott.X, elott.Y, LapSzelesseg, LapMagassag));
+        helyek.emplace_back(
+            QStringLiteral("pontsor %1").arg(szek),
+            QRect(PontPanel.X, PontPanel.Y + PontSorY(szek), PontPanel.Szelesseg, PontSorMagassag));
     }
     helyek.emplace_back("utolsó ütés gomb", Teglalap(UtolsoUtesGomb));
     helyek.emplace_back("megszakít gomb", QRect(MegszakitGomb.X, MegszakitGomb.Y, 111, 23));
     helyek.emplace_back("tovább gomb", QRect(LeptetGomb.X, LeptetGomb.Y, 111, 23));
-    helyek.emplace_back("talon", QRect(TalonHely(1).X, TalonHely(1).Y, 4 * LapEltolas + LapSzelesseg, LapMagassag));
-    helyek.emplace_back("chat", QRect(ChatLista.X, ChatLista.Y, ChatLista.Szelesseg, ChatUzen.Y + ChatUzen.Magassag - ChatLista.Y));
+    helyek.emplace_back("talon",
+                        QRect(TalonHely(1).X, TalonHely(1).Y, 4 * LapEltolas + LapSzelesseg, LapMagassag));
+    helyek.emplace_back("chat", QRect(ChatLista.X, ChatLista.Y, ChatLista.Szelesseg,
+                                      ChatUzen.Y + ChatUzen.Magassag - ChatLista.Y));
     return helyek;
 }
 
@@ -195,7 +200,8 @@ TEST_F(KartyaAsztalTest, MeretezettAsztalonSemmiNemTakarEsAKattintasALapra) {
                     continue;
                 const QRectF a = t.mapRect(QRectF(helyek[i].second));
                 const QRectF b = t.mapRect(QRectF(helyek[j].second));
-                EXPECT_FALSE(a.intersects(b)) << helyek[i].first.toStdString() << " / " << helyek[j].first.toStdString();
+                EXPECT_FALSE(a.intersects(b))
+                    << helyek[i].first.toStdString() << " / " << helyek[j].first.toStdString();
             }
         }
         EXPECT_EQ(asztal.ChatLista()->geometry(), t.mapRect(QRectF(8, 8, 321, 113)).toAlignedRect());

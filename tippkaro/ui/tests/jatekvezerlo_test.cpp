@@ -411,8 +411,8 @@ TEST_F(JatekVezerloTest, MasikPeldanyCsatlakozikJatszikCsevegEsKilep) {
     EXPECT_FALSE(vendeg.vezerlo->Peldany().JatekFut);
     EXPECT_TRUE(vendeg.ablak.Csatlakozas->isEnabled());
     EXPECT_FALSE(vendeg.asztal().MegszakitGomb()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peldany().Jatekosok[2].Tipus == SzekTipus::GepiProfi; },
-                                Varakozas));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return peldany().Jatekosok[2].Tipus == SzekTipus::GepiProfi; }, Varakozas));
     EXPECT_TRUE(peldany().JatekFut);
 }
 
@@ -428,10 +428,12 @@ TEST_F(JatekVezerloTest, HibasKiszolgaloUzeneteBontEsAzAblakUjraHasznalhato) {
     QPushButton* indit = Gomb(&vezerlo->InditasAblak(), "Játék indítása");
     ASSERT_TRUE(QTest::qWaitFor([&] { return indit->isEnabled(); }, Varakozas));
     QTest::mouseClick(indit, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vendeg.vezerlo->Peldany().Szamlalok.KezdoSzek != 0 &&
-                                             vendeg.vezerlo->KliensJatek().Szakasz() ==
-                                                 TKliensJatek::TSzakasz::Tippeles; },
-                                Varakozas));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return vendeg.vezerlo->Peldany().Szamlalok.KezdoSzek != 0 &&
+                   vendeg.vezerlo->KliensJatek().Szakasz() == TKliensJatek::TSzakasz::Tippeles;
+        },
+        Varakozas));
 
     // A second deal in the middle of the bidding: the guest cannot play on.
     peldany().SzerverUzenetKuld(UzenetEpit(Kulcsszo::LEOSZTAS, {"As", "2c"}));
@@ -446,8 +448,8 @@ TEST_F(JatekVezerloTest, HibasKiszolgaloUzeneteBontEsAzAblakUjraHasznalhato) {
     EXPECT_FALSE(vendeg.asztal().MegszakitGomb()->isEnabled());
     EXPECT_EQ(vendeg.asztal().AllapotSzoveg(0), "Nincs futó játék");
     // The host sees the guest go; a computer takes the seat.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peldany().Jatekosok[2].Tipus == SzekTipus::GepiProfi; },
-                                Varakozas));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return peldany().Jatekosok[2].Tipus == SzekTipus::GepiProfi; }, Varakozas));
 }
 
 }  // namespace
