@@ -87,7 +87,14 @@ protected:
     teszt::FelvevoKapcsolat haza;
     teszt::TKezitIdozito lepes;
     int indult = 0, veget = 0;
-    TKliensJatek jatek{p, asztal, haza, lepes, {[this] { ++indult; }, [this] { ++veget; }}};
+    // What the game said of a broken host's message.
+    std::vector<std::string> hibak;
+    TKliensJatek jatek{
+        p,
+        asztal,
+        haza,
+        lepes,
+        {[this] { ++indult; }, [this] { ++veget; }, [this](const std::string& s) { hibak.push_back(s); }}};
 
     void U(std::string_view kulcsszo, std::initializer_list<std::string_view> mezok = {}) {
         ASSERT_TRUE(jatek.Fogad(*UzenetBont(UzenetEpit(kulcsszo, mezok))));
@@ -334,7 +341,7 @@ TEST_F(KliensJatekTest, BeforeTheGameOnlyTheStartIsTaken) {
     U(Kulcsszo::KORVEGE, {"1"});
     EXPECT_EQ(Kep(m), Kep(TAsztalModell{}));
     EXPECT_FALSE(p.JatekFut);
-    EXPECT_FALSE(haza.bontva);
+    EXPECT_THAT(hibak, IsEmpty());
     EXPECT_FALSE(jatek.Fogad(TUzenet{"CHAT", {"x"}})) << "not a game message";
 }
 
@@ -345,19 +352,12 @@ TEST_F(KliensJatekTest, RepeatedQuestionsChangeNothing) {
     U(Kulcsszo::HANYATUTSZ);
     U(Kulcsszo::JATEKINDUL);
     EXPECT_EQ(Kep(m) + Allapot(), elotte);
-    EXPECT_FALSE(haza.bontva);
+    EXPECT_THAT(hibak, IsEmpty());
 }
 
 // A client of a broken host: a message the game cannot go on from ends the game and the connection
 // with a message naming the fault.
-class HibasKiszolgaloTest : public KliensJatekTest {
-protected:
-    std::vector<std::string> hibak;
-    TKliensJatek hibaJelzo{
-        p, asztal, haza, lepes, {nullptr, nullptr, [this](const std::string& s) { hibak.push_back(s); }}};
-};
-
-TEST_F(HibasKiszolgaloTest, AJatekotMegallitoUzenetBontEsMegnevezi) {
+TEST_F(KliensJatekTest, AMessageTheGameCannotGoOnFromEndsItNamingTheFault) {
     struct Eset {
         // 0: at the start of deal 1; 1: mid-trick in deal 2 (seat 3 has led 5h, seat 1 is to play).
         int allas;
@@ -389,46 +389,35 @@ TEST_F(HibasKiszolgaloTest, AJatekotMegallitoUzenetBontEsMegnevezi) {
     };
     for (const auto& e : esetek) {
         SCOPED_TRACE(testing::Message() << e.kulcsszo << " " << testing::PrintToString(e.mezok));
-        hibaJelzo.JatekMegszakit();
-        asztal.Alaphelyzet();
+        jatek.JatekMegszakit();
         hibak.clear();
-        const auto fogad = [&](std::string_view k, std::initializer_list<std::string_view> mezok = {}) {
-            ASSERT_TRUE(hibaJelzo.Fogad(*UzenetBont(UzenetEpit(k, mezok))));
-        };
-        fogad(Kulcsszo::JATEKINDUL);
-        if (e.allas == 1) {
-            fogad(Kulcsszo::LEOSZTAS, {"Ac??Kh", "2c"});
-            fogad(Kulcsszo::VALLALT, {"2", "0"});
-            fogad(Kulcsszo::VALLALT, {"3", "1"});
-            fogad(Kulcsszo::VALLALT, {"1", "1"});
-            fogad(Kulcsszo::LAPDOB, {"2", "1", "Qd"});
-            fogad(Kulcsszo::LAPDOB, {"3", "1", "Kh"});
-            fogad(Kulcsszo::LAPDOB, {"1", "1", "Ac"});
-            fogad(Kulcsszo::KORVEGE, {"1"});
-            fogad(Kulcsszo::LEOSZTASVEGE);
-            fogad(Kulcsszo::LEOSZTAS, {"??????2h9hKd??????", "Ts"});
-            fogad(Kulcsszo::VALLALT, {"3", "1"});
-            fogad(Kulcsszo::VALLALT, {"1", "1"});
-            fogad(Kulcsszo::VALLALT, {"2", "0"});
-            fogad(Kulcsszo::LAPDOB, {"3", "2", "5h"});
+        if (e.allas == 0) {
+            U(Kulcsszo::JATEKINDUL);
+        } else {
+            MasodikLeosztasTippekig();
+            U(Kulcsszo::VALLALT, {"2", "0"});
+            U(Kulcsszo::LAPDOB, {"3", "2", "5h"});
         }
         ASSERT_THAT(hibak, IsEmpty());
         ASSERT_TRUE(p.JatekFut);
-        hibaJelzo.Fogad(TUzenet{std::string(e.kulcsszo), e.mezok});
+        jatek.Fogad(TUzenet{std::string(e.kulcsszo), e.mezok});
         ASSERT_EQ(hibak.size(), 1u);
         EXPECT_EQ(hibak[0], "A kiszolgáló hibás üzenetet küldött, a játék nem folytatható (" +
                                 std::string(e.kulcsszo) + ": " + std::string(e.hiba) + ").");
         // The game is over and the table empty: the window can start or join another.
         EXPECT_FALSE(p.JatekFut);
-        EXPECT_EQ(hibaJelzo.Szakasz(), TSzakasz::Nincs);
+        EXPECT_EQ(jatek.Szakasz(), TSzakasz::Nincs);
         EXPECT_EQ(m.TalonDarab(), 0);
         EXPECT_FALSE(m.Szek(2).Lap(1).Lathato);
     }
+    EXPECT_THAT(Kuldott(), IsEmpty());
 }
 
 TEST_F(KliensJatekTest, WithoutAHandlerTheConnectionJustEnds) {
-    U(Kulcsszo::JATEKINDUL);
-    U(Kulcsszo::LEOSZTAS, {"As??", "2c"});
+    TKliensJatek kezeletlen{p, asztal, haza, lepes};
+    for (const TUzenet& u : {TUzenet{std::string(Kulcsszo::JATEKINDUL), {}},
+                             TUzenet{std::string(Kulcsszo::LEOSZTAS), {"As??", "2c"}}})
+        kezeletlen.Fogad(u);
     EXPECT_TRUE(haza.bontva);
     EXPECT_FALSE(p.JatekFut);
 }
@@ -439,7 +428,7 @@ TEST_F(KliensJatekTest, TheOwnKnownCardMustBeTheOnePlayed) {
     U(Kulcsszo::LAPDOB, {"3", "2", "5h"});
     U(Kulcsszo::LAPDOB, {"1", "3", "Jh"});
     U(Kulcsszo::LAPDOB, {"2", "2", "Th"});
-    EXPECT_TRUE(haza.bontva);
+    EXPECT_THAT(hibak, testing::ElementsAre(testing::HasSubstr("a 2. játékos 2. helyén nem Th van")));
     EXPECT_FALSE(p.JatekFut);
 }
 

@@ -355,6 +355,15 @@ struct Vendeg {
     TJatekAsztal& asztal() { return ablak.KartyaAsztal(); }
     TKliensLobbi& lobbi() { return vezerlo->KliensLobbi(); }
 
+    // "Csatlakozás..." to the host on the port, up to its lobby, and ready to play.
+    void Belep(int port) {
+        ablak.Csatlakozas->trigger();
+        ASSERT_TRUE(lobbi().CsatlakozasNyitva());
+        lobbi().CsatlakozasGombClick("127.0.0.1:" + std::to_string(port), "");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lobbi().LobbiNyitva(); }, Varakozas));
+        lobbi().KeszGombClick();
+    }
+
     ::teszt::IdeiglenesMappa mappa;
     TIniFajl ini{mappa / "Tippkaro.ini"};
     TBeallitasok beallitasok;
@@ -375,13 +384,9 @@ TEST_F(JatekVezerloTest, MasikPeldanyCsatlakozikJatszikCsevegEsKilep) {
     idoMero->rovid = false;
     LobbitNyit();
     Vendeg vendeg;
-    vendeg.ablak.Csatlakozas->trigger();
-    ASSERT_TRUE(vendeg.lobbi().CsatlakozasNyitva());
-    vendeg.lobbi().CsatlakozasGombClick("127.0.0.1:" + std::to_string(vezerlo->SzerverPort()), "");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vendeg.lobbi().LobbiNyitva(); }, Varakozas));
+    vendeg.Belep(vezerlo->SzerverPort());
     EXPECT_EQ(vendeg.vezerlo->Peldany().SajatSzek, 2);
 
-    vendeg.lobbi().KeszGombClick();
     QPushButton* indit = Gomb(&vezerlo->InditasAblak(), "Játék indítása");
     ASSERT_TRUE(QTest::qWaitFor([&] { return indit->isEnabled(); }, Varakozas));
     QTest::mouseClick(indit, Qt::LeftButton);
@@ -421,10 +426,7 @@ TEST_F(JatekVezerloTest, HibasKiszolgaloUzeneteBontEsAzAblakUjraHasznalhato) {
     idoMero->rovid = false;
     LobbitNyit();
     Vendeg vendeg;
-    vendeg.ablak.Csatlakozas->trigger();
-    vendeg.lobbi().CsatlakozasGombClick("127.0.0.1:" + std::to_string(vezerlo->SzerverPort()), "");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vendeg.lobbi().LobbiNyitva(); }, Varakozas));
-    vendeg.lobbi().KeszGombClick();
+    vendeg.Belep(vezerlo->SzerverPort());
     QPushButton* indit = Gomb(&vezerlo->InditasAblak(), "Játék indítása");
     ASSERT_TRUE(QTest::qWaitFor([&] { return indit->isEnabled(); }, Varakozas));
     QTest::mouseClick(indit, Qt::LeftButton);
