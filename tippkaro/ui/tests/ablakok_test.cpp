@@ -24,6 +24,7 @@
 #include "tippkaro/ui/tbeallitasokablak.h"
 #include "tippkaro/ui/tfoablak.h"
 #include "tippkaro/ui/tinfoablak.h"
+#include "tippkaro/ui/tjatekasztal.h"
 #include "tippkaro/ui/tkerdesablak.h"
 #include "tippkaro/ui/tnevjegyablak.h"
 #include "tippkaro/ui/tszabalyokablak.h"
@@ -203,6 +204,27 @@ TEST_F(Ablakok, HosszuSzovegnelAzInfoAblakLefeleNo) {
     EXPECT_EQ(doboz.width(), 310);
     EXPECT_GE(doboz.height(), 111);
     EXPECT_GE(doboz.Szoveg->height(), doboz.Szoveg->heightForWidth(doboz.Szoveg->width()));
+}
+
+TEST_F(Ablakok, AsztalBeallitasaiAzAblakbolAzAsztalraEsAzIniba) {
+    beallitasok.Nev = "Ödön";
+    TFoAblak ablak(beallitasok, ini, jelszo, TIPPKARO_SUGO_MAPPA);
+    TBeallitasokAblak* dialogus = ablak.BeallitasokAblak();
+    dialogus->NevKerdesre();
+    EXPECT_TRUE(dialogus->TiltottLapok->isChecked());
+    EXPECT_TRUE(dialogus->LapokJatekosElott->isChecked());
+    EXPECT_TRUE(dialogus->RendezettKez->isChecked());
+    dialogus->LapokJatekosElott->setChecked(false);
+    dialogus->RendezettKez->setChecked(false);
+    dialogus->OKGomb->click();
+    EXPECT_FALSE(dialogus->isVisible());
+    const TAsztalModell& m = ablak.KartyaAsztal().Asztal().Modell();
+    EXPECT_FALSE(m.JatekosElott);
+    EXPECT_FALSE(m.RendezettKez);
+    const TBeallitasok betoltve = BeallitasokBetolt(ini);
+    EXPECT_TRUE(betoltve.TiltottLapokHalvanyan);
+    EXPECT_FALSE(betoltve.LapokJatekosElott);
+    EXPECT_FALSE(betoltve.RendezettKez);
 }
 
 TEST_F(Ablakok, BeallitasokAblakTovabbitEsCsakHelyesAdatokkalZarul) {
