@@ -171,6 +171,7 @@ void TKartyaAsztal::keyReleaseEvent(QKeyEvent* esemeny) {
 void TKartyaAsztal::resizeEvent(QResizeEvent* esemeny) {
     QWidget::resizeEvent(esemeny);
     Meretez();
+    utesAblak_->Igazit();
 }
 
 QPoint TKartyaAsztal::UtesAblakHelye(QSize keret) const {

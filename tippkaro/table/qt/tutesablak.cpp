@@ -62,6 +62,10 @@ void TUtesAblak::Megjelenit(int lapok, int tiltott, int reakcioIdo, bool visszas
     allapot_.Megjelenit(lapok, tiltott, reakcioIdo, visszaszamol);
 }
 
+void TUtesAblak::Igazit() {
+    if (isVisible() && hely_) move(hely_(frameGeometry().size()));
+}
+
 void TUtesAblak::Bezar() {
     allapot_.Bezar();
     hide();

@@ -32,6 +32,8 @@ public:
 
     void Megjelenit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol);
     void Bezar();
+    // While shown, back to its place when the table under it changed size.
+    void Igazit();
 
     const TUtesAblakAllapot& Allapot() const { return allapot_; }
     QPushButton* Gomb(int tipp) const { return gombok_[tipp]; }
