@@ -220,6 +220,31 @@ TEST_F(KartyaAsztalTest, MeretezettAsztalonSemmiNemTakarEsAKattintasALapra) {
     }
 }
 
+TEST_F(KartyaAsztalTest, UtesAblakNemTakarjaAPontokatEsAChatetSemAtmeretezveSem) {
+    asztal.Azonnali(true);
+    asztal.show();
+    asztal.NevTabla(3, "Én", true);
+    asztal.IdoCsikMaximum(20);
+    asztal.UtesAblakMegjelenit(3, -1, false);
+    TUtesAblak* ablak = asztal.UtesAblak();
+    ASSERT_TRUE(ablak->isVisible());
+    for (const QSize& meret : {QSize(665, 449), QSize(1200, 800), QSize(700, 1000)}) {
+        SCOPED_TRACE(meret.width());
+        asztal.resize(meret);
+        const QTransform t = asztal.Atalakitas();
+        const auto kepernyon = [&](const QRect& r) {
+            const QRect hely = t.mapRect(QRectF(r)).toAlignedRect();
+            return QRect(asztal.mapToGlobal(hely.topLeft()), hely.size());
+        };
+        const QRect dialogus = ablak->frameGeometry();
+        EXPECT_FALSE(dialogus.intersects(kepernyon(QRect(337, 11, 316, 118))));
+        EXPECT_FALSE(dialogus.intersects(kepernyon(QRect(8, 8, 321, 134))));
+        const TPont kez = elrendezes::KezHely(3, 6);
+        EXPECT_FALSE(dialogus.intersects(kepernyon(QRect(kez.X, kez.Y, 99, 64))));
+    }
+    asztal.UtesAblakBezar();
+}
+
 TEST_F(KartyaAsztalTest, PontozolapAJatekUtanIsMegvanEsCsvbeMentheto) {
     asztal.show();
     asztal.PontozolapSor({1, 1, 1, {TSzekPontja{"Anna", 1, 1, 7, 7}, TSzekPontja{"Béla", 0, 0, 5, 5}}});
