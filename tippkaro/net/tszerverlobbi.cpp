@@ -128,9 +128,8 @@ void TSzerverLobbi::AtvettSzekekVissza() {
         if (beallitasok_.SzekTipusok[szek - 1] != SzekTipus::Halozati || jatekos.Tipus == SzekTipus::Halozati)
             continue;
         allapot_.Jatekosok.TipusBeallit(szek, SzekTipus::Halozati, beallitasok_.Nev);
-        allapot_.SzerverUzenetKuld(UzenetEpit(
-            Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(jatekos.Nev), SzamMezo(SzekTipus::Halozati)}));
-        allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(false)}));
+        allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos.Nev, SzekTipus::Halozati));
+        allapot_.SzerverUzenetKuld(KeszUzenet(szek, false));
         SorFrissit(szek);
     }
     InditGombVizsgal();
