@@ -73,12 +73,8 @@ int MesterTipp(const TMesterLatkep& l, int tiltott, std::uint64_t mag) {
 int MesterLap(const TMesterLatkep& l, std::uint64_t mag) {
     std::vector<int> helyek;
     for (int hely = 1; hely <= THand::Meret; ++hely) {
-        if (l.Kez.Lap(hely).Ures()) continue;
-        if (l.Talon.Darab() > 0 &&
-            !SzabalyosLap(l.Kez, hely, l.Talon.Lap(1).Szin(), l.Adu.Szin(), l.Szabalyok.AdutRakniKotelezo)) {
-            continue;
-        }
-        helyek.push_back(hely);
+        if (LapMegengedett(l.Kez, hely, l.Talon, l.Adu.Szin(), l.Szabalyok.AdutRakniKotelezo))
+            helyek.push_back(hely);
     }
     if (helyek.size() <= 1) return helyek.empty() ? 0 : helyek.front();
     const TMesterMinta minta(l);
