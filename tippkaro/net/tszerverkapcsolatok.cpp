@@ -136,13 +136,9 @@ void TSzerverKapcsolatok::Belep(int szek, TKapcsolat& kapcsolat, const TUzenet& 
     kapcsolat.Kuld(ReakcioIdoUzenet(beallitasok_.ReakcioIdo));
     kapcsolat.Kuld(SzabalyokUzenet(beallitasok_.Szabalyok()));
     const std::string sor = " * " + jatekos.Nev + " csatlakozott";
-    MasoknakKuld(szek, JatekosUzenet(szek, jatekos.Nev, jatekos.Tipus));
-    MasoknakKuld(szek, ChatUzenet(sor));
-    for (int masik = 1; masik <= TJatekosok::Meret; ++masik) {
-        const TJatekos& j = allapot_.Jatekosok[masik];
-        kapcsolat.Kuld(KeszUzenet(masik, j.Kesz));
-        kapcsolat.Kuld(JatekosUzenet(masik, j.Nev, j.Tipus));
-    }
+    allapot_.MasoknakKuld(szek, JatekosUzenet(szek, jatekos.Nev, jatekos.Tipus));
+    allapot_.MasoknakKuld(szek, ChatUzenet(sor));
+    allapot_.SzekekKuld(kapcsolat);
     lobbi_.SzekValtozott(szek);
     lobbi_.ChatSor(sor);
 }
@@ -277,12 +273,6 @@ void TSzerverKapcsolatok::SzekBont(int szek) {
 void TSzerverKapcsolatok::Bontas(TKapcsolat& kapcsolat) {
     vagok_.erase(&kapcsolat);
     kapcsolat.Bont();
-}
-
-void TSzerverKapcsolatok::MasoknakKuld(int kiveve, std::string_view uzenet) {
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        if (szek != kiveve) allapot_.SzekreKuld(szek, uzenet);
-    }
 }
 
 }  // namespace tippkaro

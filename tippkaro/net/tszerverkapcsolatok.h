@@ -57,7 +57,6 @@ private:
     // Frees the seat of a connection that never logged in: name "(Szabad)", nothing sent.
     void BelepoFelszabadit(int szek);
     void Bontas(TKapcsolat& kapcsolat);
-    void MasoknakKuld(int kiveve, std::string_view uzenet);
 
     TPeldanyAllapot& allapot_;
     const TBeallitasok& beallitasok_;
