@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "terkepimport/folyamat.h"
+#include "terkepimport/importhiba.h"
 #include "terkepimport/teglalap.h"
 
 namespace terkepimport {
