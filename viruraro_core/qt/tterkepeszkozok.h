@@ -23,8 +23,8 @@ class TImportParancs;
 // What the map window offers beyond its own commands: keyboard navigation (arrows, "+", "−",
 // Home; Alt+arrows and the mouse's back and forward buttons for "Vissza" and "Előre" where the
 // program has them), the map position under the pointer in a third status-bar field, the scale
-// bar, "Könyvjelzők", "Kép mentése..." and the OpenStreetMap import. Create it after the window's start-up (the bookmarks
-// are read from the folder the map came from) and end it before the window.
+// bar, "Könyvjelzők", "Kép mentése..." and the OpenStreetMap import. Create it after the window's start-up
+// (the bookmarks are read from the folder the map came from) and end it before the window.
 class TTerkepEszkozok final : public QObject {
     Q_OBJECT
 public:
