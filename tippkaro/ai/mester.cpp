@@ -39,7 +39,7 @@ void KesobbiTippek(TMesterAllas& allas, const TMesterMinta& minta, int lapok) {
         if (i == oszto) {
             int masok = 0;
             for (int j = 0; j < p; ++j) masok += j == oszto ? 0 : allas.Vallalt[j];
-            if (tipp == TiltottTipp(lapok, masok)) tipp = tipp > 0 ? tipp - 1 : 1;
+            tipp = TiltasElkerulese(tipp, TiltottTipp(lapok, masok));
         }
         allas.Vallalt[i] = tipp;
     }
