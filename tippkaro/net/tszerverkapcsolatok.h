@@ -45,7 +45,6 @@ public:
 
 private:
     int SzekKapcsolattal(const TKapcsolat& kapcsolat) const;
-    bool Belepett(int szek) const;
     void Kezel(int szek, std::string_view bajtok);
     void Belep(int szek, TKapcsolat& kapcsolat, const TUzenet& uzenet);
     void KeszJelzes(int szek, bool kesz);
