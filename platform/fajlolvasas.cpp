@@ -17,6 +17,7 @@ OlvasottFajl hibas(const std::filesystem::path& ut, const std::string& ok, bool 
     OlvasottFajl eredmeny;
     eredmeny.allapot = hianyzik ? OlvasottFajl::Allapot::Hianyzik : OlvasottFajl::Allapot::Hiba;
     eredmeny.hiba = "A fájl nem olvasható: " + ut.string() + "\n" + ok;
+    eredmeny.ok = ok;
     return eredmeny;
 }
 

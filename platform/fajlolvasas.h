@@ -14,6 +14,8 @@ struct OlvasottFajl {
     std::string tartalom;
     // For Hianyzik and Hiba: "A fájl nem olvasható: ..." with the file and the reason.
     std::string hiba;
+    // The reason alone, for a caller that words its own message.
+    std::string ok;
 
     bool rendben() const { return allapot == Allapot::Rendben; }
 };

@@ -9,9 +9,8 @@ namespace treeshow {
 SavBetoltes savBetolt(const std::string& utvonal) {
     SavBetoltes eredmeny;
     SavOlvaso olvaso;
-    const platform::OlvasottFajl fajl = platform::fajlOlvasas(utvonal, [&](std::string_view adag) {
-        return olvaso.adag(adag) == SavOlvaso::Allapot::Olvas;
-    });
+    const platform::OlvasottFajl fajl = platform::fajlOlvasas(
+        utvonal, [&](std::string_view adag) { return olvaso.adag(adag) == SavOlvaso::Allapot::Olvas; });
     if (!fajl.rendben()) {
         eredmeny.eredmeny = SavBetoltes::Eredmeny::NemOlvashato;
         eredmeny.hiba = fajl.hiba;

@@ -1,6 +1,7 @@
 #include "viruraro_core/qt/tterkepeszkozok.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QBuffer>
 #include <QStatusBar>
 #include <QSvgGenerator>
 #include <cmath>
@@ -23,8 +23,8 @@
 #include "viruraro_core/qt/tkonyvjelzoform.h"
 #include "viruraro_core/qt/tmeretaranyjel.h"
 #include "viruraro_core/qt/trajzform.h"
-#include "viruraro_core/terkeprajz.h"
 #include "viruraro_core/qt/utf8szoveg.h"
+#include "viruraro_core/terkeprajz.h"
 
 namespace viruraro {
 
@@ -246,8 +246,9 @@ bool TTerkepEszkozok::KepMentes(QString fajl) {
     ablak_.Logika().FuggoRajzolas();
     const bool svg = QFileInfo(fajl).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
     const QByteArray adat = svg ? SvgKep() : PngKep();
-    const auto hiba = adat.isEmpty() ? std::optional<std::string>("A kép nem készült el: " + S(fajl))
-                                     : platform::fajlMentes(S(fajl), std::string_view(adat.constData(), adat.size()));
+    const auto hiba = adat.isEmpty()
+                          ? std::optional<std::string>("A kép nem készült el: " + S(fajl))
+                          : platform::fajlMentes(S(fajl), std::string_view(adat.constData(), adat.size()));
     if (!hiba) return true;
     uzenetek_.mutat(platform::UzenetTipus::Hiba, MentesCim, *hiba);
     return false;
