@@ -49,10 +49,12 @@ struct Gazda {
         p.Jatekosok.TipusBeallit(3, valasztas & 2 ? SzekTipus::Halozati : SzekTipus::GepiProfi, "Gazda");
         p.Jatekosok.TipusBeallit(4, valasztas & 4 ? SzekTipus::GepiKezdo : SzekTipus::Ures, "Gazda");
         p.Jatekosok.TipusBeallit(5, SzekTipus::Ures, "Gazda");
-        p.Szabalyok.JatekHossz = (valasztas >> 3) % 3;
-        p.Szabalyok.NyiltLapok = valasztas & 32;
-        p.Szabalyok.AdutRakniKotelezo = valasztas & 64;
+        // The rules as the host lobby takes them from the settings at the start.
+        beallitasok.JatekHossz = (valasztas >> 3) % 3;
+        beallitasok.NyiltLapok = valasztas & 32;
+        beallitasok.AdutRakniKotelezo = valasztas & 64;
         beallitasok.ReakcioIdo = 10;
+        p.Szabalyok = beallitasok.Szabalyok();
     }
 
     void Belep(teszt::FelvevoKapcsolat& k, std::string_view nev) {
