@@ -4,18 +4,16 @@
 
 #include "tippkaro/net/chatbevitel.h"
 #include "tippkaro/net/kulcsszavak.h"
+#include "tippkaro/net/nevtablak.h"
 #include "tippkaro/net/szabalyokuzenet.h"
 #include "tippkaro/net/szeknevek.h"
+#include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
 namespace {
 
 constexpr std::string_view AlapNev = "Játékos";
 constexpr std::string_view MegszakitasCim = "Játék megszakítása";
-
-std::string ChatUzenet(std::string_view sor) {
-    return UzenetEpit(Kulcsszo::CHAT, {SzovegMezo(sor)});
-}
 
 }  // namespace
 
@@ -176,18 +174,16 @@ void TSzerverLobbi::SzekModChange(int szek, int tipus) {
             if (masik == szek || allapot_.Jatekosok[masik].Tipus != SzekTipus::Helyi) continue;
             allapot_.Jatekosok.TipusBeallit(masik, SzekTipus::Ures, beallitasok_.Nev);
             SorFrissit(masik);
-            allapot_.SzerverUzenetKuld(
-                UzenetEpit(Kulcsszo::JATEKOS, {SzamMezo(masik), "", SzamMezo(SzekTipus::Ures)}));
-            allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(masik), JelzoMezo(false)}));
+            allapot_.SzerverUzenetKuld(JatekosUzenet(masik, "", SzekTipus::Ures));
+            allapot_.SzerverUzenetKuld(KeszUzenet(masik, false));
             SzekTipusTarol(masik, SzekTipus::Ures);
             break;
         }
     }
     allapot_.Jatekosok.TipusBeallit(szek, tipus, beallitasok_.Nev);
     SorFrissit(szek);
-    allapot_.SzerverUzenetKuld(
-        UzenetEpit(Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(jatekos.Nev), SzamMezo(tipus)}));
-    allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(jatekos.Kesz)}));
+    allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos.Nev, tipus));
+    allapot_.SzerverUzenetKuld(KeszUzenet(szek, jatekos.Kesz));
     SzekTipusTarol(szek, tipus);
     InditGombVizsgal();
 }
@@ -202,9 +198,8 @@ void TSzerverLobbi::JatekosKirugClick(int szek) {
     InditGombVizsgal();
     LobbiChatFogad(sor);
     allapot_.SzerverUzenetKuld(ChatUzenet(sor));
-    allapot_.SzerverUzenetKuld(UzenetEpit(
-        Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(SzabadSzekNev), SzamMezo(SzekTipus::Halozati)}));
-    allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(false)}));
+    allapot_.SzerverUzenetKuld(JatekosUzenet(szek, SzabadSzekNev, SzekTipus::Halozati));
+    allapot_.SzerverUzenetKuld(KeszUzenet(szek, false));
 }
 
 void TSzerverLobbi::SzabalyokGombClick() {
@@ -229,13 +224,7 @@ void TSzerverLobbi::InditGombClick() {
             "Léptető mód", "Helyi játékot indítottál. Bekapcsolod a gépek lapdobásának kézi léptetését?");
     }
     asztal_.LeptetGomb(allapot_.LeptetoMod, false);
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        const TJatekos& jatekos = allapot_.Jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        asztal_.NevTabla(szek, jatekos.Nev, szek == allapot_.SajatSzek);
-        asztal_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
-        asztal_.PontCella(szek, TPontOszlop::OsszPont, "0");
-    }
+    NevTablakMutat(allapot_, asztal_);
     asztal_.IdoCsikMaximum(beallitasok_.ReakcioIdo);
     allapot_.JatekraZarul = true;
     if (nezet_ != nullptr) nezet_->Elrejt();

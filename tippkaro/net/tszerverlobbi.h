@@ -3,16 +3,16 @@
 #include <string_view>
 
 #include "platform/uzenetek.h"
-#include "tippkaro/host/tjatekfolyam.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tfigyelo.h"
 #include "tippkaro/net/tidozitogyar.h"
 #include "tippkaro/net/tinditasnezet.h"
+#include "tippkaro/net/tjatekfolyam.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tszerverkapcsolatok.h"
 #include "tippkaro/net/tszerverkornyezet.h"
 #include "tippkaro/net/tszerverlobbiertesito.h"
 #include "tippkaro/settings/tbeallitasok.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
 

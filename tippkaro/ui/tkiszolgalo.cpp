@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "tippkaro/game/idozitesek.h"
 #include "tippkaro/net/kulcsszavak.h"
 
 namespace tippkaro {
@@ -211,7 +212,8 @@ void TKiszolgalo::JelzesekKezelese() {
         Sor("Leállítás");
         Leallit();
         // The closed connections hand over their last bytes before the loop ends.
-        QTimer::singleShot(200, QCoreApplication::instance(), &QCoreApplication::quit);
+        QTimer::singleShot(Idozitesek::KilepesElottiSzunet, QCoreApplication::instance(),
+                           &QCoreApplication::quit);
     });
     struct sigaction muvelet {};
     muvelet.sa_handler = JelzesKezelo;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tippkaro/host/tjatekfolyam.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tinditasnezet.h"
+#include "tippkaro/net/tjatekfolyam.h"
 #include "tippkaro/net/tszerverkornyezet.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro::teszt {
 
