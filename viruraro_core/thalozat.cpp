@@ -82,9 +82,10 @@ void THalozat::Urit() {
 
 std::optional<std::string> THalozat::HalozatBetoltes(int W, int H, const std::filesystem::path& mappa) {
     std::string pontok, elek;
-    std::optional<std::string> hiba = FajlOlvasas(mappa / PontFajl, MaxPont + 1, pontok);
+    std::optional<std::string> hiba =
+        FajlOlvasas(mappa / PontFajl, static_cast<std::size_t>(maxPont_) + 1, pontok);
     if (!hiba) {
-        hiba = FajlOlvasas(mappa / ElFajl, MaxEl + 1, elek);
+        hiba = FajlOlvasas(mappa / ElFajl, static_cast<std::size_t>(maxEl_) + 1, elek);
         if (hiba) {
             // The points are read before the edge file is opened, so a bad point line comes first.
             if (auto pontHiba = HalozatBetoltesSzovegbol(W, H, pontok, "")) hiba = pontHiba;
