@@ -1,8 +1,10 @@
 #include "tippkaro/host/tszerverjatek.h"
 
+#include "tippkaro/ai/mester.h"
 #include "tippkaro/ai/unitmi.h"
 #include "tippkaro/game/idozitesek.h"
 #include "tippkaro/game/leosztastabla.h"
+#include "tippkaro/host/mesterlatkep.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/leosztasmezo.h"
 #include "tippkaro/net/nevtablak.h"
@@ -46,6 +48,11 @@ void TSzerverJatek::SzerverJatekIndul() {
     nezet_.IdoCsikMaximum(reakcioIdo_);
     nezet_.LeptetGomb(p_.LeptetoMod, false);
     NevTablakMutat(p_, nezet_);
+    // A seat taken over from the network later in the game plays at the pro level.
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        mester_[szek - 1] =
+            p_.Jatekosok[szek].Tipus == SzekTipus::GepiProfi && beallitasok_.MesterSzekek[szek - 1];
+    }
 
     sz.JatekosSzam = p_.Jatekosok.JatekosSzam();
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) p_.Jatekosok[szek].OsszPont = 0;
@@ -118,9 +125,7 @@ void TSzerverJatek::SzerverUtesKeres() {
         case SzekTipus::GepiProfi: {
             csik_.Mutat(szek, reakcioIdo_);
             csik_.Indit();
-            const TMILatkep latkep = MILatkep(p_, szek);
-            TippetRogzit(szek, jatekos.Tipus == SzekTipus::GepiKezdo ? KezdoTipp(latkep, tiltott)
-                                                                     : ProfiTipp(latkep, tiltott));
+            TippetRogzit(szek, GepiTipp(szek, tiltott));
             break;
         }
         default:
@@ -198,17 +203,29 @@ void TSzerverJatek::SzerverGepLap() {
     } else {
         idoMero_.Leallit();
     }
-    const auto& sz = p_.Szamlalok;
-    const int szek = sz.SoronLevo;
+    const int szek = p_.Szamlalok.SoronLevo;
+    LapotJatszik(szek, GepiLap(szek));
+}
+
+int TSzerverJatek::GepiTipp(int szek, int tiltott) {
+    if (mester_[szek - 1]) return MesterTipp(MesterLatkep(p_, szek, true), tiltott, MesterMag());
+    const TMILatkep latkep = MILatkep(p_, szek);
+    return p_.Jatekosok[szek].Tipus == SzekTipus::GepiKezdo ? KezdoTipp(latkep, tiltott)
+                                                            : ProfiTipp(latkep, tiltott);
+}
+
+int TSzerverJatek::GepiLap(int szek) {
+    if (mester_[szek - 1]) return MesterLap(MesterLatkep(p_, szek, false), MesterMag());
     const TMILatkep latkep = MILatkep(p_, szek);
     const bool kezdoSzint = p_.Jatekosok[szek].Tipus == SzekTipus::GepiKezdo;
-    int hely;
-    if (szek == sz.KezdoSzek) {
-        hely = kezdoSzint ? KezdoHiv(latkep, p_.Veletlen) : ProfiHiv(latkep);
-    } else {
-        hely = kezdoSzint ? KezdoRak(latkep, p_.Veletlen) : ProfiRak(latkep);
-    }
-    LapotJatszik(szek, hely);
+    if (szek == p_.Szamlalok.KezdoSzek) return kezdoSzint ? KezdoHiv(latkep, p_.Veletlen) : ProfiHiv(latkep);
+    return kezdoSzint ? KezdoRak(latkep, p_.Veletlen) : ProfiRak(latkep);
+}
+
+std::uint64_t TSzerverJatek::MesterMag() {
+    // Two draws make a full-width seed from the instance's random source.
+    const auto magas = static_cast<std::uint64_t>(p_.Veletlen.Veletlen(1 << 30));
+    return (magas << 30) | static_cast<std::uint64_t>(p_.Veletlen.Veletlen(1 << 30));
 }
 
 void TSzerverJatek::SzerverLapIdoLejar() {
@@ -281,6 +298,7 @@ void TSzerverJatek::SzerverLeosztasVege() {
     ++sz.LeosztasSzam;
     nezet_.Allapot(1, "Leosztás: " + std::to_string(sz.LeosztasSzam));
     sz.OsztoSzek = KovetkezoSzek(sz.OsztoSzek);
+    if (leosztasElott_) leosztasElott_();
     SzerverLeosztasIndul();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,7 @@ public:
     void HalozatiValasz(int szek, const TUzenet& uzenet) override;
     void AtvettSzekValaszol(int szek) override;
     void JatekMegszakit() override;
+    void LeosztasElott(std::function<void()> f) override { leosztasElott_ = std::move(f); }
 
     // The own player's bid from the bid dialog; a bid out of turn or not allowed is ignored.
     void UtesAblakValasz(int tipp);
@@ -62,6 +65,7 @@ private:
     TAsztalIdozito idoMero_;
     TLepesCsik csik_;
     std::function<void()> ujJatekraVar_;
+    std::function<void()> leosztasElott_;
 
     int reakcioIdo_ = 20;
     TVarakozas varakozas_ = TVarakozas::Semmi;
@@ -69,6 +73,8 @@ private:
     bool tippreVar_ = false;
     bool utesAblakNyitva_ = false;
     TLeptetes leptetes_ = TLeptetes::Semmi;
+    // The pro seats that play at the "Mester" level in this game.
+    std::array<bool, 5> mester_{};
 
     void SzerverLeosztasIndul();
     void SzerverUtesKeres();
@@ -93,6 +99,10 @@ private:
     // The pro computer answers at once for the awaited seat s.
     void GepValaszol(int szek, TVarakozas mire);
     void TippetRogzit(int szek, int tipp);
+    // The bid and the card of the computer seat szek at its level.
+    int GepiTipp(int szek, int tiltott);
+    int GepiLap(int szek);
+    std::uint64_t MesterMag();
     // LAPDOB, the movement to the trick, the trick and the hand.
     void LapotJatszik(int szek, int hely);
 

@@ -76,6 +76,7 @@ void TSzerverLobbi::LobbiMegnyit() {
         TJatekos& jatekos = allapot_.Jatekosok[szek];
         if (jatekos.Tipus == SzekTipus::Halozati) jatekos.Kesz = false;
     }
+    kapcsolatok_.JatekVege();
     kornyezet_.FoAblakEngedelyez(false);
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) SorFrissit(szek);
     if (nezet_ != nullptr) {
@@ -96,6 +97,7 @@ void TSzerverLobbi::SorFrissit(int szek) {
     sor.Kesz = jatekos.Kesz;
     sor.Kirughato = jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt && !belepo;
     sor.Sajat = jatekos.Tipus == SzekTipus::Helyi;
+    sor.Mester = jatekos.Tipus == SzekTipus::GepiProfi && beallitasok_.MesterSzekek[szek - 1];
     nezet_->SorMutat(szek, sor);
 }
 
@@ -107,6 +109,31 @@ bool TSzerverLobbi::InditGombEngedelyezett() const {
         if (jatekos.Tipus == SzekTipus::Halozati && !jatekos.Kesz) return false;
     }
     return jatekosok >= 2;
+}
+
+bool TSzerverLobbi::VanKeszHalozatiJatekos() const {
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        const TJatekos& jatekos = allapot_.Jatekosok[szek];
+        if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt && jatekos.BelepesIdozito == nullptr &&
+            jatekos.Kesz) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TSzerverLobbi::AtvettSzekekVissza() {
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        const TJatekos& jatekos = allapot_.Jatekosok[szek];
+        if (beallitasok_.SzekTipusok[szek - 1] != SzekTipus::Halozati || jatekos.Tipus == SzekTipus::Halozati)
+            continue;
+        allapot_.Jatekosok.TipusBeallit(szek, SzekTipus::Halozati, beallitasok_.Nev);
+        allapot_.SzerverUzenetKuld(UzenetEpit(
+            Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(jatekos.Nev), SzamMezo(SzekTipus::Halozati)}));
+        allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(false)}));
+        SorFrissit(szek);
+    }
+    InditGombVizsgal();
 }
 
 void TSzerverLobbi::InditGombVizsgal() {
@@ -141,9 +168,10 @@ bool TSzerverLobbi::ChatUzenEnter(std::string_view szoveg) {
     return ChatEnter(szoveg, uzenetek_, [this](std::string_view s) { ChatKuld(s); });
 }
 
-void TSzerverLobbi::SzekTipusTarol(int szek, int tipus) {
+void TSzerverLobbi::SzekTipusTarol(int szek, int tipus, bool mester) {
     beallitasok_.SzekTipusok[szek - 1] = tipus;
-    kornyezet_.SzekTipusTarol(szek, tipus);
+    beallitasok_.MesterSzekek[szek - 1] = mester;
+    kornyezet_.SzekTipusTarol(szek, tipus, mester);
 }
 
 void TSzerverLobbi::Kirug(int szek) {
@@ -153,9 +181,18 @@ void TSzerverLobbi::Kirug(int szek) {
     jatekos.Kesz = false;
 }
 
-void TSzerverLobbi::SzekModChange(int szek, int tipus) {
+void TSzerverLobbi::SzekModChange(int szek, int tipus, bool mester) {
     TJatekos& jatekos = allapot_.Jatekosok[szek];
-    if (tipus < SzekTipus::Helyi || tipus > SzekTipus::Ures || tipus == jatekos.Tipus) return;
+    if (tipus < SzekTipus::Helyi || tipus > SzekTipus::Ures) return;
+    mester = mester && tipus == SzekTipus::GepiProfi;
+    if (tipus == jatekos.Tipus) {
+        // Profi and Mester are the same seat to every peer: only the host's setting changes.
+        if (tipus == SzekTipus::GepiProfi && mester != beallitasok_.MesterSzekek[szek - 1]) {
+            SzekTipusTarol(szek, tipus, mester);
+            SorFrissit(szek);
+        }
+        return;
+    }
     if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) {
         if (!Kerdez("Szék módosítása", "Csatlakozott hálózati játékos ül ezen a széken. Kirúgod?")) {
             SorFrissit(szek);
@@ -181,10 +218,10 @@ void TSzerverLobbi::SzekModChange(int szek, int tipus) {
         }
     }
     allapot_.Jatekosok.TipusBeallit(szek, tipus, beallitasok_.Nev);
+    SzekTipusTarol(szek, tipus, mester);
     SorFrissit(szek);
     allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos.Nev, tipus));
     allapot_.SzerverUzenetKuld(KeszUzenet(szek, jatekos.Kesz));
-    SzekTipusTarol(szek, tipus);
     InditGombVizsgal();
 }
 
@@ -272,6 +309,7 @@ bool TSzerverLobbi::JatekMegszakitas() {
         return false;
     }
     jatek_.JatekMegszakit();
+    kapcsolatok_.VisszaterokBontasa();
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         const TJatekos& jatekos = allapot_.Jatekosok[szek];
         if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) kapcsolatok_.SzekBont(szek);

@@ -40,7 +40,8 @@ public:
     void LobbiMegnyit();
 
     // The lobby window.
-    void SzekModChange(int szek, int tipus);
+    // mester: a pro seat is to play at the "Mester" level; it travels as a pro seat.
+    void SzekModChange(int szek, int tipus, bool mester = false);
     void JatekosKirugClick(int szek);
     void SzabalyokGombClick();
     void InditGombClick();
@@ -49,6 +50,11 @@ public:
 
     bool Nyitva() const { return nyitva_; }
     bool InditGombEngedelyezett() const;
+    // A network player has logged in and said it is ready.
+    bool VanKeszHalozatiJatekos() const;
+    // Every seat that is a network seat in the settings but was taken over by a computer during
+    // the game becomes a free network seat again, and the clients learn it.
+    void AtvettSzekekVissza();
 
 private:
     void SzekValtozott(int szek) override;
@@ -61,7 +67,7 @@ private:
     void InditGombVizsgal();
     void LobbiChatFogad(std::string_view sor);
     void LobbiBezart();
-    void SzekTipusTarol(int szek, int tipus);
+    void SzekTipusTarol(int szek, int tipus, bool mester = false);
     // The host closes a logged-in or logging-in seat's connection itself.
     void Kirug(int szek);
     bool Kerdez(const std::string& cim, const std::string& szoveg);

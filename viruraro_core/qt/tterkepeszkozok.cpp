@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -19,6 +21,7 @@
 #include "platform/fajlmentes.h"
 #include "platform/widgets/magyarfajldialogus.h"
 #include "viruraro_core/qt/tfestorajzfelulet.h"
+#include "viruraro_core/qt/timportparancs.h"
 #include "viruraro_core/qt/tkepwidget.h"
 #include "viruraro_core/qt/tkonyvjelzoform.h"
 #include "viruraro_core/qt/tmeretaranyjel.h"
@@ -88,6 +91,12 @@ TTerkepEszkozok::TTerkepEszkozok(TRajzForm& ablak, TNavigalo& navigalo, platform
         elso->insertAction(elotte, mentes);
     }
 
+    // A new network brings its folder's bookmarks.
+    import_ = new TImportParancs(ablak_, uzenetek_, [this] {
+        konyvjelzok_.Betoltes();
+        MenuFrissites();
+    });
+
     // The bookmarks' menu goes before the help menu, which stays the last.
     menu_ = new QMenu(QStringLiteral("&Könyvjelzők"), &ablak_);
     QAction* sugoMenu = nullptr;
@@ -100,12 +109,16 @@ TTerkepEszkozok::TTerkepEszkozok(TRajzForm& ablak, TNavigalo& navigalo, platform
     connect(menu_, &QMenu::aboutToShow, this, &TTerkepEszkozok::MenuFrissites);
 
     nevKerdes = [this]() -> std::optional<std::string> {
-        QInputDialog dialogus(&ablak_);
+        QInputDialog dialogus(&ablak_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowCloseButtonHint);
         dialogus.setWindowTitle(QStringLiteral("Nézet mentése"));
         dialogus.setLabelText(QStringLiteral("A könyvjelző neve:"));
         dialogus.setOkButtonText(QStringLiteral("OK"));
         dialogus.setCancelButtonText(QStringLiteral("Mégse"));
-        dialogus.resize(360, dialogus.sizeHint().height());  // room for the title and a long name
+        // Room for the title and a long name, and a fixed size both ways: nothing to maximize.
+        dialogus.findChild<QLineEdit*>()->setMinimumWidth(340);
+        dialogus.layout()->setSizeConstraint(QLayout::SetFixedSize);
         if (dialogus.exec() != QDialog::Accepted) return std::nullopt;
         return S(dialogus.textValue());
     };

@@ -34,13 +34,17 @@ public:
     void JatekIndult() override { ++jatekIndult; }
     void BeallitasokNevhez() override { ++beallitasokNevhez; }
     void SzabalyokAblak() override { ++szabalyokAblak; }
-    void SzekTipusTarol(int szek, int tipus) override { taroltTipusok[szek] = tipus; }
+    void SzekTipusTarol(int szek, int tipus, bool mester) override {
+        taroltTipusok[szek] = tipus;
+        taroltMester[szek] = mester;
+    }
 
     bool foAblakEngedelyezett = true;
     int jatekIndult = 0;
     int beallitasokNevhez = 0;
     int szabalyokAblak = 0;
     std::map<int, int> taroltTipusok;
+    std::map<int, bool> taroltMester;
 };
 
 // The card table: records what the lobby layer shows on it; no animation is ever pending, unless
@@ -105,11 +109,13 @@ public:
     }
     void AtvettSzekValaszol(int szek) override { atvett.push_back(szek); }
     void JatekMegszakit() override { ++megszakitva; }
+    void LeosztasElott(std::function<void()> f) override { leosztasElott = std::move(f); }
 
     int indult = 0;
     std::vector<std::string> valaszok;
     std::vector<int> atvett;
     int megszakitva = 0;
+    std::function<void()> leosztasElott;
 };
 
 }  // namespace tippkaro::teszt
