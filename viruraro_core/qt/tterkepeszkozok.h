@@ -60,8 +60,9 @@ private:
     void MenuParancs(TParancs parancs);
     void MenuFrissites();
     void MeretaranyHely();
-    bool PngMentes(const QString& fajl);
-    bool SvgMentes(const QString& fajl);
+    // The picture's bytes; empty when it could not be made.
+    QByteArray PngKep() const;
+    QByteArray SvgKep() const;
 
     TRajzForm& ablak_;
     TNavigalo& navigalo_;
