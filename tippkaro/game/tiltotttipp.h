@@ -18,4 +18,10 @@ inline bool TippMegengedett(int tipp, int lapok, int tiltott) {
 // Why the dealer may not bid tiltott in a deal of lapok cards, in words for the player.
 std::string TiltottTippOka(int tiltott, int lapok);
 
+// How the computer players keep clear of the forbidden bid: one less, or 1 instead of 0.
+inline int TiltasElkerulese(int tipp, int tiltott) {
+    if (tipp != tiltott) return tipp;
+    return tipp == 0 ? 1 : tipp - 1;
+}
+
 }  // namespace tippkaro
