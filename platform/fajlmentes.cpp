@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/fajlolvasas.h"
+#include "platform/leiro.h"
 #include "platform/rendszerhiba.h"
 
 namespace platform {
@@ -21,26 +22,6 @@ namespace {
 
 constexpr int kProbalkozasok = 100;
 constexpr auto kZarVaras = std::chrono::seconds(10);
-
-class Leiro {
-public:
-    explicit Leiro(int fd = -1) : fd_(fd) {}
-    ~Leiro() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Leiro(const Leiro&) = delete;
-    Leiro& operator=(const Leiro&) = delete;
-    int fd() const { return fd_; }
-    // Closes now, so that the error of the close is seen.
-    int lezar() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd);
-    }
-
-private:
-    int fd_;
-};
 
 class VeletlenNevek : public IdeiglenesNevek {
 public:

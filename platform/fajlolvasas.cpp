@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/leiro.h"
 #include "platform/rendszerhiba.h"
 
 namespace platform {
@@ -24,20 +25,6 @@ OlvasottFajl hibas(const std::filesystem::path& ut, const std::string& ok, bool 
 std::string tulNagy(std::size_t korlat) {
     return "A fájl nagyobb a megengedett " + std::to_string(korlat) + " bájtnál.";
 }
-
-class Leiro {
-public:
-    explicit Leiro(int fd) : fd_(fd) {}
-    ~Leiro() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Leiro(const Leiro&) = delete;
-    Leiro& operator=(const Leiro&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Opens a regular file for reading, or says why not.
 int regularisFajl(const std::filesystem::path& ut, OlvasottFajl& eredmeny, struct stat& adatok) {
