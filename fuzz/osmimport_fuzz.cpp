@@ -28,15 +28,16 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
     if (meret < 1) return 0;
-    const auto mappa = std::filesystem::temp_directory_path() / ("osmimport_fuzz_" + std::to_string(::getpid()));
+    const auto mappa =
+        std::filesystem::temp_directory_path() / ("osmimport_fuzz_" + std::to_string(::getpid()));
     std::filesystem::remove_all(mappa);
     std::filesystem::create_directories(mappa);
     terkepimport::TImportBeallitas b;
     b.forras = mappa / (adat[0] % 2 ? "be.osm.pbf" : "be.osm");
     b.mappa = mappa / "terkep";
     b.kapacitas = Kapacitas;
-    std::ofstream(b.forras, std::ios::binary).write(reinterpret_cast<const char*>(adat + 1),
-                                                     static_cast<std::streamsize>(meret - 1));
+    std::ofstream(b.forras, std::ios::binary)
+        .write(reinterpret_cast<const char*>(adat + 1), static_cast<std::streamsize>(meret - 1));
     TCsendesFolyamat folyamat;
     try {
         const auto eredmeny = terkepimport::TerkepImport(b, folyamat);
