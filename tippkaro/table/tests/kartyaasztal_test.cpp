@@ -192,11 +192,14 @@ TEST_F(KartyaAsztalTest, MeretezettAsztalonSemmiNemTakarEsAKattintasALapra) {
         EXPECT_NEAR(t.m11(), t.m22(), 1e-9);
         EXPECT_TRUE(QRectF(asztal.rect()).contains(t.mapRect(QRectF(0, 0, 665, 449)).adjusted(1, 1, -1, -1)));
         for (std::size_t i = 0; i < helyek.size(); ++i) {
-            // The trick on its Parts' places and the cards facing their players are never shown together.
             for (std::size_t j = i + 1; j < helyek.size(); ++j) {
-                const auto ut = [](const QString& nev) { return nev == "talon" || nev.startsWith("ütés"); };
-                if (ut(helyek[i].first) && ut(helyek[j].first) && helyek[i].first != helyek[j].first &&
-                    (helyek[i].first == "talon" || helyek[j].first == "talon"))
+                // The trick on its places in play order and the cards facing their players are never
+                // shown together.
+                const auto talonEsUtes = [](const QString& a, const QString& b) {
+                    return a == "talon" && b.startsWith("ütés");
+                };
+                if (talonEsUtes(helyek[i].first, helyek[j].first) ||
+                    talonEsUtes(helyek[j].first, helyek[i].first))
                     continue;
                 const QRectF a = t.mapRect(QRectF(helyek[i].second));
                 const QRectF b = t.mapRect(QRectF(helyek[j].second));
