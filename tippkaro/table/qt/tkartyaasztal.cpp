@@ -152,20 +152,18 @@ void TKartyaAsztal::Meretez() {
     betu(leptet_, 10);
 }
 
+bool TKartyaAsztal::UtolsoUtesBillentyuKezel(const QKeyEvent* esemeny, bool lenyomva) {
+    if (esemeny->key() != UtolsoUtesBillentyu) return false;
+    if (!esemeny->isAutoRepeat()) asztal_.UtolsoUtesMutat(lenyomva);
+    return true;
+}
+
 void TKartyaAsztal::keyPressEvent(QKeyEvent* esemeny) {
-    if (esemeny->key() != UtolsoUtesBillentyu) {
-        QWidget::keyPressEvent(esemeny);
-        return;
-    }
-    if (!esemeny->isAutoRepeat()) asztal_.UtolsoUtesMutat(true);
+    if (!UtolsoUtesBillentyuKezel(esemeny, true)) QWidget::keyPressEvent(esemeny);
 }
 
 void TKartyaAsztal::keyReleaseEvent(QKeyEvent* esemeny) {
-    if (esemeny->key() != UtolsoUtesBillentyu) {
-        QWidget::keyReleaseEvent(esemeny);
-        return;
-    }
-    if (!esemeny->isAutoRepeat()) asztal_.UtolsoUtesMutat(false);
+    if (!UtolsoUtesBillentyuKezel(esemeny, false)) QWidget::keyReleaseEvent(esemeny);
 }
 
 void TKartyaAsztal::resizeEvent(QResizeEvent* esemeny) {

@@ -142,6 +142,8 @@ private:
     void Meretez();
     void NevTablaRajzol(QPainter& festo, int szek) const;
     void UtolsoUtesRajzol(QPainter& festo) const;
+    // The key that shows the last trick while held: true when the event was that key's.
+    bool UtolsoUtesBillentyuKezel(const QKeyEvent* esemeny, bool lenyomva);
 
     TQtEgyszeriIdozito idozito_;
     TAsztal asztal_;
