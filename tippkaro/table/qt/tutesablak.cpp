@@ -11,7 +11,6 @@ namespace tippkaro {
 TUtesAblak::TUtesAblak(QWidget* foAblak, std::function<void()> idoLejart, std::function<void(int)> valasztott,
                        std::function<QPoint(QSize)> hely)
     : QDialog(foAblak, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      foAblak_(foAblak),
       idoLejart_(std::move(idoLejart)),
       valasztott_(std::move(valasztott)),
       hely_(std::move(hely)),
@@ -51,19 +50,14 @@ TUtesAblak::TUtesAblak(QWidget* foAblak, std::function<void()> idoLejart, std::f
 }
 
 void TUtesAblak::Megjelenit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol) {
-    if (hely_) {
-        move(hely_(frameGeometry().size()));
-    } else if (foAblak_) {
-        const QRect fo = foAblak_->window()->frameGeometry();
-        move(fo.left() + (fo.width() - frameGeometry().width()) / 2 - 20, fo.top() + 50);
-    }
+    move(hely_(frameGeometry().size()));
     for (QPushButton* gomb : gombok_) gomb->setEnabled(false);
     show();
     allapot_.Megjelenit(lapok, tiltott, reakcioIdo, visszaszamol);
 }
 
 void TUtesAblak::Igazit() {
-    if (isVisible() && hely_) move(hely_(frameGeometry().size()));
+    if (isVisible()) move(hely_(frameGeometry().size()));
 }
 
 void TUtesAblak::Bezar() {

@@ -24,11 +24,11 @@ public:
     static constexpr int Magassag = 95;
 
     // foAblak: the main window the dialog blocks while it is open; hely gives, at each showing,
-    // where its top-left corner goes on the screen (none: over the main window's top).
+    // where its top-left corner goes on the screen.
     // valasztott receives the pressed bid, idoLejart reports that the bar ran out; the dialog has
     // closed itself before either.
     TUtesAblak(QWidget* foAblak, std::function<void()> idoLejart, std::function<void(int)> valasztott,
-               std::function<QPoint(QSize keret)> hely = {});
+               std::function<QPoint(QSize keret)> hely);
 
     void Megjelenit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol);
     void Bezar();
@@ -52,7 +52,6 @@ protected:
 private:
     void Frissit();
 
-    QWidget* foAblak_;
     TQtEgyszeriIdozito idozito_;
     std::function<void()> idoLejart_;
     std::function<void(int)> valasztott_;
