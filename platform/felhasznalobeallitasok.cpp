@@ -36,7 +36,8 @@ FelhasznaloBeallitasok::FelhasznaloBeallitasok(std::filesystem::path ut) : ut_(s
 }
 
 std::optional<std::string> FelhasznaloBeallitasok::ertek(std::string_view kulcs) const {
-    const auto it = std::find_if(ertekek_.begin(), ertekek_.end(), [&](const auto& e) { return e.first == kulcs; });
+    const auto it =
+        std::find_if(ertekek_.begin(), ertekek_.end(), [&](const auto& e) { return e.first == kulcs; });
     if (it == ertekek_.end()) return std::nullopt;
     return it->second;
 }
@@ -79,7 +80,8 @@ FelhasznaloBeallitasok::Ertekek FelhasznaloBeallitasok::ertelmezes(std::string_v
 }
 
 void FelhasznaloBeallitasok::csere(Ertekek& ertekek, std::string_view kulcs, std::string_view ertek) {
-    const auto it = std::find_if(ertekek.begin(), ertekek.end(), [&](const auto& e) { return e.first == kulcs; });
+    const auto it =
+        std::find_if(ertekek.begin(), ertekek.end(), [&](const auto& e) { return e.first == kulcs; });
     if (it != ertekek.end()) {
         it->second = ertek;
     } else {

@@ -42,7 +42,8 @@ TEST(FelhasznaloBeallitasok, AValueSavedIsReadByTheNextStart) {
 
 TEST(FelhasznaloBeallitasok, TheFileOfEarlierVersionsKeepsItsValues) {
     teszt::IdeiglenesMappa mappa;
-    std::ofstream(mappa / "regi.conf") << "[General]\nfeliratRitkitas=true\n\n[ablak]\r\nnormalMeret=@Size(500 400)\n";
+    std::ofstream(mappa / "regi.conf")
+        << "[General]\nfeliratRitkitas=true\n\n[ablak]\r\nnormalMeret=@Size(500 400)\n";
     FelhasznaloBeallitasok b(mappa / "regi.conf");
     EXPECT_EQ(b.ertek("feliratRitkitas"), "true");
     EXPECT_EQ(b.ertek("ablak/normalMeret"), "@Size(500 400)");
@@ -78,7 +79,8 @@ TEST(FelhasznaloBeallitasok, ASaveMergesWhatAnotherInstanceSavedMeanwhile) {
 TEST(FelhasznaloBeallitasok, AFileThatCannotBeReadIsNeitherWaitedForNorOverwritten) {
     teszt::IdeiglenesMappa mappa;
     ASSERT_EQ(::mkfifo((mappa / "cso.conf").c_str(), 0600), 0);
-    std::ofstream(mappa / "nagy.conf") << "ritkitas=true\n" << std::string(FelhasznaloBeallitasok::LegfeljebbBajt, '#');
+    std::ofstream(mappa / "nagy.conf") << "ritkitas=true\n"
+                                       << std::string(FelhasznaloBeallitasok::LegfeljebbBajt, '#');
     fs::create_directory(mappa / "mappa.conf");
     std::ofstream(mappa / "tilos.conf") << "ritkitas=true\n";
     fs::permissions(mappa / "tilos.conf", fs::perms::none);
@@ -87,7 +89,8 @@ TEST(FelhasznaloBeallitasok, AFileThatCannotBeReadIsNeitherWaitedForNorOverwritt
         if (std::string(nev) == "tilos.conf" && ::geteuid() == 0) continue;  // root reads it anyway
         const fs::path ut = mappa / nev;
         const auto elotte = fs::symlink_status(ut);
-        const std::string regi = fs::is_regular_file(elotte) && std::string(nev) != "tilos.conf" ? tartalom(ut) : "";
+        const std::string regi =
+            fs::is_regular_file(elotte) && std::string(nev) != "tilos.conf" ? tartalom(ut) : "";
         FelhasznaloBeallitasok b(ut);
         EXPECT_EQ(b.ertek("ritkitas"), std::nullopt);
         const auto hiba = b.beallit("ritkitas", "false");
@@ -104,7 +107,8 @@ TEST(FelhasznaloBeallitasok, TheFileIsInTheUsersConfigFolder) {
     const char* regi = std::getenv("XDG_CONFIG_HOME");
     const std::string mentett = regi ? regi : "";
     ::setenv("XDG_CONFIG_HOME", "/otthon/beallitasok", 1);
-    EXPECT_EQ(FelhasznaloBeallitasok::programFajlja("Viruraro"), "/otthon/beallitasok/kisprogramok/Viruraro.conf");
+    EXPECT_EQ(FelhasznaloBeallitasok::programFajlja("Viruraro"),
+              "/otthon/beallitasok/kisprogramok/Viruraro.conf");
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(FelhasznaloBeallitasok::programFajlja("Fokuszolo"),
               fs::path(std::getenv("HOME")) / ".config/kisprogramok/Fokuszolo.conf");
