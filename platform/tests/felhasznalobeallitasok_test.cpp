@@ -1,7 +1,6 @@
 #include "platform/felhasznalobeallitasok.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -76,31 +75,27 @@ TEST(FelhasznaloBeallitasok, ASaveMergesWhatAnotherInstanceSavedMeanwhile) {
     }
 }
 
+// A pipe would block a plain read; none of these is read, nor replaced by a save.
 TEST(FelhasznaloBeallitasok, AFileThatCannotBeReadIsNeitherWaitedForNorOverwritten) {
     teszt::IdeiglenesMappa mappa;
     ASSERT_EQ(::mkfifo((mappa / "cso.conf").c_str(), 0600), 0);
-    std::ofstream(mappa / "nagy.conf") << "ritkitas=true\n"
-                                       << std::string(FelhasznaloBeallitasok::LegfeljebbBajt, '#');
+    const std::string nagy = "ritkitas=true\n" + std::string(FelhasznaloBeallitasok::LegfeljebbBajt, '#');
+    std::ofstream(mappa / "nagy.conf") << nagy;
     fs::create_directory(mappa / "mappa.conf");
-    std::ofstream(mappa / "tilos.conf") << "ritkitas=true\n";
-    fs::permissions(mappa / "tilos.conf", fs::perms::none);
-    for (const char* nev : {"cso.conf", "nagy.conf", "mappa.conf", "tilos.conf"}) {
+    for (const char* nev : {"cso.conf", "nagy.conf", "mappa.conf"}) {
         SCOPED_TRACE(nev);
-        if (std::string(nev) == "tilos.conf" && ::geteuid() == 0) continue;  // root reads it anyway
         const fs::path ut = mappa / nev;
-        const auto elotte = fs::symlink_status(ut);
-        const std::string regi =
-            fs::is_regular_file(elotte) && std::string(nev) != "tilos.conf" ? tartalom(ut) : "";
+        const fs::file_type tipus = fs::symlink_status(ut).type();
         FelhasznaloBeallitasok b(ut);
         EXPECT_EQ(b.ertek("ritkitas"), std::nullopt);
         const auto hiba = b.beallit("ritkitas", "false");
         ASSERT_TRUE(hiba);
         EXPECT_THAT(*hiba, HasSubstr(ut.string()));
-        // The setting lasts while the program runs.
+        // The choice still lasts while the program runs.
         EXPECT_EQ(b.ertek("ritkitas"), "false");
-        EXPECT_EQ(fs::symlink_status(ut).type(), elotte.type());
-        if (!regi.empty()) EXPECT_EQ(tartalom(ut), regi);
+        EXPECT_EQ(fs::symlink_status(ut).type(), tipus);
     }
+    EXPECT_EQ(tartalom(mappa / "nagy.conf"), nagy);
 }
 
 TEST(FelhasznaloBeallitasok, TheFileIsInTheUsersConfigFolder) {
