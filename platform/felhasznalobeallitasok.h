@@ -12,7 +12,7 @@ namespace platform {
 
 // A user's own settings of a program: "key=value" lines in UTF-8. A "[group]" line of an older
 // file puts "group/" before the keys under it ("[General]" puts nothing), so the file the earlier
-// versions left keeps its values.
+// versions left keeps its values. Other lines are not kept by a save.
 //
 // Every change goes into the file as it is at that moment, under the saver's lock, so a key
 // another instance of the program saved meanwhile stays; of two changes of the same key the later
