@@ -34,7 +34,8 @@ public:
     // The same over a file's contents; the name only labels the message.
     std::optional<std::string> BetoltesSzovegbol(std::string_view szoveg, const std::filesystem::path& fajl);
     // Writes the list together with what others added to the file meanwhile, which then joins
-    // the list; on failure the list stays and a message comes back.
+    // the list; on failure the list stays (with any lines it took over from the file before the
+    // write failed) and a message comes back.
     std::optional<std::string> Mentes();
     // What Mentes writes: the bookmarks, then the lines that did not read.
     std::string Szoveg() const;
