@@ -16,25 +16,36 @@ std::string Mezo(const std::string& szoveg) {
 
 }  // namespace
 
+const TSzekPontja* TLeosztasEredmeny::OsztoPontja() const {
+    if (Oszto < 1 || Oszto > 5 || !Szekek[Oszto - 1]) return nullptr;
+    return &*Szekek[Oszto - 1];
+}
+
+std::vector<int> TPontozolap::Oszlopok() const {
+    std::vector<int> szekek;
+    if (sorok_.empty()) return szekek;
+    for (int szek = 1; szek <= 5; ++szek) {
+        if (sorok_.front().Szekek[szek - 1]) szekek.push_back(szek);
+    }
+    return szekek;
+}
+
 std::string TPontozolap::Csv() const {
     std::string csv =
         "\xEF\xBB\xBF"
         "Leosztás;Lapok;Osztó";
-    if (sorok_.empty()) return csv + "\r\n";
-    const auto& elso = sorok_.front().Szekek;
-    for (const auto& szek : elso) {
-        if (!szek) continue;
+    const std::vector<int> oszlopok = Oszlopok();
+    for (int szek : oszlopok) {
         for (const char* oszlop : {" vállalás", " ütés", " pont", " összesen"})
-            csv += ";" + Mezo(szek->Nev + oszlop);
+            csv += ";" + Mezo(sorok_.front().Szekek[szek - 1]->Nev + oszlop);
     }
     csv += "\r\n";
     for (const TLeosztasEredmeny& sor : sorok_) {
-        const auto& oszto = (sor.Oszto >= 1 && sor.Oszto <= 5) ? sor.Szekek[sor.Oszto - 1] : std::nullopt;
+        const TSzekPontja* oszto = sor.OsztoPontja();
         csv += std::to_string(sor.Leosztas) + ";" + std::to_string(sor.Lapok) + ";" +
                Mezo(oszto ? oszto->Nev : "");
-        for (std::size_t i = 0; i < elso.size(); ++i) {
-            if (!elso[i]) continue;
-            const auto& sz = sor.Szekek[i];
+        for (int szek : oszlopok) {
+            const auto& sz = sor.Szekek[szek - 1];
             for (int ertek :
                  {sz ? sz->Vallalt : 0, sz ? sz->Teljesitett : 0, sz ? sz->Pont : 0, sz ? sz->OsszPont : 0})
                 csv += ";" + std::to_string(ertek);

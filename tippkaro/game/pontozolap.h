@@ -24,6 +24,9 @@ struct TLeosztasEredmeny {
     int Oszto = 0;
     std::array<std::optional<TSzekPontja>, 5> Szekek;
     bool operator==(const TLeosztasEredmeny&) const = default;
+
+    // The dealer's line; none when the dealer's seat is not in play.
+    const TSzekPontja* OsztoPontja() const;
 };
 
 // The score sheet of a game, deal by deal.
@@ -33,6 +36,8 @@ public:
     void Hozzaad(TLeosztasEredmeny sor) { sorok_.push_back(std::move(sor)); }
     const std::vector<TLeosztasEredmeny>& Sorok() const { return sorok_; }
     bool Ures() const { return sorok_.empty(); }
+    // The sheet's player columns: the seats 1-5 in play in the first deal.
+    std::vector<int> Oszlopok() const;
 
     // The sheet as CSV for spreadsheets: UTF-8 with a byte order mark, ";" between fields, a head
     // line, then a line per deal: deal, cards, dealer's name, and for each player of the first deal

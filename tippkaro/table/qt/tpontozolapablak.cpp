@@ -91,22 +91,15 @@ void TPontozolapAblak::Frissit(const TPontozolap& lap) {
 void TPontozolapAblak::Kitolt() {
     const auto& sorok = lap_.Sorok();
     QStringList fejlec{QStringLiteral("Leosztás"), QStringLiteral("Lapok"), QStringLiteral("Osztó")};
-    std::vector<int> szekek;
-    if (!sorok.empty()) {
-        for (int szek = 1; szek <= 5; ++szek) {
-            const auto& sz = sorok.front().Szekek[szek - 1];
-            if (!sz) continue;
-            szekek.push_back(szek);
-            fejlec << Q(sz->Nev);
-        }
-    }
+    const std::vector<int> szekek = lap_.Oszlopok();
+    for (int szek : szekek) fejlec << Q(sorok.front().Szekek[szek - 1]->Nev);
     tabla_->clear();
     tabla_->setColumnCount(static_cast<int>(fejlec.size()));
     tabla_->setHorizontalHeaderLabels(fejlec);
     tabla_->setRowCount(static_cast<int>(sorok.size()));
     for (int i = 0; i < static_cast<int>(sorok.size()); ++i) {
         const TLeosztasEredmeny& sor = sorok[static_cast<std::size_t>(i)];
-        const auto& oszto = (sor.Oszto >= 1 && sor.Oszto <= 5) ? sor.Szekek[sor.Oszto - 1] : std::nullopt;
+        const TSzekPontja* oszto = sor.OsztoPontja();
         tabla_->setItem(i, 0, Cella(QString::number(sor.Leosztas)));
         tabla_->setItem(i, 1, Cella(QString::number(sor.Lapok)));
         tabla_->setItem(i, 2, Cella(oszto ? Q(oszto->Nev) : QString(), Qt::AlignLeft | Qt::AlignVCenter));
