@@ -14,7 +14,6 @@ constexpr const char* Cim = "Nagyítás demonstráció";
 constexpr int PontSor = 1;
 constexpr int SzakaszSor = 2;
 constexpr int ElJel = 3;  // segment pens follow the three point symbols in Jelek
-constexpr int Cella = 4;  // pixels per side of a cell of the label occupancy grid
 
 std::string Szoveg(std::string_view cp1250) {
     return platform::cp1250ToUtf8Lossy(cp1250);
@@ -53,6 +52,7 @@ bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
     }
     racs_.Epit(*halozat_);
     feliratTar_ = {};
+    felulet_.SzovegekElengedese();
     kepPontok_.reserve(THalozat::MaxPont + 1);
     lathatoPontok_.reserve(THalozat::MaxPont);
     szakaszok_.reserve(THalozat::MaxEl);
@@ -108,29 +108,13 @@ void TRajzLogika::Feliratok(TRajzFelulet& cel, int sor) {
         tar.meretek.assign(static_cast<std::size_t>(darab) + 1, {-1, 0});
         tar.betu = betu;
     }
-    const int oszlopok = (nezet_.W + Cella - 1) / Cella;
-    const int sorok = (nezet_.H + Cella - 1) / Cella;
     // Thinned: a label goes where no earlier one is and where it is on the image at all.
     const auto kiir = [&](TKepPont p, int k) {
         const std::string& szoveg = tar.szovegek[k];
         TSzovegMeret& m = tar.meretek[k];
         if (m.szelesseg < 0) m = cel.SzovegMeret(szoveg);
         const int bal = p.x - m.szelesseg / 2, fent = p.y - m.magassag / 2;
-        if (!feliratRitkitas_) {
-            cel.Szoveg(bal, fent, szoveg);
-            return;
-        }
-        if (bal >= nezet_.W || fent >= nezet_.H || bal + m.szelesseg <= 0 || fent + m.magassag <= 0) return;
-        const int c0 = std::max(0, bal / Cella), c1 = std::min(oszlopok - 1, (bal + m.szelesseg - 1) / Cella);
-        const int s0 = std::max(0, fent / Cella), s1 = std::min(sorok - 1, (fent + m.magassag - 1) / Cella);
-        for (int y = s0; y <= s1; ++y) {
-            for (int x = c0; x <= c1; ++x) {
-                if (foglalt_[static_cast<std::size_t>(y * oszlopok + x)]) return;
-            }
-        }
-        for (int y = s0; y <= s1; ++y) {
-            for (int x = c0; x <= c1; ++x) foglalt_[static_cast<std::size_t>(y * oszlopok + x)] = 1;
-        }
+        if (feliratRitkitas_ && !foglalt_.Lefoglal(bal, fent, m.szelesseg, m.magassag)) return;
         cel.Szoveg(bal, fent, szoveg);
     };
     for (int i = 1; i <= h.PontSzam(); ++i) {
@@ -158,10 +142,7 @@ void TRajzLogika::Ujrarajzol() {
 }
 
 void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
-    if (feliratRitkitas_) {
-        foglalt_.assign(
-            static_cast<std::size_t>((nezet_.W + Cella - 1) / Cella) * ((nezet_.H + Cella - 1) / Cella), 0);
-    }
+    if (feliratRitkitas_) foglalt_.Uj(nezet_.W, nezet_.H);
     Feliratok(cel, PontSor);
     Feliratok(cel, SzakaszSor);
     const THalozat& h = *halozat_;

@@ -11,6 +11,7 @@
 #include "platform/uzenetek.h"
 #include "viruraro_core/kereses.h"
 #include "viruraro_core/tallapotsor.h"
+#include "viruraro_core/tfoglaltsag.h"
 #include "viruraro_core/thalozat.h"
 #include "viruraro_core/tmeresutvonal.h"
 #include "viruraro_core/tnezet.h"
@@ -111,7 +112,7 @@ private:
     std::string uzemmod_;
     bool rajzolasFugg_ = false;
     bool feliratRitkitas_ = false;
-    std::vector<std::uint8_t> foglalt_;  // the thinning's occupancy grid, one byte per cell
+    TFoglaltsag foglalt_;  // the thinning's occupancy grid
     int aktPont_ = 0;
     int aktElKezdo_ = 0;
     int aktElVeg_ = 0;

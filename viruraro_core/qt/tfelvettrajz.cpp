@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
 #include "viruraro_core/qt/tqtrajzfelulet.h"
+#include "viruraro_core/qt/tszovegtar.h"
 
 namespace viruraro {
 
@@ -36,7 +36,7 @@ void TFelvettRajz::Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastags
 
 void TFelvettRajz::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) {
     const int elso = static_cast<int>(vonalak_.size());
-    for (const auto& s : szakaszok) vonalak_.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
+    vonalak_.insert(vonalak_.end(), szakaszok.begin(), szakaszok.end());
     parancsok_.push_back({TParancs::Vonalak, elso, static_cast<int>(szakaszok.size()), 0, 0, szin, vastagsag});
 }
 
@@ -64,6 +64,7 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                                const std::atomic<bool>& megszakitas) const {
     QPainter f(&kep);
     FestoAlaphelyzet(f);
+    f.setClipRect(0, fent, kep.width(), lent - fent);
     // Whether rows y0..y1 (inclusive), widened by m, reach the band.
     const auto bent = [&](int y0, int y1, int m) {
         return std::max(y0, y1) + m >= fent && std::min(y0, y1) - m < lent;
@@ -90,8 +91,8 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 munka.vonalak.clear();
                 const int m = p.vastagsag + 2;
                 for (int i = p.a; i < p.a + p.b; ++i) {
-                    const QLine& v = vonalak_[static_cast<std::size_t>(i)];
-                    if (bent(v.y1(), v.y2(), m)) munka.vonalak.push_back(v);
+                    const TKepSzakasz& v = vonalak_[static_cast<std::size_t>(i)];
+                    if (bent(v.a.y, v.b.y, m)) munka.vonalak.emplace_back(v.a.x, v.a.y, v.b.x, v.b.y);
                 }
                 f.setPen(SzakaszToll(p.szin, p.vastagsag));
                 for (std::size_t i = 0; i < munka.vonalak.size(); i += VonalCsomag) {
@@ -119,7 +120,7 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                     betu = p.vastagsag;
                 }
                 f.setPen(QColor::fromRgb(p.szin));
-                f.drawText(p.a, p.b, szovegek_[static_cast<std::size_t>(p.c)]);
+                OpakSzoveg(f, p.a, p.b, szovegek_[static_cast<std::size_t>(p.c)]);
                 break;
             }
             case TParancs::Inverz:
@@ -138,9 +139,10 @@ std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
     const auto hozzaad = [&](int y, std::int64_t koltseg) {
         munka[static_cast<std::size_t>(std::clamp(y, 0, magassag - 1))] += koltseg;
     };
-    const auto vonal = [&](const QLine& v, int vastagsag) {
-        const int hossz = std::max(std::abs(v.dx()), std::abs(v.dy()));
-        hozzaad(v.y1() + v.dy() / 2, VonalAlap + std::int64_t{hossz} * std::max(1, vastagsag));
+    const auto vonal = [&](const TKepSzakasz& v, int vastagsag) {
+        const int dy = v.b.y - v.a.y;
+        const int hossz = std::max(std::abs(v.b.x - v.a.x), std::abs(dy));
+        hozzaad(v.a.y + dy / 2, VonalAlap + std::int64_t{hossz} * std::max(1, vastagsag));
     };
     for (const TParancs& p : parancsok_) {
         switch (p.fajta) {
@@ -148,7 +150,7 @@ std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
                 hozzaad(p.b, std::int64_t{p.c - p.a} * (p.d - p.b));
                 break;
             case TParancs::Vonal:
-                vonal(QLine(p.a, p.b, p.c, p.d), p.vastagsag);
+                vonal({{p.a, p.b}, {p.c, p.d}}, p.vastagsag);
                 break;
             case TParancs::Vonalak:
                 for (int i = p.a; i < p.a + p.b; ++i) vonal(vonalak_[static_cast<std::size_t>(i)], p.vastagsag);
@@ -185,27 +187,26 @@ bool TFelvettRajz::Lejatszas(QImage& cel, int savok, const std::atomic<bool>& me
     savRajzok_.resize(static_cast<std::size_t>(savok));
     const std::vector<int> hatarok = SavHatarok(cel.height(), savok);
     const auto hatar = [&](int k) { return hatarok[static_cast<std::size_t>(k)]; };
+    // Each band paints its own rows of the target through an image of the target's size over the
+    // same pixels: lines are clipped to the image as on the map, the band's clip keeps the rest.
+    uchar* const pixelek = cel.bits();
     std::vector<std::thread> szalak;
-    for (int k = 1; k < savok; ++k) {
+    for (int k = 0; k < savok; ++k) {
         if (hatar(k) == hatar(k + 1)) continue;
         TSavRajz& munka = savRajzok_[static_cast<std::size_t>(k)];
-        if (munka.kep.size() != cel.size() || munka.kep.format() != cel.format()) {
-            munka.kep = QImage(cel.size(), cel.format());
-        }
-        szalak.emplace_back([this, &munka, &megszakitas, fent = hatar(k), lent = hatar(k + 1)] {
+        munka.kep = QImage(pixelek, cel.width(), cel.height(), cel.bytesPerLine(), cel.format());
+        const auto rajz = [this, &munka, &megszakitas, fent = hatar(k), lent = hatar(k + 1)] {
             SavRajzolas(munka.kep, fent, lent, munka, megszakitas);
-        });
+        };
+        if (k + 1 < savok) {
+            szalak.emplace_back(rajz);
+        } else {
+            rajz();  // the last band on this thread
+        }
     }
-    // The first band straight into the target: the other bands' rows are overwritten below.
-    if (hatar(1) > 0) SavRajzolas(cel, 0, hatar(1), savRajzok_[0], megszakitas);
     for (auto& szal : szalak) szal.join();
-    if (megszakitas) return false;
-    const auto sorHossz = static_cast<std::size_t>(cel.bytesPerLine());
-    for (int k = 1; k < savok; ++k) {
-        const QImage& sav = savRajzok_[static_cast<std::size_t>(k)].kep;
-        for (int y = hatar(k); y < hatar(k + 1); ++y) std::memcpy(cel.scanLine(y), sav.constScanLine(y), sorHossz);
-    }
-    return true;
+    for (auto& munka : savRajzok_) munka.kep = QImage();
+    return !megszakitas;
 }
 
 }  // namespace viruraro

@@ -15,10 +15,10 @@
 
 namespace viruraro {
 
-// A full redraw kept as drawing calls and drawn later by one thread per band of rows, each into an
-// image of its own of the full size (so lines are clipped exactly as on the map image) but only
-// with what reaches its band; the bands are cut where the recorded work is shared about equally
-// and copied together. The image is the same as the calls drawn one after another by one thread.
+// A full redraw kept as drawing calls and drawn later by one thread per band of rows, each only
+// what reaches its band and clipped to it, straight into the target's rows; the bands are cut
+// where the recorded work is shared about equally. The image is the same as the calls drawn one
+// after another by one thread.
 class TFelvettRajz {
 public:
     // Forgets the calls; the new drawing starts with the whole image white.
@@ -44,7 +44,7 @@ private:
         int vastagsag = 0;  // pen width, or the font's index for a text
     };
     struct TSavRajz {
-        QImage kep;
+        QImage kep;  // over the target's pixels while the band is drawn
         std::vector<QLine> vonalak;
         std::vector<QPoint> pontok;
         std::vector<QFont> betuk;
@@ -56,7 +56,7 @@ private:
                      const std::atomic<bool>& megszakitas) const;
 
     std::vector<TParancs> parancsok_;
-    std::vector<QLine> vonalak_;
+    std::vector<TKepSzakasz> vonalak_;
     std::vector<QPoint> pontok_;
     std::vector<QString> szovegek_;
     // A font goes to the threads as its description, so that each holds a font of its own (a
