@@ -5,9 +5,13 @@
 
 namespace viruraro {
 
-// Rounding to the nearest integer, halves to the even neighbour.
+// Rounding to the nearest integer, halves to the even neighbour. Below 2^51 without a library
+// call (a redraw rounds every point twice): adding 1.5 * 2^52 leaves no bits for a fraction, so
+// the addition itself rounds, halves to even, and taking it away again is exact.
 inline std::int64_t Kerekit(double x) {
-    return static_cast<std::int64_t>(std::nearbyint(x));
+    constexpr double Eltolas = 6755399441055744.0;  // 1.5 * 2^52
+    if (!(std::abs(x) < 2251799813685248.0)) return static_cast<std::int64_t>(std::nearbyint(x));
+    return static_cast<std::int64_t>((x + Eltolas) - Eltolas);
 }
 
 // The view rectangle in base-picture pixels and the transform to image pixels. The base

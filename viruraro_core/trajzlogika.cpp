@@ -146,30 +146,48 @@ void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
     Feliratok(cel, PontSor);
     Feliratok(cel, SzakaszSor);
     const THalozat& h = *halozat_;
-    kepPontok_.resize(h.PontSzam() + 1);
-    for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = PontKepernyon(h, nezet_, i);
     // Only what may leave a pixel on the image is handed on, in index order, so the image is the
     // same as drawing everything.
     const auto latszik = [&](TKepPont a, TKepPont b, int margo) {
-        return std::max(a.x, b.x) >= -margo && std::min(a.x, b.x) < nezet_.W + margo &&
-               std::max(a.y, b.y) >= -margo && std::min(a.y, b.y) < nezet_.H + margo;
+        return (std::max(a.x, b.x) >= -margo) & (std::min(a.x, b.x) < nezet_.W + margo) &
+               (std::max(a.y, b.y) >= -margo) & (std::min(a.y, b.y) < nezet_.H + margo);
     };
+    const auto& szakasz = beallitasok_.Sor(SzakaszSor);
+    const int elMargo = szakasz.JelMeret(ElJel + Alap) + 2;
+    racs_.Elek(nezet_, elMargo, jeloltElek_);
+    // Zoomed in, few edges are near the view: their ends are placed as they come instead of
+    // every point of the network.
+    const bool mind = jeloltElek_.size() * 2 >= static_cast<std::size_t>(h.PontSzam());
+    if (mind) {
+        kepPontok_.resize(h.PontSzam() + 1);
+        for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = PontKepernyon(h, nezet_, i);
+    }
+    const auto kepen = [&](int i) { return mind ? kepPontok_[i] : PontKepernyon(h, nezet_, i); };
     const auto& pont = beallitasok_.Sor(PontSor);
     const int pontMargo = pont.JelMeret(Alap) + 1;
     racs_.Pontok(nezet_, pontMargo, jeloltek_);
     lathatoPontok_.clear();
     for (int i : jeloltek_) {
-        if (latszik(kepPontok_[i], kepPontok_[i], pontMargo)) lathatoPontok_.push_back(kepPontok_[i]);
+        const TKepPont p = kepen(i);
+        if (latszik(p, p, pontMargo)) lathatoPontok_.push_back(p);
     }
     cel.Pontok(lathatoPontok_, pont.JelSzin(Alap), pont.JelMeret(Alap));
-    const auto& szakasz = beallitasok_.Sor(SzakaszSor);
-    const int elMargo = szakasz.JelMeret(ElJel + Alap) + 2;
-    racs_.Elek(nezet_, elMargo, jeloltek_);
-    szakaszok_.clear();
-    for (int j : jeloltek_) {
-        const TKepSzakasz s{kepPontok_[racs_.Kezdo(j)], kepPontok_[h.VegPont(j)]};
-        if (latszik(s.a, s.b, elMargo)) szakaszok_.push_back(s);
+    // Every candidate is written and kept by moving on: no branch to mispredict.
+    szakaszok_.resize(jeloltElek_.size());
+    std::size_t darab = 0;
+    const auto gyujt = [&](auto helye) {
+        for (int j : jeloltElek_) {
+            const TKepSzakasz s{helye(racs_.Kezdo(j)), helye(h.VegPont(j))};
+            szakaszok_[darab] = s;
+            darab += latszik(s.a, s.b, elMargo);
+        }
+    };
+    if (mind) {
+        gyujt([&](int i) { return kepPontok_[i]; });
+    } else {
+        gyujt([&](int i) { return PontKepernyon(h, nezet_, i); });
     }
+    szakaszok_.resize(darab);
     cel.Vonalak(szakaszok_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));
 }
 

@@ -124,6 +124,7 @@ private:
     std::array<TFeliratTar, 2> feliratTar_;  // point identifiers, road names
     TTerkepRacs racs_;
     std::vector<int> jeloltek_;
+    std::vector<int> jeloltElek_;
     std::vector<TKepPont> kepPontok_;
     std::vector<TKepPont> lathatoPontok_;
     std::vector<TKepSzakasz> szakaszok_;
