@@ -183,22 +183,14 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
     // every lookup is the binary search itself, whose misses the loader must keep.
     bool rendezett = true;
     for (int i = 2; i <= pontSzam_ && rendezett; ++i) rendezett = pontKulcs_[i - 1] < pontKulcs_[i];
-    constexpr int TablaBit = 15;
-    std::vector<std::uint16_t> tabla(rendezett ? std::size_t{1} << TablaBit : 0);
-    const auto hely = [](std::uint64_t kulcs) {
-        return static_cast<std::size_t>((kulcs * 0x9E3779B97F4A7C15ull) >> (64 - TablaBit));
-    };
-    for (int i = 1; i <= pontSzam_ && rendezett; ++i) {
-        std::size_t h = hely(pontKulcs_[i]);
-        while (tabla[h] != 0) h = (h + 1) & (tabla.size() - 1);
-        tabla[h] = static_cast<std::uint16_t>(i);
-    }
+    if (rendezett) KulcsTablaEpites();
     const auto kulcsKeres = [&](std::uint64_t kulcs) -> TKeresEredmeny {
         if (!rendezett) return KulcsKeres(kulcs);
-        for (std::size_t h = hely(kulcs);; h = (h + 1) & (tabla.size() - 1)) {
-            const std::uint16_t i = tabla[h];
-            if (i == 0) return {};
-            if (pontKulcs_[i] == kulcs) return {true, i};
+        // The key sits in the slot: one load decides, the point's own key is not read.
+        for (std::size_t h = TablaHely(kulcs);; h = (h + 1) & (kulcsTabla_.size() - 1)) {
+            const TKulcsHely& hely = kulcsTabla_[h];
+            if (hely.kulcs == kulcs) return {hely.index != 0, hely.index};
+            if (hely.index == 0) return {};
         }
     };
     // The key of the six bytes at p, when eight can be read there (see AzonKulcs).
@@ -258,6 +250,19 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
             platform::cp1250ToUtf8Lossy(elsoKihagyottSor.substr(0, 40)) + "\"");
     }
     return std::nullopt;
+}
+
+std::size_t THalozat::TablaHely(std::uint64_t kulcs) {
+    return static_cast<std::size_t>((kulcs * 0x9E3779B97F4A7C15ull) >> (64 - TablaBit));
+}
+
+void THalozat::KulcsTablaEpites() {
+    kulcsTabla_.fill({});
+    for (int i = 1; i <= pontSzam_; ++i) {
+        std::size_t h = TablaHely(pontKulcs_[i]);
+        while (kulcsTabla_[h].index != 0) h = (h + 1) & (kulcsTabla_.size() - 1);
+        kulcsTabla_[h] = {pontKulcs_[i], static_cast<std::uint16_t>(i)};
+    }
 }
 
 std::uint64_t THalozat::AzonKulcs(std::string_view azon) {

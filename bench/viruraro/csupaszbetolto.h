@@ -46,7 +46,7 @@ private:
         std::uint64_t kulcs = 0;
         std::uint32_t index = 0;
     };
-    static constexpr int TablaBit = 15;
+    static constexpr int TablaBit = 14;
 
     static std::unique_ptr<char[]> Olvas(const std::filesystem::path& ut, std::size_t& meret) {
         const int fd = ::open(ut.c_str(), O_RDONLY);
@@ -66,10 +66,13 @@ private:
         std::memset(puffer.get() + meret, 0, 8);
         return puffer;
     }
+    // The identifier's bytes as one number: eight bytes read at once (the buffer has eight more
+    // after its end), the two after the identifier masked off.
     static std::uint64_t Kulcs(const char* p, std::size_t hossz) {
-        std::uint64_t k = 0;
-        std::memcpy(&k, p, std::min<std::size_t>(hossz, 6));
-        return k;
+        std::uint64_t k;
+        std::memcpy(&k, p, 8);
+        const std::size_t n = std::min<std::size_t>(hossz, 6);
+        return k & ((std::uint64_t{1} << (8 * n)) - 1);
     }
     static std::size_t Hash(std::uint64_t k) {
         return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - TablaBit));
