@@ -146,26 +146,28 @@ void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
     Feliratok(cel, PontSor);
     Feliratok(cel, SzakaszSor);
     const THalozat& h = *halozat_;
-    // Only what may leave a pixel on the image is handed on, in index order, so the image is the
-    // same as drawing everything.
+    // A copy of the view: the points written below cannot change it, so it stays in registers.
+    const TNezet n = nezet_;
+    // Only what may leave a pixel on the image is handed on, so the image is the same as drawing
+    // everything.
     const auto latszik = [&](TKepPont a, TKepPont b, int margo) {
-        return (std::max(a.x, b.x) >= -margo) & (std::min(a.x, b.x) < nezet_.W + margo) &
-               (std::max(a.y, b.y) >= -margo) & (std::min(a.y, b.y) < nezet_.H + margo);
+        return (std::max(a.x, b.x) >= -margo) & (std::min(a.x, b.x) < n.W + margo) &
+               (std::max(a.y, b.y) >= -margo) & (std::min(a.y, b.y) < n.H + margo);
     };
     const auto& szakasz = beallitasok_.Sor(SzakaszSor);
     const int elMargo = szakasz.JelMeret(ElJel + Alap) + 2;
-    racs_.Elek(nezet_, elMargo, jeloltElek_);
+    racs_.Elek(n, elMargo, jeloltElek_);
     // Zoomed in, few edges are near the view: their ends are placed as they come instead of
     // every point of the network.
     const bool mind = jeloltElek_.size() * 2 >= static_cast<std::size_t>(h.PontSzam());
     if (mind) {
         kepPontok_.resize(h.PontSzam() + 1);
-        for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = PontKepernyon(h, nezet_, i);
+        for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = PontKepernyon(h, n, i);
     }
-    const auto kepen = [&](int i) { return mind ? kepPontok_[i] : PontKepernyon(h, nezet_, i); };
+    const auto kepen = [&](int i) { return mind ? kepPontok_[i] : PontKepernyon(h, n, i); };
     const auto& pont = beallitasok_.Sor(PontSor);
     const int pontMargo = pont.JelMeret(Alap) + 1;
-    racs_.Pontok(nezet_, pontMargo, jeloltek_);
+    racs_.Pontok(n, pontMargo, jeloltek_);
     lathatoPontok_.clear();
     for (int i : jeloltek_) {
         const TKepPont p = kepen(i);
@@ -185,7 +187,7 @@ void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
     if (mind) {
         gyujt([&](int i) { return kepPontok_[i]; });
     } else {
-        gyujt([&](int i) { return PontKepernyon(h, nezet_, i); });
+        gyujt([&](int i) { return PontKepernyon(h, n, i); });
     }
     szakaszok_.resize(darab);
     cel.Vonalak(szakaszok_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));
