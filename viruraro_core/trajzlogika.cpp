@@ -51,6 +51,13 @@ bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
         uzenetek_.mutat(platform::UzenetTipus::Figyelmeztetes, Cim, figyelmeztetes);
     }
     racs_.Epit(*halozat_);
+    // The points in the base picture, as PontKepernyon starts from them, once for the network.
+    alapX_.assign(static_cast<std::size_t>(halozat_->PontSzam()) + 1, 0.0);
+    alapY_.assign(alapX_.size(), 0.0);
+    for (int i = 1; i <= halozat_->PontSzam(); ++i) {
+        alapX_[i] = halozat_->AlapX(i);
+        alapY_[i] = halozat_->AlapY(i);
+    }
     feliratTar_ = {};
     felulet_.SzovegekElengedese();
     kepPontok_.reserve(THalozat::MaxPont + 1);
@@ -160,11 +167,12 @@ void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
     // Zoomed in, few edges are near the view: their ends are placed as they come instead of
     // every point of the network.
     const bool mind = jeloltElek_.size() * 2 >= static_cast<std::size_t>(h.PontSzam());
+    const auto helye = [&](int i) { return TKepPont{n.KepX(alapX_[i]), n.KepY(alapY_[i])}; };
     if (mind) {
         kepPontok_.resize(h.PontSzam() + 1);
-        for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = PontKepernyon(h, n, i);
+        for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = helye(i);
     }
-    const auto kepen = [&](int i) { return mind ? kepPontok_[i] : PontKepernyon(h, n, i); };
+    const auto kepen = [&](int i) { return mind ? kepPontok_[i] : helye(i); };
     const auto& pont = beallitasok_.Sor(PontSor);
     const int pontMargo = pont.JelMeret(Alap) + 1;
     racs_.Pontok(n, pontMargo, jeloltek_);
@@ -187,7 +195,7 @@ void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
     if (mind) {
         gyujt([&](int i) { return kepPontok_[i]; });
     } else {
-        gyujt([&](int i) { return PontKepernyon(h, n, i); });
+        gyujt(helye);
     }
     szakaszok_.resize(darab);
     cel.Vonalak(szakaszok_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));

@@ -125,6 +125,7 @@ private:
     TTerkepRacs racs_;
     std::vector<int> jeloltek_;
     std::vector<int> jeloltElek_;
+    std::vector<double> alapX_, alapY_;  // by point index
     std::vector<TKepPont> kepPontok_;
     std::vector<TKepPont> lathatoPontok_;
     std::vector<TKepSzakasz> szakaszok_;

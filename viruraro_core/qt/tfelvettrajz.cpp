@@ -14,6 +14,8 @@ namespace {
 
 // Segments drawn between two looks at a cancel: a cancelled redraw frees its core quickly.
 constexpr std::size_t VonalCsomag = 2048;
+// Segments of a batch counted when the bands are cut.
+constexpr int MintaVonal = 4096;
 
 }  // namespace
 
@@ -139,10 +141,10 @@ std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
     const auto hozzaad = [&](int y, std::int64_t koltseg) {
         munka[static_cast<std::size_t>(std::clamp(y, 0, magassag - 1))] += koltseg;
     };
-    const auto vonal = [&](const TKepSzakasz& v, int vastagsag) {
+    const auto vonal = [&](const TKepSzakasz& v, int vastagsag, std::int64_t suly) {
         const int dy = v.b.y - v.a.y;
         const int hossz = std::max(std::abs(v.b.x - v.a.x), std::abs(dy));
-        hozzaad(v.a.y + dy / 2, VonalAlap + std::int64_t{hossz} * std::max(1, vastagsag));
+        hozzaad(v.a.y + dy / 2, suly * (VonalAlap + std::int64_t{hossz} * std::max(1, vastagsag)));
     };
     for (const TParancs& p : parancsok_) {
         switch (p.fajta) {
@@ -150,11 +152,17 @@ std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
                 hozzaad(p.b, std::int64_t{p.c - p.a} * (p.d - p.b));
                 break;
             case TParancs::Vonal:
-                vonal({{p.a, p.b}, {p.c, p.d}}, p.vastagsag);
+                vonal({{p.a, p.b}, {p.c, p.d}}, p.vastagsag, 1);
                 break;
-            case TParancs::Vonalak:
-                for (int i = p.a; i < p.a + p.b; ++i) vonal(vonalak_[static_cast<std::size_t>(i)], p.vastagsag);
+            case TParancs::Vonalak: {
+                // A sample of a long batch is enough to cut the bands by, and it is counted before
+                // any band may start.
+                const int lepes = std::max(1, p.b / MintaVonal);
+                for (int i = p.a; i < p.a + p.b; i += lepes) {
+                    vonal(vonalak_[static_cast<std::size_t>(i)], p.vastagsag, lepes);
+                }
                 break;
+            }
             case TParancs::Pontok:
                 for (int i = p.a; i < p.a + p.b; ++i) hozzaad(pontok_[static_cast<std::size_t>(i)].y(), 1);
                 break;
