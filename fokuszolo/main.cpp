@@ -9,6 +9,7 @@
 #include "fokuszolo/qt/fokuszolobekotes.h"
 #include "fokuszolo/tfokuszolokezelo.h"
 #include "platform/widgets/magyarqt.h"
+#include "platform/widgets/programikon.h"
 #include "platform/widgets/programfajlok.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "viruraro_core/qt/trajzform.h"
@@ -19,6 +20,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::magyarQt(app);
+    QApplication::setWindowIcon(platform::programIkon(QStringLiteral("fokuszolo")));
     QApplication::setApplicationName(QStringLiteral("Fokuszolo"));
     const QStringList argumentumok = QApplication::arguments();
     if (argumentumok.size() > 1 && !QDir::setCurrent(argumentumok.at(1))) {

@@ -16,6 +16,10 @@ public:
     std::int64_t kijelolt() const { return kijelolt_; }
     std::optional<std::int64_t> kijeloltErtek() const;
     void kijelol(std::int64_t index);
+    // Same items, whatever is selected.
+    bool azonosElemek(const Kombi& masik) const {
+        return darab_ == masik.darab_ && (darab_ == 0 || (tol_ == masik.tol_ && lepes_ == masik.lepes_));
+    }
 
     friend void KombiFeltolt(Kombi& lista, std::int64_t tol, const std::string& kijelolt, std::int64_t lepes,
                              std::int64_t ig);
@@ -29,6 +33,7 @@ private:
 
 // Fills the list with tol, tol + lepes, ... up to ig inclusive, then selects the item whose text
 // equals kijelolt, or none.
-void KombiFeltolt(Kombi& lista, std::int64_t tol, const std::string& kijelolt, std::int64_t lepes, std::int64_t ig);
+void KombiFeltolt(Kombi& lista, std::int64_t tol, const std::string& kijelolt, std::int64_t lepes,
+                  std::int64_t ig);
 
 }  // namespace porgeto

@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "platform/widgets/magyarqt.h"
+#include "platform/widgets/programikon.h"
 #include "platform/widgets/programfajlok.h"
 #include "platform/widgets/qtuzenetek.h"
+#include "platform/widgets/visszaallitas.h"
 #include "viruraro/tviruraroeger.h"
 #include "viruraro/virurarokonfig.h"
 #include "viruraro_core/qt/trajzform.h"
@@ -16,6 +18,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::magyarQt(app);
+    QApplication::setWindowIcon(platform::programIkon(QStringLiteral("viruraro")));
     const QStringList argumentumok = QApplication::arguments();
     if (argumentumok.size() > 1 && !QDir::setCurrent(argumentumok.at(1))) {
         platform::QtUzenetAblakok().mutat(
@@ -27,6 +30,9 @@ int main(int argc, char** argv) {
     viruraro::TViruraroEger eger(ablak.Logika());
     ablak.setProgramKezelo(&eger);
     ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Viruraro")));
+    // Nothing here depends on the window's size: a restored window keeps the user's last size.
+    QSettings meretek(QStringLiteral("kisprogramok"), QStringLiteral("Viruraro"));
+    ablak.Visszaallitas().meretTarolas(&meretek);
     ablak.SugoMappaBeallit(platform::programFajlok(QStringLiteral("viruraro"), QStringLiteral("sugo")));
     ablak.Inditas(".");
     platform::QtUzenetAblakok uzenetek(&ablak);

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "fokuszolo/qt/tfokuszform.h"
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
+#include "platform/widgets/visszaallitas.h"
 #include "viruraro_core/qt/tkepwidget.h"
 #include "viruraro_core/qt/tterkepeszkozok.h"
 #include "viruraro_core/nagyitas.h"
@@ -25,6 +27,12 @@ using namespace fokuszolo;
 using viruraro::TNezet;
 
 namespace {
+
+// Restores the maximized window and waits until it has its normal place.
+void Visszaallit(viruraro::TRajzForm& ablak) {
+    ablak.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ablak.geometry() == ablak.Visszaallitas().hely(); }, 2000));
+}
 
 // Fokuszolo started as the program does, on the shipped sample network.
 class FokuszoloAblakTeszt : public testing::Test {
@@ -101,9 +109,9 @@ TEST_F(FokuszoloAblakTeszt, SmallerWindowDisablesTheViewCommandsAndTheirKeys) {
     Mozgat(QPoint(400, 60));
     QTest::mouseRelease(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(400, 60));
     ASSERT_TRUE(Akcio("mp4_3")->isEnabled());
-    EXPECT_EQ(ablak.TeljesAblakMeret(), ablak.size());
-    ablak.showNormal();
-    ablak.resize(ablak.TeljesAblakMeret() / 2);
+    EXPECT_EQ(ablak.TeljesMeret(), ablak.frameGeometry().size());
+    Visszaallit(ablak);
+    ablak.resize(ablak.TeljesMeret() / 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Akcio("mp4_1")->isEnabled(); }, 2000));
     for (const char* nev : {"mp4_1", "mp4_2", "mp4_3", "mp4_4", "mp4_5"})
         EXPECT_FALSE(Akcio(nev)->isEnabled()) << nev;
@@ -116,6 +124,27 @@ TEST_F(FokuszoloAblakTeszt, SmallerWindowDisablesTheViewCommandsAndTheirKeys) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Akcio("mp4_3")->isEnabled(); }, 2000));
     QTest::keyClick(&ablak, Qt::Key_F7);
     EXPECT_TRUE(ablak.Logika().Nezet().KezdoNezet());
+}
+
+// Restored, the window fills the work area at the full size: every view command stays usable.
+TEST_F(FokuszoloAblakTeszt, RestoredWindowKeepsTheFullSizeAndItsCommands) {
+    Akcio("pm4_1")->trigger();
+    QTest::mousePress(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(100, 50));
+    Mozgat(QPoint(400, 60));
+    QTest::mouseRelease(ablak.KepWidget(), Qt::LeftButton, {}, QPoint(400, 60));
+    const QRect munkaterulet = ablak.screen()->availableGeometry();
+    for (const bool maximalizalt : {false, true, false}) {
+        if (maximalizalt) {
+            ablak.showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ablak.isMaximized(); }, 2000));
+        } else {
+            Visszaallit(ablak);
+        }
+        EXPECT_EQ(ablak.frameGeometry(), munkaterulet) << maximalizalt;
+        EXPECT_EQ(ablak.frameGeometry().size(), ablak.TeljesMeret()) << maximalizalt;
+        for (const char* nev : {"mp4_1", "mp4_2", "mp4_3", "mp4_5"})
+            EXPECT_TRUE(Akcio(nev)->isEnabled()) << nev << " " << maximalizalt;
+    }
 }
 
 TEST_F(FokuszoloAblakTeszt, CtrlMOpensTheMoveDialogAndCtrlBTheSettingsHook) {
@@ -338,8 +367,8 @@ TEST_F(FokuszoloNavigacioTeszt, SmallerWindowStopsTheKeysAndBookmarksJoinTheHist
     EXPECT_TRUE(Nezet().KezdoNezet());
 
     QTest::keyClick(&ablak, Qt::Key_F8);
-    ablak.showNormal();
-    ablak.resize(ablak.TeljesAblakMeret() / 2);
+    Visszaallit(ablak);
+    ablak.resize(ablak.TeljesMeret() / 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Akcio("mp4_1")->isEnabled(); }, 2000));
     ablak.activateWindow();
     for (auto kulcs : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Left, Qt::Key_Home}) QTest::keyClick(&ablak, kulcs);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 using platform::SugoAblak;
 
@@ -51,4 +52,14 @@ TEST(SugoAblak, OpensCentredOverTheProgramWindow) {
     sugo.tartalom();
     // Within a few pixels: frames differ between platforms.
     EXPECT_LE((sugo.frameGeometry().center() - program.frameGeometry().center()).manhattanLength(), 10);
+}
+
+TEST(SugoAblak, EscapeClosesItFromThePage) {
+    QTemporaryDir mappa;
+    ir(mappa.filePath("index.html"), "<h1>Tartalom</h1><a href='tema1.html'>Egy</a>");
+    SugoAblak sugo(mappa.path(), "Súgó");
+    sugo.tartalom();
+    ASSERT_TRUE(sugo.isVisible());
+    QTest::keyClick(sugo.findChild<QTextBrowser*>(), Qt::Key_Escape);
+    EXPECT_FALSE(sugo.isVisible());
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -16,6 +17,7 @@ SugoAblak::SugoAblak(QString mappa, const QString& cim, QWidget* szulo)
     setWindowTitle(cim);
     resize(640, 520);
     bongeszo_->setOpenExternalLinks(false);
+    bongeszo_->setFocus();
 
     auto* vissza = new QPushButton(QStringLiteral("Vissza"), this);
     auto* tartalomGomb = new QPushButton(QStringLiteral("Tartalom"), this);
@@ -33,16 +35,31 @@ SugoAblak::SugoAblak(QString mappa, const QString& cim, QWidget* szulo)
     elrendezes->addWidget(bongeszo_);
 }
 
-bool SugoAblak::elerheto() const { return QFileInfo::exists(QDir(mappa_).filePath(QStringLiteral("index.html"))); }
+bool SugoAblak::elerheto() const {
+    return QFileInfo::exists(QDir(mappa_).filePath(QStringLiteral("index.html")));
+}
 
-void SugoAblak::tartalom() { megnyit(QStringLiteral("index.html")); }
+void SugoAblak::tartalom() {
+    megnyit(QStringLiteral("index.html"));
+}
 
 void SugoAblak::tema(int szam) {
     const QString fajl = QStringLiteral("tema%1.html").arg(szam);
     megnyit(QFileInfo::exists(QDir(mappa_).filePath(fajl)) ? fajl : QStringLiteral("index.html"));
 }
 
-QString SugoAblak::aktualisOldal() const { return bongeszo_->source().fileName(); }
+// Esc closes the help as it closes a dialog; the pages themselves do not use it.
+void SugoAblak::keyPressEvent(QKeyEvent* esemeny) {
+    if (esemeny->key() == Qt::Key_Escape && esemeny->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(esemeny);
+}
+
+QString SugoAblak::aktualisOldal() const {
+    return bongeszo_->source().fileName();
+}
 
 void SugoAblak::megnyit(const QString& fajl) {
     bongeszo_->setSource(QUrl::fromLocalFile(QDir(mappa_).absoluteFilePath(fajl)));

@@ -22,6 +22,9 @@ public:
 
     QString aktualisOldal() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* esemeny) override;
+
 private:
     void megnyit(const QString& fajl);
 

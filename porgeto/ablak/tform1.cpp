@@ -29,6 +29,8 @@ QToolButton* szimbolumGomb(QWidget* szulo, int x, int y) {
     gomb->setGeometry(x, y, GombMeret, GombMeret - 1);
     gomb->setIconSize(QSize(SzimbolumFesto::KisMeret, SzimbolumFesto::KisMeret));
     gomb->setAutoRaise(true);
+    // Space belongs to Start and Stop: a focused slot would change its symbol instead.
+    gomb->setFocusPolicy(Qt::NoFocus);
     return gomb;
 }
 
@@ -55,7 +57,6 @@ void TForm1::FormCreate() {
     for (int i = 0; i < FelkaruRablo::SzimbolumSzam; ++i) {
         Keszlet[i] = szimbolumGomb(this, 8 + i * GombMeret, 20);
         Keszlet[i]->setIcon(ikon(i, SzimbolumFesto::KisMeret));
-        Keszlet[i]->setFocusPolicy(Qt::NoFocus);
         Keszlet[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
@@ -124,6 +125,8 @@ void TForm1::FormCreate() {
         frissit();
     });
 
+    Start->setFocus();
+
     connect(&Idozito.timer(), &QTimer::timeout, this, [this] {
         jatek_.Forgat();
         Kijelzo->setIcon(ikon(jatek_.kijelzo(), SzimbolumFesto::NagyMeret));
@@ -144,8 +147,12 @@ void TForm1::frissit() {
     Penz->setText(QString::number(jatek_.penz()));
     listaFrissit(Ido, idoModell, jatek_.ido());
     listaFrissit(Tet, tetModell, jatek_.tet());
+    // The focus follows the play from one button to the other, so Space starts and stops the reel.
+    const bool gombon = focusWidget() == Start || focusWidget() == Stop;
     Start->setEnabled(jatek_.startEngedelyezett());
     Stop->setEnabled(jatek_.stopEngedelyezett());
+    if (gombon && Start->isEnabled()) Start->setFocus();
+    if (gombon && Stop->isEnabled()) Stop->setFocus();
     frissul = false;
 }
 
@@ -161,11 +168,8 @@ platform::Valasz TForm1::FrissitoUzenetek::kerdez(const std::string& cim, const 
     return uzenetek_.kerdez(cim, szoveg, gombok);
 }
 
-// Resets a list only when its items changed, so an open drop-down survives the spin.
 void TForm1::listaFrissit(QComboBox* lista, KombiModell* modell, const Kombi& kombi) {
-    const bool valtozott = modell->rowCount() != kombi.darab() ||
-                           (kombi.darab() > 0 && modell->index(0).data().toString().toStdString() != kombi.elem(0));
-    if (valtozott) modell->frissit();
+    modell->frissit(kombi);
     if (lista->currentIndex() != kombi.kijelolt()) lista->setCurrentIndex(static_cast<int>(kombi.kijelolt()));
 }
 

@@ -51,8 +51,8 @@ TEST(TForm1, StartTickStopShowsTheResult) {
 
     // Initial reel 0..5 and winning symbols 0, 1, 2: slots 1-3 pay 10, 5 and 2 times the stake of 1.
     const int hely = ablak.jatek().pozicio();
-    const char* const vart[] = {"Nyertünk:10", "Nyertünk:5", "Nyertünk:2", "Vesztettünk:1", "Vesztettünk:1",
-                                "Vesztettünk:1"};
+    const char* const vart[] = {"Nyertünk:10",   "Nyertünk:5",    "Nyertünk:2",
+                                "Vesztettünk:1", "Vesztettünk:1", "Vesztettünk:1"};
     ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
     EXPECT_EQ(uzenetek.uzenetek[0].szoveg, vart[hely - 1]);
     EXPECT_EQ(uzenetek.uzenetek[0].cim, "Eredmény");
@@ -128,4 +128,80 @@ TEST(TForm1, StakePopUpIsADropDownAndNothingOpensAtGameOver) {
     ASSERT_EQ(ablak.penzMezo()->text(), "0");
     tet->showPopup();
     EXPECT_FALSE(tet->view()->isVisible());
+}
+
+TEST(TForm1, FocusMovesBetweenStartAndStopAndNeverToASlot) {
+    teszt::FelvevoUzenetek uzenetek;
+    TForm1 ablak(uzenetek);
+    ablak.show();
+    EXPECT_EQ(ablak.focusWidget(), ablak.startGomb());
+    for (int hely = 1; hely <= porgeto::FelkaruRablo::KerekMeret; ++hely) {
+        EXPECT_EQ(ablak.kerekGomb(hely)->focusPolicy(), Qt::NoFocus);
+    }
+    for (int hely = 1; hely <= porgeto::FelkaruRablo::NyeroSzam; ++hely) {
+        EXPECT_EQ(ablak.nyeroGomb(hely)->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Space on the focused button, twice round; then the same by mouse.
+    for (int kor = 0; kor < 2; ++kor) {
+        QTest::keyClick(ablak.focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(ablak.jatek().forog());
+        EXPECT_EQ(ablak.focusWidget(), ablak.stopGomb());
+        QTest::keyClick(ablak.focusWidget(), Qt::Key_Space);
+        EXPECT_FALSE(ablak.jatek().forog());
+        EXPECT_EQ(ablak.focusWidget(), ablak.startGomb());
+    }
+    QTest::mouseClick(ablak.startGomb(), Qt::LeftButton);
+    EXPECT_EQ(ablak.focusWidget(), ablak.stopGomb());
+    QTest::mouseClick(ablak.stopGomb(), Qt::LeftButton);
+    EXPECT_EQ(ablak.focusWidget(), ablak.startGomb());
+    EXPECT_EQ(uzenetek.uzenetek.size(), 3u);
+}
+
+TEST(TForm1, StakeListFollowsTheMoneyUpAndDown) {
+    teszt::FelvevoUzenetek uzenetek;
+    TForm1 ablak(uzenetek);
+    ablak.show();
+    QComboBox* tet = ablak.tetLista();
+    // The count, and the last row the open drop-down scrolls to.
+    const auto lista = [&] {
+        tet->showPopup();
+        tet->view()->scrollToBottom();
+        const QRect latszik = tet->view()->viewport()->rect();
+        const QString utolso =
+            tet->view()->indexAt(QPoint(latszik.center().x(), latszik.bottom() - 2)).data().toString();
+        tet->hidePopup();
+        return std::pair(tet->count(), utolso);
+    };
+
+    // Stopping before the first tick shows symbol 0, which pays ten times until the first winning
+    // slot moves on from it.
+    struct Porgetes {
+        int tetIndex;
+        bool nyeroLeptet;
+        int penz;
+        QString tet;
+    };
+    const Porgetes porgetesek[] = {
+        {99, false, 1100, "100"},
+        {999, false, 11100, "1000"},
+        {999, true, 10100, "1000"},
+    };
+    for (const Porgetes& p : porgetesek) {
+        SCOPED_TRACE(p.penz);
+        tet->setCurrentIndex(p.tetIndex);
+        if (p.nyeroLeptet) QTest::mouseClick(ablak.nyeroGomb(1), Qt::LeftButton);
+        ablak.startGomb()->click();
+        ablak.stopGomb()->click();
+        ASSERT_EQ(ablak.penzMezo()->text(), QString::number(p.penz));
+        EXPECT_EQ(lista(), std::pair(p.penz, QString::number(p.penz)));
+        EXPECT_EQ(tet->currentText(), p.tet);
+    }
+
+    tet->setCurrentIndex(10099);
+    ablak.startGomb()->click();
+    ablak.stopGomb()->click();
+    EXPECT_EQ(tet->count(), 1);
+    EXPECT_EQ(tet->itemText(0), "0");
+    EXPECT_EQ(tet->currentIndex(), -1);
 }

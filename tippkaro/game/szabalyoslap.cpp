@@ -17,4 +17,10 @@ bool SzabalyosLap(const THand& kez, int hely, int hivottSzin, int aduSzin, bool 
     return true;
 }
 
+bool LapMegengedett(const THand& kez, int hely, const TTalon& talon, int aduSzin, bool adutRakniKotelezo) {
+    if (kez.Lap(hely).Ures()) return false;
+    if (talon.Darab() == 0) return true;
+    return SzabalyosLap(kez, hely, talon.Lap(1).Szin(), aduSzin, adutRakniKotelezo);
+}
+
 }  // namespace tippkaro

@@ -8,4 +8,9 @@ inline int TiltottTipp(int lapok, int masokVallalasa) {
     return lapok - masokVallalasa;
 }
 
+// A bid of 0 ... lapok that is not the forbidden one (-1: none).
+inline bool TippMegengedett(int tipp, int lapok, int tiltott) {
+    return tipp >= 0 && tipp <= lapok && tipp != tiltott;
+}
+
 }  // namespace tippkaro

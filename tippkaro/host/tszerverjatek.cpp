@@ -1,23 +1,23 @@
 #include "tippkaro/host/tszerverjatek.h"
 
+#include "tippkaro/ai/mester.h"
 #include "tippkaro/ai/unitmi.h"
+#include "tippkaro/game/idozitesek.h"
 #include "tippkaro/game/leosztastabla.h"
-#include "tippkaro/game/szabalyoslap.h"
+#include "tippkaro/host/mesterlatkep.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/leosztasmezo.h"
+#include "tippkaro/net/nevtablak.h"
 #include "tippkaro/net/szeknevek.h"
+#include "tippkaro/net/uzenetepites.h"
+#include "tippkaro/table/asztalmenet.h"
 
 namespace tippkaro {
 namespace {
 
-constexpr int GepLapSzunet = 500;
-constexpr int KorMutatas = 3000;
-constexpr int LepesIdo = 1000;
-// A network seat gets this much beyond its turn-time bar before the computer takes it over.
-constexpr int HalozatiTurelem = 30;
-
-std::string Szam(int szam) {
-    return std::to_string(szam);
+// A network seat's answer timer: its turn-time bar and the patience beyond it.
+std::chrono::seconds HalozatiValaszIdo(int reakcioIdo) {
+    return std::chrono::seconds(reakcioIdo) + Idozitesek::HalozatiTurelem;
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ TSzerverJatek::TSzerverJatek(TPeldanyAllapot& peldany, const TBeallitasok& beall
       beallitasok_(beallitasok),
       nezet_(nezet),
       idoMero_(idoMero, nezet),
-      lepesIdoMero_(lepesIdoMero, nezet),
+      csik_(lepesIdoMero, nezet),
       ujJatekraVar_(std::move(ujJatekraVar)) {}
 
 void TSzerverJatek::SzerverJatekIndul() {
@@ -38,7 +38,7 @@ void TSzerverJatek::SzerverJatekIndul() {
     // The flow's own state and the parts of the table it owns, fresh for every game.
     reakcioIdo_ = beallitasok_.ReakcioIdo;
     idoMero_.Leallit();
-    lepesIdoMero_.Leallit();
+    csik_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     lapraVar_ = tippreVar_ = utesAblakNyitva_ = false;
     leptetes_ = TLeptetes::Semmi;
@@ -47,12 +47,11 @@ void TSzerverJatek::SzerverJatekIndul() {
     p_.Memoria.Urit();
     nezet_.IdoCsikMaximum(reakcioIdo_);
     nezet_.LeptetGomb(p_.LeptetoMod, false);
+    NevTablakMutat(p_, nezet_);
+    // A seat taken over from the network later in the game plays at the pro level.
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        const TJatekos& jatekos = p_.Jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        nezet_.NevTabla(szek, jatekos.Nev, szek == p_.SajatSzek);
-        nezet_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
-        nezet_.PontCella(szek, TPontOszlop::OsszPont, "0");
+        mester_[szek - 1] =
+            p_.Jatekosok[szek].Tipus == SzekTipus::GepiProfi && beallitasok_.MesterSzekek[szek - 1];
     }
 
     sz.JatekosSzam = p_.Jatekosok.JatekosSzam();
@@ -91,24 +90,15 @@ void TSzerverJatek::SzerverLeosztasIndul() {
 
     for (int cimzett = 1; cimzett <= TJatekosok::Meret; ++cimzett) {
         if (jatekosok[cimzett].Tipus != SzekTipus::Halozati) continue;
-        p_.SzekreKuld(cimzett, UzenetEpit(Kulcsszo::LEOSZTAS,
-                                          {LeosztasKezek(jatekosok, cimzett, k, p_.Szabalyok.NyiltLapok),
-                                           p_.Adu.Kod()}));
+        p_.SzekreKuld(cimzett, LeosztasUzenet(LeosztasKezek(jatekosok, cimzett, k, p_.Szabalyok.NyiltLapok),
+                                              p_.Adu.Kod()));
     }
 
-    nezet_.OsztoJel(sz.OsztoSzek);
-    nezet_.PakliMutat(true);
     // In a one-card deal with open cards everybody sees the others' cards but not his own.
     const bool nyiltEgylapos = k == 1 && p_.Szabalyok.NyiltLapok;
-    for (int hely = 1; hely <= k; ++hely) {
-        szek = sz.KezdoSzek;
-        do {
-            const bool lathato = p_.GepLapokLathatok || ((szek == p_.SajatSzek) != nyiltEgylapos);
-            nezet_.LapLeoszt(szek, hely, lathato ? jatekosok[szek].Lapok.Lap(hely).Kod() : "??");
-            szek = KovetkezoSzek(szek);
-        } while (szek != sz.KezdoSzek);
-    }
-    nezet_.AduLeoszt(p_.Adu.Kod());
+    LeosztasMutat(p_, nezet_, [this, nyiltEgylapos](int lathatoSzek) {
+        return p_.GepLapokLathatok || ((lathatoSzek == p_.SajatSzek) != nyiltEgylapos);
+    });
 
     sz.SoronLevo = sz.KezdoSzek;
     SzerverUtesKeres();
@@ -117,7 +107,7 @@ void TSzerverJatek::SzerverLeosztasIndul() {
 void TSzerverJatek::SzerverUtesKeres() {
     const int szek = p_.Szamlalok.SoronLevo;
     const TJatekos& jatekos = p_.Jatekosok[szek];
-    const int tiltott = Tiltott(szek);
+    const int tiltott = p_.TiltottTipp(szek);
     switch (jatekos.Tipus) {
         case SzekTipus::Helyi:
             tippreVar_ = true;
@@ -125,19 +115,17 @@ void TSzerverJatek::SzerverUtesKeres() {
             nezet_.UtesAblakMegjelenit(Lapok(), tiltott, !p_.HelyiJatek);
             break;
         case SzekTipus::Halozati:
-            CsikMutat(szek, reakcioIdo_);
-            LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
+            csik_.Mutat(szek, reakcioIdo_);
+            csik_.Indit();
             p_.SzekreKuld(szek, UzenetEpit(Kulcsszo::HANYATUTSZ));
             varakozas_ = TVarakozas::Tipp;
-            idoMero_.Indit((reakcioIdo_ + HalozatiTurelem) * 1000, [this] { SzerverUtesIdoLejar(); });
+            idoMero_.Indit(HalozatiValaszIdo(reakcioIdo_), [this] { SzerverUtesIdoLejar(); });
             break;
         case SzekTipus::GepiKezdo:
         case SzekTipus::GepiProfi: {
-            CsikMutat(szek, reakcioIdo_);
-            LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
-            const TMILatkep latkep = MILatkep(p_, szek);
-            TippetRogzit(szek, jatekos.Tipus == SzekTipus::GepiKezdo ? KezdoTipp(latkep, tiltott)
-                                                                     : ProfiTipp(latkep, tiltott));
+            csik_.Mutat(szek, reakcioIdo_);
+            csik_.Indit();
+            TippetRogzit(szek, GepiTipp(szek, tiltott));
             break;
         }
         default:
@@ -151,23 +139,21 @@ void TSzerverJatek::SzerverUtesIdoLejar() {
 
 void TSzerverJatek::TippetRogzit(int szek, int tipp) {
     p_.Jatekosok[szek].Vallalt = tipp;
-    Kozvetit(Kulcsszo::VALLALT, {Szam(szek), Szam(tipp)});
+    p_.SzerverUzenetKuld(VallaltUzenet(szek, tipp));
     SzerverUtesValasz();
 }
 
 void TSzerverJatek::SzerverUtesValasz() {
     auto& sz = p_.Szamlalok;
     const int szek = sz.SoronLevo;
-    lepesIdoMero_.Leallit();
-    CsikRejt(szek);
+    csik_.Leallit();
+    csik_.Rejt(szek);
     tippreVar_ = false;
     if (utesAblakNyitva_) {
         utesAblakNyitva_ = false;
         nezet_.UtesAblakBezar();
     }
-    nezet_.PontCella(szek, TPontOszlop::Vallalt, Szam(p_.Jatekosok[szek].Vallalt));
-    nezet_.PontCella(szek, TPontOszlop::Teljesitett, "0");
-    sz.SoronLevo = KovetkezoSzek(szek);
+    TippMutat(p_, nezet_, szek);
     if (sz.SoronLevo == sz.KezdoSzek) {
         SzerverLapKeres();
     } else {
@@ -181,28 +167,28 @@ void TSzerverJatek::SzerverLapKeres() {
         case SzekTipus::Helyi:
             // In a local game the own player has all the time he wants.
             if (p_.HelyiJatek) {
-                CsikMutat(szek, 0);
+                csik_.Mutat(szek, 0);
             } else {
-                CsikMutat(szek, reakcioIdo_);
-                LepesIdoMeroIndit(&TSzerverJatek::LepesIdoMILap);
+                csik_.Mutat(szek, reakcioIdo_);
+                csik_.Indit([this] { SajatLapGeppel(); });
             }
             lapraVar_ = true;
             break;
         case SzekTipus::Halozati:
-            CsikMutat(szek, reakcioIdo_);
-            LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
+            csik_.Mutat(szek, reakcioIdo_);
+            csik_.Indit();
             p_.SzekreKuld(szek, UzenetEpit(Kulcsszo::LAPOT));
             varakozas_ = TVarakozas::Lap;
-            idoMero_.Indit((reakcioIdo_ + HalozatiTurelem) * 1000, [this] { SzerverLapIdoLejar(); });
+            idoMero_.Indit(HalozatiValaszIdo(reakcioIdo_), [this] { SzerverLapIdoLejar(); });
             break;
         case SzekTipus::GepiKezdo:
         case SzekTipus::GepiProfi:
-            CsikMutat(szek, reakcioIdo_);
+            csik_.Mutat(szek, reakcioIdo_);
             if (p_.LeptetoMod) {
                 LeptetGombVar(TLeptetes::GepLap);
             } else {
-                LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
-                idoMero_.Indit(GepLapSzunet, [this] { SzerverGepLap(); });
+                csik_.Indit();
+                idoMero_.Indit(Idozitesek::GepLapSzunet, [this] { SzerverGepLap(); });
             }
             break;
         default:
@@ -217,17 +203,29 @@ void TSzerverJatek::SzerverGepLap() {
     } else {
         idoMero_.Leallit();
     }
-    const auto& sz = p_.Szamlalok;
-    const int szek = sz.SoronLevo;
+    const int szek = p_.Szamlalok.SoronLevo;
+    LapotJatszik(szek, GepiLap(szek));
+}
+
+int TSzerverJatek::GepiTipp(int szek, int tiltott) {
+    if (mester_[szek - 1]) return MesterTipp(MesterLatkep(p_, szek, true), tiltott, MesterMag());
+    const TMILatkep latkep = MILatkep(p_, szek);
+    return p_.Jatekosok[szek].Tipus == SzekTipus::GepiKezdo ? KezdoTipp(latkep, tiltott)
+                                                            : ProfiTipp(latkep, tiltott);
+}
+
+int TSzerverJatek::GepiLap(int szek) {
+    if (mester_[szek - 1]) return MesterLap(MesterLatkep(p_, szek, false), MesterMag());
     const TMILatkep latkep = MILatkep(p_, szek);
     const bool kezdoSzint = p_.Jatekosok[szek].Tipus == SzekTipus::GepiKezdo;
-    int hely;
-    if (szek == sz.KezdoSzek) {
-        hely = kezdoSzint ? KezdoHiv(latkep, p_.Veletlen) : ProfiHiv(latkep);
-    } else {
-        hely = kezdoSzint ? KezdoRak(latkep, p_.Veletlen) : ProfiRak(latkep);
-    }
-    LapotJatszik(szek, hely);
+    if (szek == p_.Szamlalok.KezdoSzek) return kezdoSzint ? KezdoHiv(latkep, p_.Veletlen) : ProfiHiv(latkep);
+    return kezdoSzint ? KezdoRak(latkep, p_.Veletlen) : ProfiRak(latkep);
+}
+
+std::uint64_t TSzerverJatek::MesterMag() {
+    // Two draws make a full-width seed from the instance's random source.
+    const auto magas = static_cast<std::uint64_t>(p_.Veletlen.Veletlen(1 << 30));
+    return (magas << 30) | static_cast<std::uint64_t>(p_.Veletlen.Veletlen(1 << 30));
 }
 
 void TSzerverJatek::SzerverLapIdoLejar() {
@@ -235,19 +233,16 @@ void TSzerverJatek::SzerverLapIdoLejar() {
 }
 
 void TSzerverJatek::LapotJatszik(int szek, int hely) {
-    THand& kez = p_.Jatekosok[szek].Lapok;
-    const std::string kod = kez.Lap(hely).Kod();
-    Kozvetit(Kulcsszo::LAPDOB, {Szam(szek), Szam(hely), kod});
-    nezet_.LapDob(szek, hely, kod);
-    p_.Talon.Hozzaad(kod, szek);
-    kez.Kivesz(hely);
+    const std::string kod = p_.Jatekosok[szek].Lapok.Lap(hely).Kod();
+    p_.SzerverUzenetKuld(LapDobUzenet(szek, hely, kod));
+    LapotTesz(p_, nezet_, szek, hely, kod);
     SzerverLapValasz();
 }
 
 void TSzerverJatek::SzerverLapValasz() {
     auto& sz = p_.Szamlalok;
-    lepesIdoMero_.Leallit();
-    CsikRejt(sz.SoronLevo);
+    csik_.Leallit();
+    csik_.Rejt(sz.SoronLevo);
     sz.SoronLevo = KovetkezoSzek(sz.SoronLevo);
     if (sz.SoronLevo != sz.KezdoSzek) {
         SzerverLapKeres();
@@ -257,7 +252,7 @@ void TSzerverJatek::SzerverLapValasz() {
     if (p_.LeptetoMod) {
         LeptetGombVar(TLeptetes::KorVege);
     } else {
-        idoMero_.Indit(KorMutatas, [this] { SzerverKorVege(); });
+        idoMero_.Indit(Idozitesek::KorMutatas, [this] { SzerverKorVege(); });
     }
 }
 
@@ -270,41 +265,29 @@ void TSzerverJatek::SzerverKorVege() {
     }
     auto& sz = p_.Szamlalok;
     const int nyertes = p_.Talon.Nyertes(p_.Adu);
-    for (int i = 1; i <= p_.Talon.Darab(); ++i) p_.Memoria.Hozzaad(p_.Talon.Lap(i).Kod());
-    Kozvetit(Kulcsszo::KORVEGE, {Szam(nyertes)});
-    TJatekos& jatekos = p_.Jatekosok[nyertes];
-    ++jatekos.Teljesitett;
-    RendszerSor(" * " + jatekos.Nev + " nyeri a kört! (V: " + Szam(jatekos.Vallalt) +
-                " T: " + Szam(jatekos.Teljesitett) + ")");
-    nezet_.TalonUrit(nyertes);
-    p_.Talon.Urit();
-    nezet_.UtesSzam(nyertes, jatekos.Teljesitett);
-    nezet_.PontCella(nyertes, TPontOszlop::Teljesitett, Szam(jatekos.Teljesitett));
-    sz.KezdoSzek = nyertes;
-    sz.SoronLevo = nyertes;
+    p_.SzerverUzenetKuld(KorVegeUzenet(nyertes));
+    const TJatekos& jatekos = UtesBeszamit(p_, nyertes);
+    RendszerSor(" * " + jatekos.Nev + " nyeri a kört! (V: " + std::to_string(jatekos.Vallalt) +
+                " T: " + std::to_string(jatekos.Teljesitett) + ")");
+    UtesElvisz(p_, nezet_, nyertes);
+    nezet_.PontCella(nyertes, TPontOszlop::Teljesitett, std::to_string(jatekos.Teljesitett));
     if (sz.KorSzam == Lapok()) {
         SzerverLeosztasVege();
         return;
     }
     ++sz.KorSzam;
-    nezet_.Allapot(2, "Kör: " + Szam(sz.KorSzam));
+    nezet_.Allapot(2, "Kör: " + std::to_string(sz.KorSzam));
     SzerverLapKeres();
 }
 
 void TSzerverJatek::SzerverLeosztasVege() {
     auto& sz = p_.Szamlalok;
-    p_.Memoria.Urit();
     RendszerSor(" * A leosztásnak vége. Pontok:");
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        TJatekos& jatekos = p_.Jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        const int pont = p_.Szabalyok.LeosztasPont(jatekos.Vallalt, jatekos.Teljesitett);
-        jatekos.OsszPont += pont;
+    LeosztasPontoz(p_, nezet_, [this](const TJatekos& jatekos, int pont) {
         // The line closes a parenthesis it never opened; players know it so.
-        RendszerSor(" * " + jatekos.Nev + ": V: " + Szam(jatekos.Vallalt) +
-                    " T: " + Szam(jatekos.Teljesitett) + " Pont: " + Szam(pont) + ")");
-        nezet_.PontCella(szek, TPontOszlop::OsszPont, Szam(jatekos.OsszPont));
-    }
+        RendszerSor(" * " + jatekos.Nev + ": V: " + std::to_string(jatekos.Vallalt) +
+                    " T: " + std::to_string(jatekos.Teljesitett) + " Pont: " + std::to_string(pont) + ")");
+    });
     Kozvetit(Kulcsszo::LEOSZTASVEGE);
     nezet_.AsztalUrit(sz.OsztoSzek);
     nezet_.OsztoJel(0);
@@ -313,7 +296,7 @@ void TSzerverJatek::SzerverLeosztasVege() {
         return;
     }
     ++sz.LeosztasSzam;
-    nezet_.Allapot(1, "Leosztás: " + Szam(sz.LeosztasSzam));
+    nezet_.Allapot(1, "Leosztás: " + std::to_string(sz.LeosztasSzam));
     sz.OsztoSzek = KovetkezoSzek(sz.OsztoSzek);
     SzerverLeosztasIndul();
 }
@@ -323,7 +306,7 @@ void TSzerverJatek::SzerverJatekVege() {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         TJatekos& jatekos = p_.Jatekosok[szek];
         if (jatekos.Tipus != SzekTipus::Halozati || !jatekos.Foglalt) continue;
-        p_.SzekreKuld(szek, UzenetEpit(Kulcsszo::KESZ, {Szam(szek), "0"}));
+        p_.SzekreKuld(szek, KeszUzenet(szek, false));
         jatekos.Kesz = false;
     }
     JatekVege();
@@ -336,7 +319,7 @@ void TSzerverJatek::SzerverUjJatekraVar() {
 
 void TSzerverJatek::JatekVege() {
     idoMero_.Leallit();
-    lepesIdoMero_.Leallit();
+    csik_.Leallit();
     lapraVar_ = tippreVar_ = false;
     leptetes_ = TLeptetes::Semmi;
     nezet_.JatekVege();
@@ -344,30 +327,11 @@ void TSzerverJatek::JatekVege() {
 }
 
 std::vector<THelyezes> TSzerverJatek::Eredmeny() const {
-    std::array<int, 5> pontok{};
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) pontok[szek - 1] = p_.Jatekosok[szek].OsszPont;
-    return Vegeredmeny(p_.Jatekosok.Ulesrend(), pontok);
+    return JatekEredmeny(p_);
 }
 
-void TSzerverJatek::LepesIdoCsakLeptet() {
-    int& ertek = csik_[lepesSzek_ - 1];
-    if (ertek > 0) nezet_.IdoCsik(lepesSzek_, --ertek, true);
-    if (ertek == 0) {
-        lepesIdoMero_.Leallit();
-        return;
-    }
-    LepesIdoMeroIndit(&TSzerverJatek::LepesIdoCsakLeptet);
-}
-
-void TSzerverJatek::LepesIdoMILap() {
-    int& ertek = csik_[lepesSzek_ - 1];
-    if (ertek > 0) nezet_.IdoCsik(lepesSzek_, --ertek, true);
-    if (ertek > 0) {
-        LepesIdoMeroIndit(&TSzerverJatek::LepesIdoMILap);
-        return;
-    }
-    lepesIdoMero_.Leallit();
-    // The beginner level plays for the own player, as his own double-click would.
+void TSzerverJatek::SajatLapGeppel() {
+    // As his own double-click would.
     const auto& sz = p_.Szamlalok;
     const TMILatkep latkep = MILatkep(p_, p_.SajatSzek);
     SajatLap(sz.SoronLevo == sz.KezdoSzek ? KezdoHiv(latkep, p_.Veletlen) : KezdoRak(latkep, p_.Veletlen));
@@ -379,7 +343,7 @@ void TSzerverJatek::GepAtvetel() {
     idoMero_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     TJatekos& jatekos = p_.Jatekosok[szek];
-    RendszerSor(" * " + jatekos.Nev + " " + Szam(reakcioIdo_ + HalozatiTurelem) +
+    RendszerSor(" * " + jatekos.Nev + " " + std::to_string(HalozatiValaszIdo(reakcioIdo_).count()) +
                 " másodperce nem válaszol, számítógép veszi át a helyét.");
     if (jatekos.Kapcsolat != nullptr) {
         p_.SajatBontas = true;
@@ -391,7 +355,7 @@ void TSzerverJatek::GepAtvetel() {
     jatekos.Tipus = SzekTipus::GepiProfi;
     jatekos.Nev = GepiSzekNev(szek);
     // Only the seat's new name and type travel here; its ready flag is left as it was.
-    Kozvetit(Kulcsszo::JATEKOS, {Szam(szek), SzovegMezo(jatekos.Nev), "3"});
+    p_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos.Nev, jatekos.Tipus));
     nezet_.NevTabla(szek, jatekos.Nev, false);
     nezet_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
     GepValaszol(szek, mire);
@@ -400,7 +364,7 @@ void TSzerverJatek::GepAtvetel() {
 void TSzerverJatek::GepValaszol(int szek, TVarakozas mire) {
     const TMILatkep latkep = MILatkep(p_, szek);
     if (mire == TVarakozas::Tipp) {
-        TippetRogzit(szek, ProfiTipp(latkep, Tiltott(szek)));
+        TippetRogzit(szek, ProfiTipp(latkep, p_.TiltottTipp(szek)));
     } else if (mire == TVarakozas::Lap) {
         LapotJatszik(szek, szek == p_.Szamlalok.KezdoSzek ? ProfiHiv(latkep) : ProfiRak(latkep));
     }
@@ -423,7 +387,7 @@ void TSzerverJatek::HalozatiValasz(int szek, const TUzenet& uzenet) {
 void TSzerverJatek::HalozatiTipp(int szek, const TUzenet& uzenet) {
     if (varakozas_ != TVarakozas::Tipp || szek != p_.Szamlalok.SoronLevo) return;
     const auto tipp = uzenet.Szam(1);
-    if (!tipp || !TippMegengedett(szek, *tipp)) return;
+    if (!tipp || !p_.TippMegengedett(szek, *tipp)) return;
     idoMero_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     TippetRogzit(szek, *tipp);
@@ -432,7 +396,7 @@ void TSzerverJatek::HalozatiTipp(int szek, const TUzenet& uzenet) {
 void TSzerverJatek::HalozatiLap(int szek, const TUzenet& uzenet) {
     if (varakozas_ != TVarakozas::Lap || szek != p_.Szamlalok.SoronLevo) return;
     const auto hely = uzenet.Szam(1);
-    if (!hely || !LapMegengedett(szek, *hely)) return;
+    if (!hely || !p_.LapMegengedett(szek, *hely)) return;
     idoMero_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     LapotJatszik(szek, *hely);
@@ -454,7 +418,7 @@ void TSzerverJatek::AtvettSzekValaszol(int szek) {
 
 void TSzerverJatek::JatekMegszakit() {
     idoMero_.Leallit();
-    lepesIdoMero_.Leallit();
+    csik_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     utesAblakNyitva_ = false;
     p_.KartyakUrites();
@@ -471,13 +435,13 @@ void TSzerverJatek::UtesAblakIdoLejart() {
     nezet_.Utana([this] {
         if (!tippreVar_) return;
         const int szek = p_.SajatSzek;
-        SajatTipp(KezdoTipp(MILatkep(p_, szek), Tiltott(szek)));
+        SajatTipp(KezdoTipp(MILatkep(p_, szek), p_.TiltottTipp(szek)));
     });
 }
 
 void TSzerverJatek::SajatTipp(int tipp) {
     const int szek = p_.SajatSzek;
-    if (!tippreVar_ || szek == 0 || szek != p_.Szamlalok.SoronLevo || !TippMegengedett(szek, tipp)) return;
+    if (!tippreVar_ || szek == 0 || szek != p_.Szamlalok.SoronLevo || !p_.TippMegengedett(szek, tipp)) return;
     tippreVar_ = false;
     TippetRogzit(szek, tipp);
 }
@@ -490,7 +454,7 @@ void TSzerverJatek::LapDblClick(int szek, int hely) {
 
 void TSzerverJatek::SajatLap(int hely) {
     const int szek = p_.SajatSzek;
-    if (!lapraVar_ || szek == 0 || szek != p_.Szamlalok.SoronLevo || !LapMegengedett(szek, hely)) return;
+    if (!lapraVar_ || szek == 0 || szek != p_.Szamlalok.SoronLevo || !p_.LapMegengedett(szek, hely)) return;
     lapraVar_ = false;
     LapotJatszik(szek, hely);
 }
@@ -510,47 +474,17 @@ void TSzerverJatek::LeptetGombClick() {
     });
 }
 
-int TSzerverJatek::Tiltott(int szek) const {
-    const auto& sz = p_.Szamlalok;
-    return szek == sz.OsztoSzek ? p_.Jatekosok.TiltottTipp(sz.OsztoSzek, Lapok()) : -1;
-}
-
-bool TSzerverJatek::TippMegengedett(int szek, int tipp) const {
-    return tipp >= 0 && tipp <= Lapok() && tipp != Tiltott(szek);
-}
-
-bool TSzerverJatek::LapMegengedett(int szek, int hely) const {
-    const THand& kez = p_.Jatekosok[szek].Lapok;
-    if (kez.Lap(hely).Ures()) return false;
-    if (p_.Talon.Darab() == 0) return true;
-    return SzabalyosLap(kez, hely, p_.Talon.Lap(1).Szin(), p_.Adu.Szin(), p_.Szabalyok.AdutRakniKotelezo);
-}
-
-void TSzerverJatek::CsikMutat(int szek, int ertek) {
-    csik_[szek - 1] = ertek;
-    lepesSzek_ = szek;
-    nezet_.IdoCsik(szek, ertek, true);
-}
-
-void TSzerverJatek::CsikRejt(int szek) {
-    nezet_.IdoCsik(szek, csik_[szek - 1], false);
-}
-
-void TSzerverJatek::LepesIdoMeroIndit(void (TSzerverJatek::*kezelo)()) {
-    lepesIdoMero_.Indit(LepesIdo, [this, kezelo] { (this->*kezelo)(); });
-}
-
 void TSzerverJatek::LeptetGombVar(TLeptetes mire) {
     leptetes_ = mire;
     nezet_.LeptetGomb(true, true);
 }
 
-void TSzerverJatek::Kozvetit(std::string_view kulcsszo, std::initializer_list<std::string_view> mezok) {
-    p_.SzerverUzenetKuld(UzenetEpit(kulcsszo, mezok));
+void TSzerverJatek::Kozvetit(std::string_view kulcsszo) {
+    p_.SzerverUzenetKuld(UzenetEpit(kulcsszo));
 }
 
 void TSzerverJatek::RendszerSor(const std::string& sor) {
-    Kozvetit(Kulcsszo::CHAT, {SzovegMezo(sor)});
+    p_.SzerverUzenetKuld(ChatUzenet(sor));
     nezet_.ChatFogad(sor);
 }
 

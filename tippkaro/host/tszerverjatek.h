@@ -1,19 +1,20 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tippkaro/game/vegeredmeny.h"
-#include "tippkaro/table/tasztalidozito.h"
-#include "tippkaro/host/tjatekfolyam.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tidozito.h"
+#include "tippkaro/net/tjatekfolyam.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/settings/tbeallitasok.h"
-#include "tippkaro/table/tasztalnezet.h"
+#include "tippkaro/table/tasztalidozito.h"
+#include "tippkaro/table/tlepescsik.h"
 
 namespace tippkaro {
 
@@ -61,7 +62,7 @@ private:
     const TBeallitasok& beallitasok_;
     TAsztalNezet& nezet_;
     TAsztalIdozito idoMero_;
-    TAsztalIdozito lepesIdoMero_;
+    TLepesCsik csik_;
     std::function<void()> ujJatekraVar_;
 
     int reakcioIdo_ = 20;
@@ -70,9 +71,8 @@ private:
     bool tippreVar_ = false;
     bool utesAblakNyitva_ = false;
     TLeptetes leptetes_ = TLeptetes::Semmi;
-    // The seat whose bar LepesIdoMero drives, and the five bars' values.
-    int lepesSzek_ = 0;
-    std::array<int, 5> csik_{};
+    // The pro seats that play at the "Mester" level in this game.
+    std::array<bool, 5> mester_{};
 
     void SzerverLeosztasIndul();
     void SzerverUtesKeres();
@@ -85,8 +85,8 @@ private:
     void SzerverKorVege();
     void SzerverLeosztasVege();
     void SzerverJatekVege();
-    void LepesIdoCsakLeptet();
-    void LepesIdoMILap();
+    // The own bar ran out: the beginner level plays for the own player.
+    void SajatLapGeppel();
     void GepAtvetel();
     void JatekVege();
 
@@ -97,21 +97,19 @@ private:
     // The pro computer answers at once for the awaited seat s.
     void GepValaszol(int szek, TVarakozas mire);
     void TippetRogzit(int szek, int tipp);
+    // The bid and the card of the computer seat szek at its level.
+    int GepiTipp(int szek, int tiltott);
+    int GepiLap(int szek);
+    std::uint64_t MesterMag();
     // LAPDOB, the movement to the trick, the trick and the hand.
     void LapotJatszik(int szek, int hely);
 
     int Lapok() const { return p_.LeosztottLapok(); }
     int KovetkezoSzek(int szek) const { return p_.Jatekosok.KovetkezoSzek(szek); }
-    // The dealer's forbidden bid when szek is the dealer, else -1.
-    int Tiltott(int szek) const;
-    bool TippMegengedett(int szek, int tipp) const;
-    bool LapMegengedett(int szek, int hely) const;
 
-    void CsikMutat(int szek, int ertek);
-    void CsikRejt(int szek);
-    void LepesIdoMeroIndit(void (TSzerverJatek::*kezelo)());
     void LeptetGombVar(TLeptetes mire);
-    void Kozvetit(std::string_view kulcsszo, std::initializer_list<std::string_view> mezok = {});
+    // A message without fields to every network seat.
+    void Kozvetit(std::string_view kulcsszo);
     void RendszerSor(const std::string& sor);
 };
 

@@ -2,7 +2,39 @@
 
 #include <string_view>
 
-// The message keywords of the wire protocol.
+// The message keywords of the wire protocol. H: the host, C: a client. The builders are in
+// uzenetepites.h (SZABALYOK: szabalyokuzenet.h); a message without fields is UzenetEpit(keyword).
+//
+//   keyword        direction  fields
+//   KIVAGY         H -> C     none; the new connection is to log in
+//   NINCSHELY      H -> C     none; no free seat, the host closes the connection
+//   JATEKFUT       H -> C     none; the game has started, the host closes the connection
+//   BELEP          C -> H     name, password digest, protocol version
+//   ROSSZVERZIO    H -> C     none; login refused, the host closes the connection
+//   ROSSZNEV       H -> C     none; likewise
+//   JELSZOKELL     H -> C     none; likewise
+//   ROSSZJELSZO    H -> C     none; likewise
+//   KAPCS_OK       H -> C     none; logged in
+//   SZEK           H -> C     the receiver's seat 1-5
+//   REAKCIOIDO     H -> C     the reaction time in seconds
+//   SZABALYOK      H -> C     length, open cards, compulsory trump, points per trick, bonus, penalty,
+//                             points per trick for everybody
+//   JATEKOS        H -> C     seat, name, seat type 0-4
+//   KESZ           H -> C     seat, ready flag
+//   KESZVAGYOK     C -> H     none; the sender is ready
+//   NEMVAGYOKKESZ  C -> H     none; the sender is not ready
+//   CHAT           both       the line; a client's line is "name: text", the host passes it on
+//   JATEKINDUL     H -> C     none
+//   LEOSZTAS       H -> C     the dealt hands as the receiver may see them, the trump card
+//   HANYATUTSZ     H -> C     none; the receiver is to bid
+//   VALLALOK       C -> H     the bid
+//   VALLALT        H -> C     seat, bid
+//   LAPOT          H -> C     none; the receiver is to play a card
+//   LAP            C -> H     the hand slot of the card
+//   LAPDOB         H -> C     seat, hand slot, card code
+//   KORVEGE        H -> C     the trick's winner seat
+//   LEOSZTASVEGE   H -> C     none
+//   JATEKVEGE      H -> C     none
 namespace tippkaro::Kulcsszo {
 
 inline constexpr std::string_view KIVAGY = "KIVAGY";

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <utility>
 
 namespace tippkaro {
 
@@ -9,6 +11,9 @@ class TIdozito {
 public:
     virtual ~TIdozito() = default;
     virtual void Indit(int ezredmasodperc, std::function<void()> lejart) = 0;
+    void Indit(std::chrono::milliseconds ido, std::function<void()> lejart) {
+        Indit(static_cast<int>(ido.count()), std::move(lejart));
+    }
     virtual void Leallit() = 0;
 };
 

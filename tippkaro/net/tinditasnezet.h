@@ -13,6 +13,8 @@ struct TInditasSor {
     bool Kirughato = false;
     // The host's own seat: yellow label.
     bool Sajat = false;
+    // A pro seat that plays at the "Mester" level.
+    bool Mester = false;
 
     bool operator==(const TInditasSor&) const = default;
 };

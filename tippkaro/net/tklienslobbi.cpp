@@ -8,6 +8,7 @@
 #include "tippkaro/net/szabalyokuzenet.h"
 #include "tippkaro/net/szeknevek.h"
 #include "tippkaro/net/szervercim.h"
+#include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
 namespace {
@@ -81,14 +82,10 @@ void TKliensLobbi::CsatlakozasClick() {
         jatekos.Foglalt = false;
         jatekos.Kapcsolat = nullptr;
     }
-    // Until SZABALYOK arrives; the points for everybody keep their value.
-    JatekSzabalyok& sz = allapot_.Szabalyok;
-    sz.JatekHossz = 0;
-    sz.NyiltLapok = true;
-    sz.AdutRakniKotelezo = true;
-    sz.UtesPont = 2;
-    sz.BuntetoPont = -2;
-    sz.PluszPont = 5;
+    // The defaults until SZABALYOK arrives; the points for everybody keep their value.
+    const bool utesPontMindenkinek = allapot_.Szabalyok.UtesPontMindenkinek;
+    allapot_.Szabalyok = JatekSzabalyok{};
+    allapot_.Szabalyok.UtesPontMindenkinek = utesPontMindenkinek;
 
     csatlakozasNyitva_ = true;
     kornyezet_.FoAblakEngedelyez(false);
@@ -182,8 +179,7 @@ void TKliensLobbi::Bejelentkezes(const TUzenet& uzenet) {
     }
     if (uzenet.Kulcsszo == Kulcsszo::KIVAGY) {
         if (csatlakozasNyitva_ && csatlakozasNezet_) csatlakozasNezet_->AllapotMutat("Bejelentkezés");
-        socket_.Kuld(UzenetEpit(Kulcsszo::BELEP,
-                                {SzovegMezo(beallitasok_.Nev), JelszoKivonat(jelszo_), ProtokollVerzio}));
+        socket_.Kuld(BelepUzenet(beallitasok_.Nev, JelszoKivonat(jelszo_)));
         return;
     }
     if (uzenet.Kulcsszo != Kulcsszo::KAPCS_OK || allapot_.JatekMod != JatekModok::Nincs) return;
@@ -300,7 +296,7 @@ bool TKliensLobbi::ChatUzenEnter(std::string_view szoveg) {
 
 void TKliensLobbi::ChatKuld(std::string_view szoveg) {
     if (allapot_.JatekMod != JatekModok::Kliens) return;
-    Kuld(UzenetEpit(Kulcsszo::CHAT, {SzovegMezo(beallitasok_.Nev + ": " + std::string(szoveg))}));
+    Kuld(ChatUzenet(beallitasok_.Nev + ": " + std::string(szoveg)));
 }
 
 void TKliensLobbi::LobbiFormClose() {

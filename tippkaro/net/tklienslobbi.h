@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/uzenetek.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tcsatlakozasnezet.h"
 #include "tippkaro/net/tcsatlakozvanezet.h"
 #include "tippkaro/net/tkapcsolat.h"
@@ -13,7 +14,6 @@
 #include "tippkaro/net/tuzenet.h"
 #include "tippkaro/net/tuzenetvago.h"
 #include "tippkaro/settings/tbeallitasok.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
 
@@ -80,7 +80,6 @@ private:
     void KapcsolatBont();
 
     void LobbiMegjelenit();
-    void LobbiBezar();
     void VezerloBetolt();
     void SorFrissit(int szek);
     void ChatFogad(std::string_view sor);

@@ -1,6 +1,8 @@
 #include "tippkaro/net/tpeldanyallapot.h"
 
 #include "tippkaro/game/leosztastabla.h"
+#include "tippkaro/game/szabalyoslap.h"
+#include "tippkaro/game/tiltotttipp.h"
 
 namespace tippkaro {
 
@@ -24,6 +26,19 @@ void TPeldanyAllapot::SzekreKuld(int szek, std::string_view uzenet) {
 
 int TPeldanyAllapot::LeosztottLapok() const {
     return tippkaro::LeosztottLapok(Szabalyok.JatekHossz, Szamlalok.LeosztasSzam);
+}
+
+int TPeldanyAllapot::TiltottTipp(int szek) const {
+    return szek == Szamlalok.OsztoSzek ? Jatekosok.TiltottTipp(szek, LeosztottLapok()) : -1;
+}
+
+bool TPeldanyAllapot::TippMegengedett(int szek, int tipp) const {
+    return tippkaro::TippMegengedett(tipp, LeosztottLapok(), TiltottTipp(szek));
+}
+
+bool TPeldanyAllapot::LapMegengedett(int szek, int hely) const {
+    return tippkaro::LapMegengedett(Jatekosok[szek].Lapok, hely, Talon, Adu.Szin(),
+                                    Szabalyok.AdutRakniKotelezo);
 }
 
 void TPeldanyAllapot::KartyakUrites() {

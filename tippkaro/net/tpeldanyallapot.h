@@ -52,6 +52,10 @@ public:
 
     // Cards in the current deal (K), 0 outside a game's schedule.
     int LeosztottLapok() const;
+    // The rules of the current deal: the seat's forbidden bid (-1 unless it deals), its bid, its card.
+    int TiltottTipp(int szek) const;
+    bool TippMegengedett(int szek, int tipp) const;
+    bool LapMegengedett(int szek, int hely) const;
     // After an aborted game: every hand, the trick, the memory and the trump card emptied.
     void KartyakUrites();
 

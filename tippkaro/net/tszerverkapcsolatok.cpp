@@ -1,27 +1,13 @@
 #include "tippkaro/net/tszerverkapcsolatok.h"
 
+#include "tippkaro/game/idozitesek.h"
 #include "tippkaro/net/belepes.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/szabalyokuzenet.h"
 #include "tippkaro/net/szeknevek.h"
+#include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
-namespace {
-
-std::string ChatUzenet(std::string_view sor) {
-    return UzenetEpit(Kulcsszo::CHAT, {SzovegMezo(sor)});
-}
-
-std::string JatekosUzenet(int szek, const TJatekos& jatekos) {
-    return UzenetEpit(Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(jatekos.Nev), SzamMezo(jatekos.Tipus)});
-}
-
-std::string KeszUzenet(int szek, bool kesz) {
-    return UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(kesz)});
-}
-
-}  // namespace
-
 TSzerverKapcsolatok::TSzerverKapcsolatok(TPeldanyAllapot& allapot, const TBeallitasok& beallitasok,
                                          TIdozitoGyar& idozitok, TJatekFolyam& jatek, TAsztalNezet& asztal,
                                          TSzerverLobbiErtesito& lobbi)
@@ -77,7 +63,8 @@ void TSzerverKapcsolatok::UjKapcsolat(TKapcsolat& kapcsolat) {
     jatekos.Kesz = false;
     vagok_.try_emplace(&kapcsolat);
     jatekos.BelepesIdozito = idozitok_.Uj();
-    jatekos.BelepesIdozito->Indit(BelepesIdo, [this, szabad, k = &kapcsolat] { BelepesLejart(szabad, k); });
+    jatekos.BelepesIdozito->Indit(Idozitesek::Belepes,
+                                  [this, szabad, k = &kapcsolat] { BelepesLejart(szabad, k); });
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::KIVAGY));
 }
 
@@ -133,16 +120,16 @@ void TSzerverKapcsolatok::Belep(int szek, TKapcsolat& kapcsolat, const TUzenet& 
     }
     jatekos.Nev = uzenet.Szoveg(1);
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::KAPCS_OK));
-    kapcsolat.Kuld(UzenetEpit(Kulcsszo::SZEK, {SzamMezo(szek)}));
-    kapcsolat.Kuld(UzenetEpit(Kulcsszo::REAKCIOIDO, {SzamMezo(beallitasok_.ReakcioIdo)}));
+    kapcsolat.Kuld(SzekUzenet(szek));
+    kapcsolat.Kuld(ReakcioIdoUzenet(beallitasok_.ReakcioIdo));
     kapcsolat.Kuld(SzabalyokUzenet(beallitasok_.Szabalyok()));
     const std::string sor = " * " + jatekos.Nev + " csatlakozott";
-    MasoknakKuld(szek, JatekosUzenet(szek, jatekos));
+    MasoknakKuld(szek, JatekosUzenet(szek, jatekos.Nev, jatekos.Tipus));
     MasoknakKuld(szek, ChatUzenet(sor));
     for (int masik = 1; masik <= TJatekosok::Meret; ++masik) {
         const TJatekos& j = allapot_.Jatekosok[masik];
         kapcsolat.Kuld(KeszUzenet(masik, j.Kesz));
-        kapcsolat.Kuld(JatekosUzenet(masik, j));
+        kapcsolat.Kuld(JatekosUzenet(masik, j.Nev, j.Tipus));
     }
     lobbi_.SzekValtozott(szek);
     lobbi_.ChatSor(sor);
@@ -217,7 +204,7 @@ void TSzerverKapcsolatok::Elveszett(int szek, bool hiba) {
     lobbi_.SzekValtozott(szek);
     lobbi_.ChatSor(sor);
     allapot_.SzerverUzenetKuld(ChatUzenet(sor));
-    allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos));
+    allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos.Nev, jatekos.Tipus));
     allapot_.SzerverUzenetKuld(KeszUzenet(szek, false));
 }
 
@@ -239,7 +226,7 @@ void TSzerverKapcsolatok::GepAtveszi(int szek, const std::string& regiNev, bool 
         asztal_.ChatFogad(sor);
         allapot_.SzerverUzenetKuld(ChatUzenet(sor));
     }
-    allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos));
+    allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos.Nev, jatekos.Tipus));
     allapot_.SzerverUzenetKuld(KeszUzenet(szek, true));
     jatek_.AtvettSzekValaszol(szek);
 }

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "tippkaro/host/tjatekfolyam.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tidozitogyar.h"
+#include "tippkaro/net/tjatekfolyam.h"
 #include "tippkaro/net/tkapcsolatesemenyek.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tszerverlobbiertesito.h"
 #include "tippkaro/net/tuzenetvago.h"
 #include "tippkaro/settings/tbeallitasok.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
 
@@ -24,8 +24,6 @@ namespace tippkaro {
 // close of another player that happens to come first.
 class TSzerverKapcsolatok final : public TKapcsolatEsemenyek {
 public:
-    static constexpr int BelepesIdo = 5000;
-
     TSzerverKapcsolatok(TPeldanyAllapot& allapot, const TBeallitasok& beallitasok, TIdozitoGyar& idozitok,
                         TJatekFolyam& jatek, TAsztalNezet& asztal, TSzerverLobbiErtesito& lobbi);
 

@@ -18,8 +18,8 @@ public:
     virtual void BeallitasokNevhez() = 0;
     // Opens the rules dialog modally; returns when it is closed.
     virtual void SzabalyokAblak() = 0;
-    // Writes the key "Jatekos" + szek of section "Jatekosok".
-    virtual void SzekTipusTarol(int szek, int tipus) = 0;
+    // Writes the keys "Jatekos" + szek and "Mester" + szek of section "Jatekosok".
+    virtual void SzekTipusTarol(int szek, int tipus, bool mester) = 0;
     // A connection or login was refused with the keyword sent; nev is empty before a login.
     virtual void BelepesElutasitva(std::string_view /*nev*/, std::string_view /*kulcsszo*/) {}
 };

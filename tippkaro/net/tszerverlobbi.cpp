@@ -4,18 +4,16 @@
 
 #include "tippkaro/net/chatbevitel.h"
 #include "tippkaro/net/kulcsszavak.h"
+#include "tippkaro/net/nevtablak.h"
 #include "tippkaro/net/szabalyokuzenet.h"
 #include "tippkaro/net/szeknevek.h"
+#include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
 namespace {
 
 constexpr std::string_view AlapNev = "Játékos";
 constexpr std::string_view MegszakitasCim = "Játék megszakítása";
-
-std::string ChatUzenet(std::string_view sor) {
-    return UzenetEpit(Kulcsszo::CHAT, {SzovegMezo(sor)});
-}
 
 }  // namespace
 
@@ -98,6 +96,7 @@ void TSzerverLobbi::SorFrissit(int szek) {
     sor.Kesz = jatekos.Kesz;
     sor.Kirughato = jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt && !belepo;
     sor.Sajat = jatekos.Tipus == SzekTipus::Helyi;
+    sor.Mester = jatekos.Tipus == SzekTipus::GepiProfi && beallitasok_.MesterSzekek[szek - 1];
     nezet_->SorMutat(szek, sor);
 }
 
@@ -143,9 +142,10 @@ bool TSzerverLobbi::ChatUzenEnter(std::string_view szoveg) {
     return ChatEnter(szoveg, uzenetek_, [this](std::string_view s) { ChatKuld(s); });
 }
 
-void TSzerverLobbi::SzekTipusTarol(int szek, int tipus) {
+void TSzerverLobbi::SzekTipusTarol(int szek, int tipus, bool mester) {
     beallitasok_.SzekTipusok[szek - 1] = tipus;
-    kornyezet_.SzekTipusTarol(szek, tipus);
+    beallitasok_.MesterSzekek[szek - 1] = mester;
+    kornyezet_.SzekTipusTarol(szek, tipus, mester);
 }
 
 void TSzerverLobbi::Kirug(int szek) {
@@ -155,9 +155,18 @@ void TSzerverLobbi::Kirug(int szek) {
     jatekos.Kesz = false;
 }
 
-void TSzerverLobbi::SzekModChange(int szek, int tipus) {
+void TSzerverLobbi::SzekModChange(int szek, int tipus, bool mester) {
     TJatekos& jatekos = allapot_.Jatekosok[szek];
-    if (tipus < SzekTipus::Helyi || tipus > SzekTipus::Ures || tipus == jatekos.Tipus) return;
+    if (tipus < SzekTipus::Helyi || tipus > SzekTipus::Ures) return;
+    mester = mester && tipus == SzekTipus::GepiProfi;
+    if (tipus == jatekos.Tipus) {
+        // Profi and Mester are the same seat to every peer: only the host's setting changes.
+        if (tipus == SzekTipus::GepiProfi && mester != beallitasok_.MesterSzekek[szek - 1]) {
+            SzekTipusTarol(szek, tipus, mester);
+            SorFrissit(szek);
+        }
+        return;
+    }
     if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) {
         if (!Kerdez("Szék módosítása", "Csatlakozott hálózati játékos ül ezen a széken. Kirúgod?")) {
             SorFrissit(szek);
@@ -176,19 +185,17 @@ void TSzerverLobbi::SzekModChange(int szek, int tipus) {
             if (masik == szek || allapot_.Jatekosok[masik].Tipus != SzekTipus::Helyi) continue;
             allapot_.Jatekosok.TipusBeallit(masik, SzekTipus::Ures, beallitasok_.Nev);
             SorFrissit(masik);
-            allapot_.SzerverUzenetKuld(
-                UzenetEpit(Kulcsszo::JATEKOS, {SzamMezo(masik), "", SzamMezo(SzekTipus::Ures)}));
-            allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(masik), JelzoMezo(false)}));
+            allapot_.SzerverUzenetKuld(JatekosUzenet(masik, "", SzekTipus::Ures));
+            allapot_.SzerverUzenetKuld(KeszUzenet(masik, false));
             SzekTipusTarol(masik, SzekTipus::Ures);
             break;
         }
     }
     allapot_.Jatekosok.TipusBeallit(szek, tipus, beallitasok_.Nev);
+    SzekTipusTarol(szek, tipus, mester);
     SorFrissit(szek);
-    allapot_.SzerverUzenetKuld(
-        UzenetEpit(Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(jatekos.Nev), SzamMezo(tipus)}));
-    allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(jatekos.Kesz)}));
-    SzekTipusTarol(szek, tipus);
+    allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos.Nev, tipus));
+    allapot_.SzerverUzenetKuld(KeszUzenet(szek, jatekos.Kesz));
     InditGombVizsgal();
 }
 
@@ -202,9 +209,8 @@ void TSzerverLobbi::JatekosKirugClick(int szek) {
     InditGombVizsgal();
     LobbiChatFogad(sor);
     allapot_.SzerverUzenetKuld(ChatUzenet(sor));
-    allapot_.SzerverUzenetKuld(UzenetEpit(
-        Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(SzabadSzekNev), SzamMezo(SzekTipus::Halozati)}));
-    allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(false)}));
+    allapot_.SzerverUzenetKuld(JatekosUzenet(szek, SzabadSzekNev, SzekTipus::Halozati));
+    allapot_.SzerverUzenetKuld(KeszUzenet(szek, false));
 }
 
 void TSzerverLobbi::SzabalyokGombClick() {
@@ -229,13 +235,7 @@ void TSzerverLobbi::InditGombClick() {
             "Léptető mód", "Helyi játékot indítottál. Bekapcsolod a gépek lapdobásának kézi léptetését?");
     }
     asztal_.LeptetGomb(allapot_.LeptetoMod, false);
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        const TJatekos& jatekos = allapot_.Jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        asztal_.NevTabla(szek, jatekos.Nev, szek == allapot_.SajatSzek);
-        asztal_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
-        asztal_.PontCella(szek, TPontOszlop::OsszPont, "0");
-    }
+    NevTablakMutat(allapot_, asztal_);
     asztal_.IdoCsikMaximum(beallitasok_.ReakcioIdo);
     allapot_.JatekraZarul = true;
     if (nezet_ != nullptr) nezet_->Elrejt();

@@ -3,16 +3,16 @@
 #include <string_view>
 
 #include "platform/uzenetek.h"
-#include "tippkaro/host/tjatekfolyam.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tfigyelo.h"
 #include "tippkaro/net/tidozitogyar.h"
 #include "tippkaro/net/tinditasnezet.h"
+#include "tippkaro/net/tjatekfolyam.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tszerverkapcsolatok.h"
 #include "tippkaro/net/tszerverkornyezet.h"
 #include "tippkaro/net/tszerverlobbiertesito.h"
 #include "tippkaro/settings/tbeallitasok.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
 
@@ -40,7 +40,8 @@ public:
     void LobbiMegnyit();
 
     // The lobby window.
-    void SzekModChange(int szek, int tipus);
+    // mester: a pro seat is to play at the "Mester" level; it travels as a pro seat.
+    void SzekModChange(int szek, int tipus, bool mester = false);
     void JatekosKirugClick(int szek);
     void SzabalyokGombClick();
     void InditGombClick();
@@ -61,7 +62,7 @@ private:
     void InditGombVizsgal();
     void LobbiChatFogad(std::string_view sor);
     void LobbiBezart();
-    void SzekTipusTarol(int szek, int tipus);
+    void SzekTipusTarol(int szek, int tipus, bool mester = false);
     // The host closes a logged-in or logging-in seat's connection itself.
     void Kirug(int szek);
     bool Kerdez(const std::string& cim, const std::string& szoveg);

@@ -66,6 +66,12 @@ TBeallitasok BeallitasokBetolt(const TIniFajl& ini) {
         b.Szerverek[static_cast<std::size_t>(i)] = ini.ReadString(Szerverek, SzerverKulcs(i), "");
     }
     b.SzekTipusok = SzekTipusokBetolt(ini);
+    for (int szek = 1; szek <= 5; ++szek) {
+        const auto i = static_cast<std::size_t>(szek - 1);
+        // Only a pro seat (3) plays at the "Mester" level; older files have no such key.
+        b.MesterSzekek[i] =
+            b.SzekTipusok[i] == 3 && ini.ReadBool(IniKulcs::Jatekosok, MesterKulcs(szek), false);
+    }
     return b;
 }
 
@@ -89,6 +95,10 @@ std::string SzekKulcs(int szek) {
     return "Jatekos" + std::to_string(szek);
 }
 
+std::string MesterKulcs(int szek) {
+    return "Mester" + std::to_string(szek);
+}
+
 bool SzerverekIr(TIniFajl& ini, const TBeallitasok& beallitasok) {
     bool jo = true;
     for (int i = 0; i < TBeallitasok::SzerverekSzama; ++i) {
@@ -99,8 +109,9 @@ bool SzerverekIr(TIniFajl& ini, const TBeallitasok& beallitasok) {
     return jo;
 }
 
-bool SzekTipusIr(TIniFajl& ini, int szek, int tipus) {
-    return ini.WriteInteger(IniKulcs::Jatekosok, SzekKulcs(szek), tipus);
+bool SzekTipusIr(TIniFajl& ini, int szek, int tipus, bool mester) {
+    const bool jo = ini.WriteInteger(IniKulcs::Jatekosok, SzekKulcs(szek), tipus);
+    return ini.WriteBool(IniKulcs::Jatekosok, MesterKulcs(szek), mester) && jo;
 }
 
 bool AblakPozicioIr(TIniFajl& ini, int x, int y) {

@@ -50,9 +50,11 @@ std::array<int, 5> SzekTipusokBetolt(const TIniFajl& ini);
 std::string SzerverKulcs(int index);
 // "Jatekos1" ... "Jatekos5" of section "Jatekosok".
 std::string SzekKulcs(int szek);
+// "Mester1" ... "Mester5" of section "Jatekosok": the pro seat plays at the "Mester" level.
+std::string MesterKulcs(int szek);
 
 bool SzerverekIr(TIniFajl& ini, const TBeallitasok& beallitasok);
-bool SzekTipusIr(TIniFajl& ini, int szek, int tipus);
+bool SzekTipusIr(TIniFajl& ini, int szek, int tipus, bool mester);
 bool AblakPozicioIr(TIniFajl& ini, int x, int y);
 
 // Number of characters of UTF-8 text.

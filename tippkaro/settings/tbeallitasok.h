@@ -29,6 +29,8 @@ struct TBeallitasok {
     std::array<std::string, SzerverekSzama> Szerverek;
     // Seat types of the host lobby, seats 1-5.
     std::array<int, 5> SzekTipusok{0, 1, 1, 1, 1};
+    // The pro seats of the host lobby that play at the "Mester" level, seats 1-5.
+    std::array<bool, 5> MesterSzekek{};
     // The main window's stored left and top edges; none: centred on the screen.
     std::optional<int> AblakX;
     std::optional<int> AblakY;

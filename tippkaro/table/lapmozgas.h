@@ -7,8 +7,6 @@
 namespace tippkaro {
 
 inline constexpr int MozgasLepesek = 15;
-// A quarter of a second over the steps, rounded.
-inline constexpr int MozgasLepesIdo = 17;
 
 // a / b rounded to the nearest integer, halves to the even neighbour; b > 0.
 int KerekitParosra(long long szamlalo, long long nevezo);

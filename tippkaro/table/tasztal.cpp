@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "tippkaro/game/idozitesek.h"
+
 namespace tippkaro {
 
 TAsztal::TAsztal(TIdozito& idozito, TAsztalAblak& ablak) : idozito_(idozito), ablak_(ablak) {}
@@ -50,7 +52,7 @@ void TAsztal::Lep() {
     }
     modell_.MozgoHely = utvonal_[lepes_++];
     Frissit();
-    idozito_.Indit(MozgasLepesIdo, [this] { Lep(); });
+    idozito_.Indit(Idozitesek::MozgasLepes, [this] { Lep(); });
 }
 
 void TAsztal::LapLeoszt(int szek, int hely, std::string_view kod) {

@@ -4,12 +4,12 @@
 #include <functional>
 #include <vector>
 
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tidozito.h"
 #include "tippkaro/table/eredmenysorok.h"
 #include "tippkaro/table/lapmozgas.h"
 #include "tippkaro/table/tasztalablak.h"
 #include "tippkaro/table/tasztalmodell.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
 

@@ -2,13 +2,13 @@
 
 namespace tippkaro {
 
-void TAsztalIdozito::Indit(int ezredmasodperc, std::function<void()> lejart) {
+void TAsztalIdozito::Indit(std::chrono::milliseconds ido, std::function<void()> lejart) {
     idozito_.Leallit();
     const unsigned sorszam = ++sorszam_;
     fut_ = true;
-    nezet_.Utana([this, sorszam, ezredmasodperc, lejart] {
+    nezet_.Utana([this, sorszam, ido, lejart] {
         if (sorszam != sorszam_) return;
-        idozito_.Indit(ezredmasodperc, [this, sorszam, lejart] {
+        idozito_.Indit(ido, [this, sorszam, lejart] {
             nezet_.Utana([this, sorszam, lejart] {
                 if (sorszam != sorszam_) return;
                 fut_ = false;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tidozito.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
 
@@ -15,7 +16,7 @@ class TAsztalIdozito {
 public:
     TAsztalIdozito(TIdozito& idozito, TAsztalNezet& nezet) : idozito_(idozito), nezet_(nezet) {}
 
-    void Indit(int ezredmasodperc, std::function<void()> lejart);
+    void Indit(std::chrono::milliseconds ido, std::function<void()> lejart);
     void Leallit();
     // Started and neither expired nor stopped since.
     bool Fut() const { return fut_; }

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/table/asztalelrendezes.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro {
 

@@ -3,22 +3,16 @@
 #include <string>
 
 #include "tippkaro/ai/unitmi.h"
+#include "tippkaro/game/idozitesek.h"
 #include "tippkaro/game/leosztastabla.h"
-#include "tippkaro/game/szabalyoslap.h"
-#include "tippkaro/game/tiltotttipp.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/leosztasmezo.h"
+#include "tippkaro/net/nevtablak.h"
+#include "tippkaro/net/uzenetepites.h"
+#include "tippkaro/table/asztalmenet.h"
 
 namespace tippkaro {
 namespace {
-
-constexpr int LepesIdo = 1000;
-constexpr int MinReakcioIdo = 10;
-constexpr int MaxReakcioIdo = 120;
-
-std::string Szam(int szam) {
-    return std::to_string(szam);
-}
 
 bool JatekKulcsszo(std::string_view kulcsszo) {
     for (std::string_view k :
@@ -36,7 +30,7 @@ TKliensJatek::TKliensJatek(TPeldanyAllapot& peldany, TAsztalNezet& nezet, TKapcs
     : p_(peldany),
       nezet_(nezet),
       kapcsolat_(kapcsolat),
-      lepesIdoMero_(lepesIdoMero, nezet),
+      csik_(lepesIdoMero, nezet),
       ablak_(std::move(ablak)) {}
 
 bool TKliensJatek::Fogad(const TUzenet& uzenet) {
@@ -46,7 +40,8 @@ bool TKliensJatek::Fogad(const TUzenet& uzenet) {
 }
 
 void TKliensJatek::ReakcioIdoBeallit(int masodperc) {
-    if (masodperc >= MinReakcioIdo && masodperc <= MaxReakcioIdo) reakcioIdo_ = masodperc;
+    const std::chrono::seconds ido(masodperc);
+    if (ido >= Idozitesek::MinReakcioIdo && ido <= Idozitesek::MaxReakcioIdo) reakcioIdo_ = masodperc;
 }
 
 void TKliensJatek::SzekNevValtozott(int szek) {
@@ -93,7 +88,7 @@ void TKliensJatek::KliensJatekIndul() {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) jatekosok[szek].OsszPont = 0;
     if (ablak_.JatekIndult) ablak_.JatekIndult();
 
-    lepesIdoMero_.Leallit();
+    csik_.Leallit();
     lapraVar_ = tippreVar_ = false;
     p_.KartyakUrites();
     nezet_.IdoCsikMaximum(reakcioIdo_);
@@ -101,21 +96,11 @@ void TKliensJatek::KliensJatekIndul() {
     p_.JatekFut = true;
     szakasz_ = TSzakasz::LeosztasraVar;
     sz.JatekosSzam = jatekosok.JatekosSzam();
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        const TJatekos& jatekos = jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        nezet_.NevTabla(szek, jatekos.Nev, szek == p_.SajatSzek);
-    }
+    NevTablakMutat(p_, nezet_);
     sz.LeosztasSzam = 1;
     sz.KorSzam = 1;
     nezet_.Allapot(1, "Leosztás: 1");
     sz.OsztoSzek = ElsoSzek(jatekosok.Ulesrend());
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        const TJatekos& jatekos = jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        nezet_.PontCella(szek, TPontOszlop::Nev, jatekos.Nev);
-        nezet_.PontCella(szek, TPontOszlop::OsszPont, "0");
-    }
 }
 
 void TKliensJatek::KliensLeosztas(const TUzenet& u) {
@@ -133,7 +118,7 @@ void TKliensJatek::KliensLeosztas(const TUzenet& u) {
     }
 
     sz.KorSzam = 1;
-    nezet_.Allapot(1, "Leosztás: " + Szam(sz.LeosztasSzam));
+    nezet_.Allapot(1, "Leosztás: " + std::to_string(sz.LeosztasSzam));
     nezet_.Allapot(2, "Kör: 1");
     sz.KezdoSzek = sz.SoronLevo = KovetkezoSzek(sz.OsztoSzek);
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
@@ -152,16 +137,8 @@ void TKliensJatek::KliensLeosztas(const TUzenet& u) {
     p_.Pakli.Rendez();
     for (int i = 0; i <= k * sz.JatekosSzam; ++i) p_.Pakli.Huz();
 
-    nezet_.OsztoJel(sz.OsztoSzek);
-    nezet_.PakliMutat(true);
-    for (int hely = 1; hely <= k; ++hely) {
-        int szek = sz.KezdoSzek;
-        do {
-            nezet_.LapLeoszt(szek, hely, jatekosok[szek].Lapok.Lap(hely).Kod());
-            szek = KovetkezoSzek(szek);
-        } while (szek != sz.KezdoSzek);
-    }
-    nezet_.AduLeoszt(p_.Adu.Kod());
+    // The host has sent each card as this seat may see it.
+    LeosztasMutat(p_, nezet_, [](int) { return true; });
     szakasz_ = TSzakasz::Tippeles;
     if (sz.SoronLevo != p_.SajatSzek) CsikIndit(sz.SoronLevo, false);
 }
@@ -169,7 +146,7 @@ void TKliensJatek::KliensLeosztas(const TUzenet& u) {
 void TKliensJatek::KliensHanyatUtsz() {
     if (szakasz_ != TSzakasz::Tippeles || p_.Szamlalok.SoronLevo != p_.SajatSzek || tippreVar_) return;
     tippreVar_ = true;
-    nezet_.UtesAblakMegjelenit(Lapok(), SajatTiltott(), true);
+    nezet_.UtesAblakMegjelenit(Lapok(), p_.TiltottTipp(p_.SajatSzek), true);
 }
 
 void TKliensJatek::KliensVallalt(const TUzenet& u) {
@@ -177,20 +154,17 @@ void TKliensJatek::KliensVallalt(const TUzenet& u) {
     const auto szek = u.Szek(1);
     const auto tipp = u.Szam(2);
     if (szakasz_ != TSzakasz::Tippeles || !szek || !tipp || *szek != sz.SoronLevo) return;
-    if (*tipp < 0 || *tipp > Lapok()) return;
-    if (*szek == sz.OsztoSzek && *tipp == p_.Jatekosok.TiltottTipp(sz.OsztoSzek, Lapok())) return;
+    if (!p_.TippMegengedett(*szek, *tipp)) return;
 
-    lepesIdoMero_.Leallit();
-    CsikRejt(sz.SoronLevo);
+    csik_.Leallit();
+    csik_.Rejt(sz.SoronLevo);
     // The host may have bid for the own seat (its connection was taken over).
     if (tippreVar_) {
         tippreVar_ = false;
         nezet_.UtesAblakBezar();
     }
     p_.Jatekosok[*szek].Vallalt = *tipp;
-    nezet_.PontCella(*szek, TPontOszlop::Vallalt, Szam(*tipp));
-    nezet_.PontCella(*szek, TPontOszlop::Teljesitett, "0");
-    sz.SoronLevo = KovetkezoSzek(*szek);
+    TippMutat(p_, nezet_, *szek);
     if (sz.SoronLevo == sz.KezdoSzek) szakasz_ = TSzakasz::Lapjatek;
     if (sz.SoronLevo != p_.SajatSzek) CsikIndit(sz.SoronLevo, false);
 }
@@ -209,17 +183,15 @@ void TKliensJatek::KliensLapDob(const TUzenet& u) {
     const std::string_view kod = u.Mezo(3);
     if (szakasz_ != TSzakasz::Lapjatek || !szek || !hely || *szek != sz.SoronLevo) return;
     if (*hely < 1 || *hely > THand::Meret || !LapKodErvenyes(kod, false)) return;
-    THand& kez = p_.Jatekosok[*szek].Lapok;
+    const THand& kez = p_.Jatekosok[*szek].Lapok;
     const TLap& lap = kez.Lap(*hely);
     // A card this client can see must be the card played.
     if (lap.Ures() || (lap.Kod() != "??" && lap.Kod() != kod)) return;
 
-    lepesIdoMero_.Leallit();
-    CsikRejt(sz.SoronLevo);
+    csik_.Leallit();
+    csik_.Rejt(sz.SoronLevo);
     if (*szek == p_.SajatSzek) lapraVar_ = false;
-    nezet_.LapDob(*szek, *hely, kod);
-    p_.Talon.Hozzaad(kod, *szek);
-    kez.Kivesz(*hely);
+    LapotTesz(p_, nezet_, *szek, *hely, kod);
     sz.SoronLevo = KovetkezoSzek(*szek);
     if (sz.SoronLevo != sz.KezdoSzek) {
         CsikIndit(sz.SoronLevo, false);
@@ -233,16 +205,11 @@ void TKliensJatek::KliensKorVege(const TUzenet& u) {
     const auto nyertes = u.Szek(1);
     if (szakasz_ != TSzakasz::KorVegere || !nyertes || !JatszoSzek(*nyertes)) return;
 
-    for (int i = 1; i <= p_.Talon.Darab(); ++i) p_.Memoria.Hozzaad(p_.Talon.Lap(i).Kod());
-    TJatekos& jatekos = p_.Jatekosok[*nyertes];
-    ++jatekos.Teljesitett;
-    nezet_.PontCella(*nyertes, TPontOszlop::Teljesitett, Szam(jatekos.Teljesitett));
-    nezet_.TalonUrit(*nyertes);
-    nezet_.UtesSzam(*nyertes, jatekos.Teljesitett);
-    p_.Talon.Urit();
-    sz.KezdoSzek = sz.SoronLevo = *nyertes;
+    const TJatekos& jatekos = UtesBeszamit(p_, *nyertes);
+    nezet_.PontCella(*nyertes, TPontOszlop::Teljesitett, std::to_string(jatekos.Teljesitett));
+    UtesElvisz(p_, nezet_, *nyertes);
     ++sz.KorSzam;
-    nezet_.Allapot(2, "Kör: " + Szam(sz.KorSzam));
+    nezet_.Allapot(2, "Kör: " + std::to_string(sz.KorSzam));
     if (sz.KorSzam > Lapok()) {
         szakasz_ = TSzakasz::LeosztasVegere;
         return;
@@ -254,13 +221,7 @@ void TKliensJatek::KliensKorVege(const TUzenet& u) {
 void TKliensJatek::KliensLeosztasVege() {
     if (szakasz_ != TSzakasz::LeosztasVegere) return;
     auto& sz = p_.Szamlalok;
-    p_.Memoria.Urit();
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        TJatekos& jatekos = p_.Jatekosok[szek];
-        if (!jatekos.NemUres()) continue;
-        jatekos.OsszPont += p_.Szabalyok.LeosztasPont(jatekos.Vallalt, jatekos.Teljesitett);
-        nezet_.PontCella(szek, TPontOszlop::OsszPont, Szam(jatekos.OsszPont));
-    }
+    LeosztasPontoz(p_, nezet_);
     nezet_.OsztoJel(0);
     nezet_.AsztalUrit(sz.OsztoSzek);
     ++sz.LeosztasSzam;
@@ -277,7 +238,7 @@ void TKliensJatek::KliensJatekVege() {
 }
 
 void TKliensJatek::JatekVege() {
-    lepesIdoMero_.Leallit();
+    csik_.Leallit();
     if (tippreVar_) nezet_.UtesAblakBezar();
     lapraVar_ = tippreVar_ = false;
     szakasz_ = TSzakasz::Nincs;
@@ -294,9 +255,7 @@ void TKliensJatek::JatekMegszakit() {
 }
 
 std::vector<THelyezes> TKliensJatek::Eredmeny() const {
-    std::array<int, 5> pontok{};
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) pontok[szek - 1] = p_.Jatekosok[szek].OsszPont;
-    return Vegeredmeny(p_.Jatekosok.Ulesrend(), pontok);
+    return JatekEredmeny(p_);
 }
 
 void TKliensJatek::UtesAblakValasz(int tipp) {
@@ -306,18 +265,15 @@ void TKliensJatek::UtesAblakValasz(int tipp) {
 void TKliensJatek::UtesAblakIdoLejart() {
     nezet_.Utana([this] {
         if (!tippreVar_) return;
-        const auto& sz = p_.Szamlalok;
-        const int tiltott =
-            sz.SoronLevo == sz.OsztoSzek ? p_.Jatekosok.TiltottTipp(sz.OsztoSzek, Lapok()) : -1;
-        SajatTipp(KezdoTipp(MILatkep(p_, p_.SajatSzek), tiltott));
+        SajatTipp(KezdoTipp(MILatkep(p_, p_.SajatSzek), p_.TiltottTipp(p_.Szamlalok.SoronLevo)));
     });
 }
 
 void TKliensJatek::SajatTipp(int tipp) {
-    if (!tippreVar_ || tipp < 0 || tipp > Lapok() || tipp == SajatTiltott()) return;
+    if (!tippreVar_ || !p_.TippMegengedett(p_.SajatSzek, tipp)) return;
     tippreVar_ = false;
     nezet_.UtesAblakBezar();
-    Kuld(Kulcsszo::VALLALOK, tipp);
+    kapcsolat_.Kuld(VallalokUzenet(tipp));
 }
 
 void TKliensJatek::LapDblClick(int szek, int hely) {
@@ -327,33 +283,16 @@ void TKliensJatek::LapDblClick(int szek, int hely) {
 }
 
 void TKliensJatek::SajatLap(int hely) {
-    if (!lapraVar_ || !LapMegengedett(hely)) return;
+    if (!lapraVar_ || !p_.LapMegengedett(p_.SajatSzek, hely)) return;
     lapraVar_ = false;
-    Kuld(Kulcsszo::LAP, hely);
-    lepesIdoMero_.Leallit();
-    CsikRejt(p_.SajatSzek);
+    kapcsolat_.Kuld(LapUzenet(hely));
+    csik_.Leallit();
+    csik_.Rejt(p_.SajatSzek);
 }
 
-void TKliensJatek::LepesIdoCsakLeptet() {
-    int& ertek = csik_[lepesSzek_ - 1];
-    if (ertek > 0) nezet_.IdoCsik(lepesSzek_, --ertek, true);
-    if (ertek == 0) {
-        lepesIdoMero_.Leallit();
-        return;
-    }
-    lepesIdoMero_.Indit(LepesIdo, [this] { LepesIdoCsakLeptet(); });
-}
-
-void TKliensJatek::LepesIdoMILap() {
-    int& ertek = csik_[lepesSzek_ - 1];
-    if (ertek > 0) nezet_.IdoCsik(lepesSzek_, --ertek, true);
-    if (ertek > 0) {
-        lepesIdoMero_.Indit(LepesIdo, [this] { LepesIdoMILap(); });
-        return;
-    }
-    lepesIdoMero_.Leallit();
+void TKliensJatek::SajatLapGeppel() {
     if (!lapraVar_) return;
-    // The beginner level plays for the own player, as his own double-click would.
+    // As his own double-click would.
     const auto& sz = p_.Szamlalok;
     const TMILatkep latkep = MILatkep(p_, p_.SajatSzek);
     SajatLap(sz.SoronLevo == sz.KezdoSzek ? KezdoHiv(latkep, p_.Veletlen) : KezdoRak(latkep, p_.Veletlen));
@@ -363,38 +302,13 @@ bool TKliensJatek::JatszoSzek(int szek) const {
     return szek >= 1 && szek <= TJatekosok::Meret && p_.Jatekosok[szek].NemUres();
 }
 
-int TKliensJatek::SajatTiltott() const {
-    const auto& sz = p_.Szamlalok;
-    if (sz.OsztoSzek != p_.SajatSzek) return -1;
-    int osszes = 0;
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) osszes += p_.Jatekosok[szek].Vallalt;
-    return TiltottTipp(Lapok(), osszes);
-}
-
-bool TKliensJatek::LapMegengedett(int hely) const {
-    const THand& kez = p_.Jatekosok[p_.SajatSzek].Lapok;
-    if (kez.Lap(hely).Ures()) return false;
-    if (p_.Talon.Darab() == 0) return true;
-    return SzabalyosLap(kez, hely, p_.Talon.Lap(1).Szin(), p_.Adu.Szin(), p_.Szabalyok.AdutRakniKotelezo);
-}
-
 void TKliensJatek::CsikIndit(int szek, bool sajatLap) {
-    csik_[szek - 1] = reakcioIdo_;
-    lepesSzek_ = szek;
-    nezet_.IdoCsik(szek, reakcioIdo_, true);
+    csik_.Mutat(szek, reakcioIdo_);
     if (sajatLap) {
-        lepesIdoMero_.Indit(LepesIdo, [this] { LepesIdoMILap(); });
+        csik_.Indit([this] { SajatLapGeppel(); });
     } else {
-        lepesIdoMero_.Indit(LepesIdo, [this] { LepesIdoCsakLeptet(); });
+        csik_.Indit();
     }
-}
-
-void TKliensJatek::CsikRejt(int szek) {
-    if (szek >= 1 && szek <= TJatekosok::Meret) nezet_.IdoCsik(szek, csik_[szek - 1], false);
-}
-
-void TKliensJatek::Kuld(std::string_view kulcsszo, int szam) {
-    kapcsolat_.Kuld(UzenetEpit(kulcsszo, {Szam(szam)}));
 }
 
 }  // namespace tippkaro

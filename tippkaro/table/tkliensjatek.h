@@ -1,16 +1,15 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
 #include "tippkaro/game/vegeredmeny.h"
-#include "tippkaro/table/tasztalidozito.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tidozito.h"
 #include "tippkaro/net/tkapcsolat.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tuzenet.h"
-#include "tippkaro/table/tasztalnezet.h"
+#include "tippkaro/table/tlepescsik.h"
 
 namespace tippkaro {
 
@@ -64,15 +63,13 @@ private:
     TPeldanyAllapot& p_;
     TAsztalNezet& nezet_;
     TKapcsolat& kapcsolat_;
-    TAsztalIdozito lepesIdoMero_;
+    TLepesCsik csik_;
     TAblak ablak_;
 
     int reakcioIdo_ = 20;
     TSzakasz szakasz_ = TSzakasz::Nincs;
     bool lapraVar_ = false;
     bool tippreVar_ = false;
-    int lepesSzek_ = 0;
-    std::array<int, 5> csik_{};
 
     void Kezel(const TUzenet& uzenet);
     void KliensJatekIndul();
@@ -88,20 +85,15 @@ private:
 
     void SajatTipp(int tipp);
     void SajatLap(int hely);
-    void LepesIdoCsakLeptet();
-    void LepesIdoMILap();
+    // The own bar ran out while a card is awaited: the beginner level plays for the own player.
+    void SajatLapGeppel();
 
     int Lapok() const { return p_.LeosztottLapok(); }
     int KovetkezoSzek(int szek) const { return p_.Jatekosok.KovetkezoSzek(szek); }
     bool JatszoSzek(int szek) const;
-    // The own forbidden bid: the cards of the deal minus the others' bids when the own seat deals.
-    int SajatTiltott() const;
-    bool LapMegengedett(int hely) const;
 
     // A seat's bar at R, counting down; the own seat's plays at 0 when sajatLap is set.
     void CsikIndit(int szek, bool sajatLap);
-    void CsikRejt(int szek);
-    void Kuld(std::string_view kulcsszo, int szam);
 };
 
 }  // namespace tippkaro

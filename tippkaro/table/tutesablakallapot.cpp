@@ -1,5 +1,7 @@
 #include "tippkaro/table/tutesablakallapot.h"
 
+#include "tippkaro/game/idozitesek.h"
+
 namespace tippkaro {
 
 TUtesAblakAllapot::TUtesAblakAllapot(TIdozito& idozito, std::function<void()> idoLejart,
@@ -12,14 +14,14 @@ void TUtesAblakAllapot::Megjelenit(int lapok, int tiltott, int reakcioIdo, bool 
     for (int gomb = 0; gomb < Gombok; ++gomb) engedelyezett_[gomb] = gomb <= lapok && gomb != tiltott;
     csikMaximum_ = reakcioIdo;
     csik_ = visszaszamol ? reakcioIdo : 0;
-    if (visszaszamol) idozito_.Indit(TickIdo, [this] { Tick(); });
+    if (visszaszamol) idozito_.Indit(Idozitesek::CsikLepes, [this] { Tick(); });
     Ertesit();
 }
 
 void TUtesAblakAllapot::Tick() {
     if (csik_ > 0) --csik_;
     if (csik_ > 0) {
-        idozito_.Indit(TickIdo, [this] { Tick(); });
+        idozito_.Indit(Idozitesek::CsikLepes, [this] { Tick(); });
         Ertesit();
         return;
     }

@@ -12,7 +12,6 @@ namespace tippkaro {
 class TUtesAblakAllapot {
 public:
     static constexpr int Gombok = 11;
-    static constexpr int TickIdo = 1000;
 
     // Once per showing either valasztott receives the pressed bid or idoLejart reports that the bar
     // ran out.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/widgets/magyarqt.h"
+#include "platform/widgets/programikon.h"
 #include "tippkaro/settings/beallitasokfajl.h"
 #include "tippkaro/settings/inihely.h"
 #include "tippkaro/settings/tkulcstartotitoktar.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     }
     QApplication alkalmazas(argc, argv);
     platform::magyarQt(alkalmazas);
+    QApplication::setWindowIcon(platform::programIkon(QStringLiteral("tippkaro")));
     // The name keys the user's configuration folder and the keyring entry, so it carries no version.
     QApplication::setApplicationName(QStringLiteral("Tippkaro"));
 

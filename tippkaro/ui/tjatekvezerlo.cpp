@@ -161,8 +161,8 @@ void TJatekVezerlo::SzabalyokAblak() {
     inditasAblak_->setEnabled(true);
 }
 
-void TJatekVezerlo::SzekTipusTarol(int szek, int tipus) {
-    if (!SzekTipusIr(ini_, szek, tipus))
+void TJatekVezerlo::SzekTipusTarol(int szek, int tipus, bool mester) {
+    if (!SzekTipusIr(ini_, szek, tipus, mester))
         uzenetek_.mutat(platform::UzenetTipus::Hiba, "Beállítások", ini_.Hiba());
 }
 

@@ -67,7 +67,7 @@ private:
     // TSzerverKornyezet
     void JatekIndult() override;
     void SzabalyokAblak() override;
-    void SzekTipusTarol(int szek, int tipus) override;
+    void SzekTipusTarol(int szek, int tipus, bool mester) override;
     // TKliensKornyezet
     void SzabalyokMegtekint() override;
     void SzabalyokFrissit() override;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "tippkaro/game/idozitesek.h"
 #include "tippkaro/net/kulcsszavak.h"
 
 namespace tippkaro {
@@ -71,7 +72,7 @@ public:
     void BeallitasokNevhez() override {}
     void SzabalyokAblak() override {}
     // The seat layout comes from the file; hosting without windows never changes it.
-    void SzekTipusTarol(int, int) override {}
+    void SzekTipusTarol(int, int, bool) override {}
     void BelepesElutasitva(std::string_view nev, std::string_view kulcsszo) override {
         // Before a login there is no name yet: only the connection was turned away.
         k_.Sor(nev.empty()
@@ -211,7 +212,8 @@ void TKiszolgalo::JelzesekKezelese() {
         Sor("Leállítás");
         Leallit();
         // The closed connections hand over their last bytes before the loop ends.
-        QTimer::singleShot(200, QCoreApplication::instance(), &QCoreApplication::quit);
+        QTimer::singleShot(Idozitesek::KilepesElottiSzunet, QCoreApplication::instance(),
+                           &QCoreApplication::quit);
     });
     struct sigaction muvelet {};
     muvelet.sa_handler = JelzesKezelo;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@
 
 #include "testsupport/felvevouzenetek.h"
 #include "platform/widgets/sugoablak.h"
+#include "platform/widgets/visszaallitas.h"
 #include "testsupport/ideiglenesmappa.h"
 #include "viruraro/tviruraroeger.h"
 #include "viruraro_core/nagyitas.h"
@@ -154,6 +156,43 @@ TEST_F(RajzFormTeszt, LabelThinningIsACheckedMenuItemKeptForTheUser) {
     a->trigger();
     EXPECT_FALSE(ablak.Logika().FeliratRitkitas());
     EXPECT_FALSE(a->isChecked());
+}
+
+// Restored, the window fills the work area until the user gives it a size of its own, which it
+// keeps for the next start; every command stays as it was.
+TEST_F(RajzFormTeszt, RestoredWindowHasTheUsersLastNormalSize) {
+    const QString ini = QString::fromStdString((mappa / "felhasznalo.ini").string());
+    QSettings tarolo(ini, QSettings::IniFormat);
+    const QRect munkaterulet = ablak.screen()->availableGeometry();
+    const QSize sajat(500, 400);
+    const auto engedelyezett = [](const TRajzForm& w) {
+        QStringList nevek;
+        for (const QAction* a : w.findChildren<QAction*>()) {
+            if (a->isEnabled() && !a->objectName().isEmpty()) nevek << a->objectName();
+        }
+        return nevek;
+    };
+    const QStringList mind = engedelyezett(ablak);
+    for (const bool masodikInditas : {false, true}) {
+        SCOPED_TRACE(masodikInditas);
+        TRajzForm w(ViruraroKonfig(), &uzenetek);
+        w.Visszaallitas().meretTarolas(&tarolo);
+        w.Inditas(mappa, QSize(410, 310));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 2000));
+        w.showNormal();
+        if (masodikInditas) {
+            QTRY_COMPARE(w.size(), sajat);
+        } else {
+            QTRY_COMPARE(w.frameGeometry(), munkaterulet);
+            w.resize(sajat);
+            QTRY_COMPARE(tarolo.value("ablak/normalMeret").toSize(), sajat);
+            w.showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 2000));
+            w.showNormal();
+            QTRY_COMPARE(w.size(), sajat);
+        }
+        EXPECT_EQ(engedelyezett(w), mind);
+    }
 }
 
 TEST_F(RajzFormTeszt, SettingsCommandShowsItsTitleWhileTheDialogRuns) {

@@ -185,6 +185,24 @@ TEST_F(TerkepEszkozokTeszt, BookmarkSavedFromTheMenuAndVisitedFromTheList) {
     EXPECT_EQ(std::filesystem::file_size(mappa / "konyvjelzok.txt"), 0u);
 }
 
+TEST_F(TerkepEszkozokTeszt, BookmarkNameDialogHasAFixedSize) {
+    QSize legkisebb;
+    QSize legnagyobb;
+    QString cim;
+    QTimer::singleShot(0, &ablak, [&] {
+        QWidget* dialogus = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialogus);
+        cim = dialogus->windowTitle();
+        legkisebb = dialogus->minimumSize();
+        legnagyobb = dialogus->maximumSize();
+        dialogus->close();
+    });
+    ablak.findChild<QAction*>("nezetMentese")->trigger();
+    EXPECT_EQ(cim, "Nézet mentése");
+    EXPECT_EQ(legkisebb, legnagyobb);
+    EXPECT_GT(legkisebb.width(), 340);
+}
+
 TEST_F(TerkepEszkozokTeszt, PngExportIsTheImage) {
     Billentyu(Qt::Key_Plus);
     const QString fajl = QString::fromStdString((mappa / "kep").string());

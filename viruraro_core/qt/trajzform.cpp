@@ -17,6 +17,7 @@
 
 #include "platform/widgets/qtuzenetek.h"
 #include "platform/widgets/sugoablak.h"
+#include "platform/widgets/visszaallitas.h"
 #include "viruraro_core/qt/tkepwidget.h"
 #include "viruraro_core/qt/tkeresform.h"
 #include "viruraro_core/qt/tsettingform.h"
@@ -53,6 +54,7 @@ TRajzForm::TRajzForm(const TProgramKonfig& konfig, platform::UzenetAblakok* uzen
                }),
       logika_(konfig, felulet_, *this, uzenetek_) {
     setWindowTitle(QStringLiteral("Nagyítás demonstráció"));
+    visszaallitas_ = new platform::Visszaallitas(*this);
     // The full redraw in the background, in bands, one per core.
     felulet_.SavokBeallit(static_cast<int>(std::thread::hardware_concurrency()));
     felulet_.HatterBeallit(true);
@@ -241,7 +243,6 @@ QSize TRajzForm::RajzTeruletMeres() {
         hurok.exec();
     }
     teljesMeret_ = frameGeometry().size();
-    teljesAblakMeret_ = size();
     const QSize kliens = gorgeto_->viewport()->size();
     return {std::max(20, kliens.width() - 1), std::max(20, kliens.height())};
 }
@@ -250,7 +251,7 @@ void TRajzForm::Inditas(const std::filesystem::path& mappa, std::optional<QSize>
     QSize meret;
     if (rajzTerulet) {
         meret = *rajzTerulet;
-        teljesMeret_ = teljesAblakMeret_ = meret;
+        teljesMeret_ = meret;
     } else {
         meret = RajzTeruletMeres();
     }
@@ -276,7 +277,8 @@ bool TRajzForm::eventFilter(QObject* objektum, QEvent* esemeny) {
 
 void TRajzForm::resizeEvent(QResizeEvent* esemeny) {
     QMainWindow::resizeEvent(esemeny);
-    if (kezelo_) kezelo_->AblakAtmeretezve(width(), height());
+    // The outer size: a restored window that fills the work area has the maximized one's.
+    if (kezelo_) kezelo_->AblakAtmeretezve(frameGeometry().width(), frameGeometry().height());
 }
 
 void TRajzForm::MenuEngedelyez(const std::string& nev, bool engedelyezett) {

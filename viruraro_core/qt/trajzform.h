@@ -22,6 +22,7 @@ class QShortcut;
 
 namespace platform {
 class SugoAblak;
+class Visszaallitas;
 }
 
 namespace viruraro {
@@ -56,11 +57,8 @@ public:
     QMenu* FelugroMenu() const { return felugro_; }
     QString Panel(int i) const;
     // Outer size of the maximized window, found when the drawing area is measured (the drawing
-    // area itself when it was given).
+    // area itself when it was given). A normal window that fills the work area has it too.
     QSize TeljesMeret() const { return teljesMeret_; }
-    // The same full size without the window system's frame, as resizes report it: the frame's
-    // margins are not yet up to date when a resize arrives.
-    QSize TeljesAblakMeret() const { return teljesAblakMeret_; }
     // Enables or disables a main-menu item (its shortcut with it).
     void MenuEngedelyez(const std::string& nev, bool engedelyezett);
 
@@ -71,6 +69,8 @@ public:
     // The folder of the help pages ("index.html" and its topics).
     void SugoMappaBeallit(QString mappa);
     platform::SugoAblak* Sugo() const { return sugo_; }
+    // Gives the window its normal size when it is restored.
+    platform::Visszaallitas& Visszaallitas() const { return *visszaallitas_; }
 
 protected:
     bool eventFilter(QObject* objektum, QEvent* esemeny) override;
@@ -97,7 +97,6 @@ private:
     QMenu* felugro_;
     QLabel* panelek_[2];
     QSize teljesMeret_;
-    QSize teljesAblakMeret_;
     // The view the image shows, and the timer that draws a waiting view once the wheel is quiet.
     std::unique_ptr<QSettings> tarolo_;
     TNezet kepNezet_;
@@ -105,6 +104,7 @@ private:
     QShortcut* esc_;
     QString sugoMappa_;
     platform::SugoAblak* sugo_ = nullptr;
+    platform::Visszaallitas* visszaallitas_;
 };
 
 }  // namespace viruraro

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -22,8 +24,8 @@
 #include "viruraro_core/qt/tkonyvjelzoform.h"
 #include "viruraro_core/qt/tmeretaranyjel.h"
 #include "viruraro_core/qt/trajzform.h"
-#include "viruraro_core/terkeprajz.h"
 #include "viruraro_core/qt/utf8szoveg.h"
+#include "viruraro_core/terkeprajz.h"
 
 namespace viruraro {
 
@@ -99,12 +101,16 @@ TTerkepEszkozok::TTerkepEszkozok(TRajzForm& ablak, TNavigalo& navigalo, platform
     connect(menu_, &QMenu::aboutToShow, this, &TTerkepEszkozok::MenuFrissites);
 
     nevKerdes = [this]() -> std::optional<std::string> {
-        QInputDialog dialogus(&ablak_);
+        QInputDialog dialogus(&ablak_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowCloseButtonHint);
         dialogus.setWindowTitle(QStringLiteral("Nézet mentése"));
         dialogus.setLabelText(QStringLiteral("A könyvjelző neve:"));
         dialogus.setOkButtonText(QStringLiteral("OK"));
         dialogus.setCancelButtonText(QStringLiteral("Mégse"));
-        dialogus.resize(360, dialogus.sizeHint().height());  // room for the title and a long name
+        // Room for the title and a long name, and a fixed size both ways: nothing to maximize.
+        dialogus.findChild<QLineEdit*>()->setMinimumWidth(340);
+        dialogus.layout()->setSizeConstraint(QLayout::SetFixedSize);
         if (dialogus.exec() != QDialog::Accepted) return std::nullopt;
         return S(dialogus.textValue());
     };

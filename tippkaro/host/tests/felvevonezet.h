@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tippkaro/table/tasztalnezet.h"
+#include "tippkaro/net/tasztalnezet.h"
 
 namespace tippkaro::teszt {
 

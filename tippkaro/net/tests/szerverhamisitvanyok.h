@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tippkaro/host/tjatekfolyam.h"
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/net/tinditasnezet.h"
+#include "tippkaro/net/tjatekfolyam.h"
 #include "tippkaro/net/tszerverkornyezet.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 namespace tippkaro::teszt {
 
@@ -34,13 +34,17 @@ public:
     void JatekIndult() override { ++jatekIndult; }
     void BeallitasokNevhez() override { ++beallitasokNevhez; }
     void SzabalyokAblak() override { ++szabalyokAblak; }
-    void SzekTipusTarol(int szek, int tipus) override { taroltTipusok[szek] = tipus; }
+    void SzekTipusTarol(int szek, int tipus, bool mester) override {
+        taroltTipusok[szek] = tipus;
+        taroltMester[szek] = mester;
+    }
 
     bool foAblakEngedelyezett = true;
     int jatekIndult = 0;
     int beallitasokNevhez = 0;
     int szabalyokAblak = 0;
     std::map<int, int> taroltTipusok;
+    std::map<int, bool> taroltMester;
 };
 
 // The card table: records what the lobby layer shows on it; no animation is ever pending, unless

@@ -4,11 +4,34 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include "tippkaro/net/tjatekos.h"
+
 namespace tippkaro {
 namespace {
 
-constexpr std::array<const char*, 5> SzekTipusSzovegek{
-    "Helyi játékos", "Hálózati játékos", "Gépi játékos (kezdő)", "Gépi játékos (profi)", "Üres szék"};
+// The lobby's choices in list order. "Mester" is a pro seat for every peer; only this host's
+// computer plays it stronger.
+struct TSzekValasztas {
+    const char* szoveg;
+    int tipus;
+    bool mester;
+};
+constexpr std::array<TSzekValasztas, 6> SzekValasztasok{{
+    {"Helyi játékos", SzekTipus::Helyi, false},
+    {"Hálózati játékos", SzekTipus::Halozati, false},
+    {"Gépi játékos (kezdő)", SzekTipus::GepiKezdo, false},
+    {"Gépi játékos (profi)", SzekTipus::GepiProfi, false},
+    {"Gépi játékos (mester)", SzekTipus::GepiProfi, true},
+    {"Üres szék", SzekTipus::Ures, false},
+}};
+
+int ValasztasIndex(int tipus, bool mester) {
+    for (std::size_t i = 0; i < SzekValasztasok.size(); ++i) {
+        if (SzekValasztasok[i].tipus == tipus && SzekValasztasok[i].mester == mester)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -21,7 +44,7 @@ TInditasAblak::TInditasAblak(TSzerverLobbi& lobbi, QWidget* foAblak)
         TSor& sor = sorok_[szek - 1];
         sor.mod = new QComboBox(this);
         sor.mod->setObjectName("Szek" + n + "Mod");
-        for (const char* tipus : SzekTipusSzovegek) sor.mod->addItem(QString::fromUtf8(tipus));
+        for (const TSzekValasztas& v : SzekValasztasok) sor.mod->addItem(QString::fromUtf8(v.szoveg));
         sor.mod->setToolTip(n + ". játékos típusa");
         sor.mod->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         sor.kirug = Gomb("Kirúg", "Jatekos" + n + "Kirug", n + ". játékos kirúgása");
@@ -30,8 +53,10 @@ TInditasAblak::TInditasAblak(TSzerverLobbi& lobbi, QWidget* foAblak)
         racs_->addWidget(sor.mod, szek - 1, 1);
         racs_->addWidget(sor.kirug, szek - 1, 4);
         // Only the user's own choice counts as a change; the logic sets the lists without it.
-        connect(sor.mod, &QComboBox::activated, this,
-                [this, szek](int tipus) { lobbi_.SzekModChange(szek, tipus); });
+        connect(sor.mod, &QComboBox::activated, this, [this, szek](int index) {
+            const TSzekValasztas& v = SzekValasztasok[static_cast<std::size_t>(index)];
+            lobbi_.SzekModChange(szek, v.tipus, v.mester);
+        });
         connect(sor.kirug, &QPushButton::clicked, this, [this, szek] { lobbi_.JatekosKirugClick(szek); });
     }
 
@@ -57,7 +82,7 @@ void TInditasAblak::SorMutat(int szek, const TInditasSor& sor) {
     TSor& s = sorok_[szek - 1];
     {
         const QSignalBlocker csend(s.mod);
-        s.mod->setCurrentIndex(sor.Tipus);
+        s.mod->setCurrentIndex(ValasztasIndex(sor.Tipus, sor.Mester));
     }
     s.kirug->setEnabled(sor.Kirughato);
     SzekMutat(szek, sor.Nev, sor.Kesz, sor.Sajat);

@@ -31,6 +31,7 @@ TEST(BeallitasokBetolt, HianyzoKulcsokAlapertekei) {
     EXPECT_EQ(b.BuntetoPont, -2);
     for (const auto& cim : b.Szerverek) EXPECT_EQ(cim, "");
     EXPECT_EQ(b.SzekTipusok, (std::array<int, 5>{0, 1, 1, 1, 1}));
+    EXPECT_EQ(b.MesterSzekek, (std::array<bool, 5>{}));
     EXPECT_EQ(b.AblakX, std::nullopt);
     EXPECT_EQ(b.AblakY, std::nullopt);
 }
@@ -101,6 +102,11 @@ TEST(BeallitasokBetolt, ErtekekEsEllenorzesek) {
         {"[Jatekosok]\nJatekos2=5\nJatekos3=-1\nJatekos5=3",
          [](auto& b) {
              EXPECT_EQ(b.SzekTipusok, (std::array<int, 5>{0, 4, 4, 1, 3}));
+         }},
+        // The Mester level belongs to pro seats only.
+        {"[Jatekosok]\nJatekos2=3\nMester2=1\nJatekos3=2\nMester3=1\nJatekos4=3\nMester4=0\nJatekos5=3",
+         [](auto& b) {
+             EXPECT_EQ(b.MesterSzekek, (std::array<bool, 5>{false, true, false, false, false}));
          }},
     };
     for (const Eset& e : esetek) {

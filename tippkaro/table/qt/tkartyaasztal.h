@@ -5,12 +5,12 @@
 
 #include <QWidget>
 
+#include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/table/qt/teredmenyablak.h"
 #include "tippkaro/table/qt/tqtegyszeriidozito.h"
 #include "tippkaro/table/qt/tutesablak.h"
 #include "tippkaro/table/tasztal.h"
 #include "tippkaro/table/tasztalablak.h"
-#include "tippkaro/table/tasztalnezet.h"
 
 class QLineEdit;
 class QListWidget;

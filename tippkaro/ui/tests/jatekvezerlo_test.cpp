@@ -304,6 +304,10 @@ TEST_F(JatekVezerloTest, LobbibanValasztottSzekTipusAzIniba) {
     vezerlo->SzerverLobbi().SzekModChange(4, SzekTipus::GepiProfi);
     EXPECT_EQ(ini.ReadInteger("Jatekosok", "Jatekos4", -1), SzekTipus::GepiProfi);
     EXPECT_EQ(beallitasok.SzekTipusok[3], SzekTipus::GepiProfi);
+    EXPECT_FALSE(ini.ReadBool("Jatekosok", "Mester4", true));
+    vezerlo->SzerverLobbi().SzekModChange(4, SzekTipus::GepiProfi, true);
+    EXPECT_EQ(ini.ReadInteger("Jatekosok", "Jatekos4", -1), SzekTipus::GepiProfi);
+    EXPECT_TRUE(ini.ReadBool("Jatekosok", "Mester4", false));
 }
 
 TEST_F(JatekVezerloTest, HalozatiJatekosBelepEsAJatekVeleIndul) {

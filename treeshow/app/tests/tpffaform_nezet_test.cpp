@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -178,6 +179,31 @@ TEST_F(NezetTeszt, IllesztesKisAblakban) {
     };
     EXPECT_GT(feketeSorok(illesztett, ablak.Kep->height()), 0);
     EXPECT_NE(illesztett, levagott.copy(0, 0, illesztett.width(), illesztett.height()));
+}
+
+// Fitting keeps the whole drawing out from under the pseudo-code and watch panels.
+TEST_F(NezetTeszt, IllesztesAPanelekMellett) {
+    std::vector<std::string> kulcsok;
+    for (int i = 1; i <= 40; ++i) kulcsok.push_back(std::to_string(i * 3));
+    ablak.vezerlo().UjDokumentum(kulcsok);
+    ablak.GyorsRajz->trigger();
+    ablak.NilLevelek->trigger();
+    ablak.Illesztes->trigger();
+    const QImage kep = ablak.Kep->kep();
+    const QRect lathato(0, 0, ablak.PszeudoKod->parentWidget()->x(), ablak.WatchAblak->parentWidget()->y());
+    ASSERT_LT(lathato.width(), kep.width());
+    ASSERT_LT(lathato.height(), kep.height());
+    const QColor hatter = kep.pixelColor(kep.width() - 1, kep.height() - 1);
+    int takartan = 0;
+    int latszik = 0;
+    for (int y = 0; y < kep.height(); ++y) {
+        for (int x = 0; x < kep.width(); ++x) {
+            const bool festett = kep.pixelColor(x, y) != hatter;
+            (lathato.contains(x, y) ? latszik : takartan) += festett;
+        }
+    }
+    EXPECT_GT(latszik, 0);
+    EXPECT_EQ(takartan, 0);
 }
 
 }  // namespace

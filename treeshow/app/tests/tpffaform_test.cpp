@@ -144,6 +144,34 @@ TEST_F(TPFFaFormTeszt, FoablakKepernyonBelulAllapotsorral) {
     }
 }
 
+// The window is as large as the screen: restored from maximized it keeps that size, with the
+// status bar in sight and the same commands enabled.
+TEST_F(TPFFaFormTeszt, VisszaallitvaIsKepernyonyi) {
+    TPFFaForm ablak(uzenetek, std::make_unique<HamisFajlok>(ut("fa.sav")), TREESHOW_SUGO_MAPPA);
+    ablak.vezerlo().UjDokumentum({"10", "20", "30"});
+    const auto engedelyezett = [&] {
+        QStringList nevek;
+        for (const QAction* a : ablak.findChildren<QAction*>()) {
+            if (a->isEnabled() && !a->text().isEmpty()) nevek << a->text();
+        }
+        return nevek;
+    };
+    const QStringList kezdetben = engedelyezett();
+    const QRect munkaterulet = ablak.screen()->availableGeometry();
+    for (const bool maximalizalt : {true, false, true, false}) {
+        SCOPED_TRACE(maximalizalt);
+        if (maximalizalt) {
+            ablak.showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ablak.isMaximized(); }, 2000));
+        } else {
+            ablak.showNormal();
+        }
+        QTRY_COMPARE(ablak.frameGeometry(), munkaterulet);
+        EXPECT_TRUE(ablak.rect().contains(QRect(ablak.statusBar()->mapTo(&ablak, QPoint()), ablak.statusBar()->size())));
+        EXPECT_EQ(engedelyezett(), kezdetben);
+    }
+}
+
 // Every row of every listing fits its column at the grid's type; a long listing keeps its heading
 // in sight down to its last row; emptying the grid leaves no highlight.
 TEST_F(TPFFaFormTeszt, KodsorokKifernekAFejlecLathatoMarad) {

@@ -30,10 +30,16 @@ void TKepPanel::illesztesBeallit(bool be) {
     update();
 }
 
+void TKepPanel::lathatoBeallit(QSize lathato) {
+    if (lathato == lathato_) return;
+    lathato_ = lathato;
+    if (illesztes_) update();
+}
+
 QImage TKepPanel::kep() const {
     if (keszito_ == nullptr) return vaszon_.kep();
     const TPFFa* fa = fa_ ? fa_() : nullptr;
-    if (illesztes_) return keszito_->Illesztett(fa, rateg_, size());
+    if (illesztes_) return keszito_->Illesztett(fa, rateg_, size(), lathato_.isValid() ? lathato_ : size());
     return keszito_->Kep(fa, rateg_);
 }
 

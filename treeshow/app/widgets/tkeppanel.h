@@ -24,6 +24,9 @@ public:
     TRateg rateg() const { return rateg_; }
     void illesztesBeallit(bool be);
     bool illesztes() const { return illesztes_; }
+    // The top-left part of the panel that the window's other panels leave in sight: fitting
+    // shrinks the drawing into it.
+    void lathatoBeallit(QSize lathato);
     // What the panel shows, at its size.
     QImage kep() const;
 
@@ -36,6 +39,7 @@ private:
     std::function<const TPFFa*()> fa_;
     TRateg rateg_;
     bool illesztes_ = false;
+    QSize lathato_;
 };
 
 }  // namespace treeshow

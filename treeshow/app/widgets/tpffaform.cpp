@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/widgets/programfajlok.h"
+#include "platform/widgets/visszaallitas.h"
 #include "treeshow/app/widgets/fajlvalaszto.h"
 #include "treeshow/app/widgets/qtpanelek.h"
 #include "treeshow/app/widgets/tbeallitasform.h"
@@ -145,6 +146,8 @@ TPFFaForm::TPFFaForm(platform::UzenetAblakok& uzenetek, std::unique_ptr<FajlVala
     alap.setPixelSize(11);
     setFont(alap);
     setWindowIcon(QIcon(QStringLiteral(":/treeshow/kepek/ikon.svg")));
+    // The window is as large as the screen; restoring it from maximized keeps that size.
+    new platform::Visszaallitas(*this);
     TSugo::kornyezet(this, 31);
     panelekEpitese();
     menukEpitese();
@@ -326,6 +329,9 @@ void TPFFaForm::panelekIgazitasa() {
     kodCsoport_->resize(kodCsoport_->width(), magassag);
     PszeudoKod->resize(PszeudoKod->width(), std::max(0, magassag - 17));
     watchCsoport_->move(0, std::max(0, magassag - WatchMagassag));
+    // The pseudo-code panel covers the surface's right edge, the watch panel its lower left corner.
+    Kep->lathatoBeallit(
+        QSize(std::min(Kep->width(), kodCsoport_->x()), std::min(Kep->height(), watchCsoport_->y())));
 }
 
 void TPFFaForm::resizeEvent(QResizeEvent* esemeny) {

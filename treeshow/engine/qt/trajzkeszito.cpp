@@ -61,11 +61,12 @@ QImage TRajzKeszito::Skalazott(const TPFFa* fa, TRateg rateg, TTeglalap terulet,
     return kep;
 }
 
-QImage TRajzKeszito::Illesztett(const TPFFa* fa, TRateg rateg, QSize meret) const {
+QImage TRajzKeszito::Illesztett(const TPFFa* fa, TRateg rateg, QSize meret, QSize lathato) const {
     const TTeglalap terulet = Terulet(fa, rateg);
     const double w = terulet.x2 - terulet.x1;
     const double h = terulet.y2 - terulet.y1;
-    const double skala = std::min({1.0, meret.width() / w, meret.height() / h});
+    const QSize hely = lathato.boundedTo(meret);
+    const double skala = std::min({1.0, hely.width() / w, hely.height() / h});
     if (skala == 1.0 && terulet == Felulet()) return Kep(fa, rateg);
     QImage kep(meret.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     kep.setDotsPerMeterX(PontPerMeter96Dpi);

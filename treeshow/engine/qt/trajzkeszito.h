@@ -27,9 +27,9 @@ public:
     void Fest(QPainter& festo, const TPFFa* fa, TRateg rateg, TTeglalap terulet, double skala) const;
     // The part terulet at skala; at scale 1 the surface gives exactly the screen's picture.
     QImage Skalazott(const TPFFa* fa, TRateg rateg, TTeglalap terulet, double skala) const;
-    // The whole drawing shrunk (never enlarged) to fit meret, on the background; the screen's picture
-    // when the surface has nothing beyond it and fits.
-    QImage Illesztett(const TPFFa* fa, TRateg rateg, QSize meret) const;
+    // A picture of meret with the whole drawing shrunk (never enlarged) to fit its top-left part
+    // lathato, on the background; the screen's picture when the surface has nothing beyond it and fits.
+    QImage Illesztett(const TPFFa* fa, TRateg rateg, QSize meret, QSize lathato) const;
     QByteArray Png(const TPFFa* fa, TRateg rateg, TTeglalap terulet, double skala) const;
     QByteArray Svg(const TPFFa* fa, TRateg rateg, TTeglalap terulet, double skala) const;
     TTeglalap Felulet() const { return {0, 0, Alap.szelesseg(), Alap.magassag()}; }

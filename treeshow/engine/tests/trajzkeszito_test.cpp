@@ -172,15 +172,31 @@ TEST(RajzKeszito, TeruletEsIllesztes) {
     int mas = 0;
     EXPECT_EQ(SvgKorok(k.keszito.Svg(k.Fa(), {}, nilekkel, 1.0), mas), 30);
     // Fitting shrinks it into the area, keeping the proportions; a surface that fits stays as it is.
-    const QImage kicsi = k.keszito.Illesztett(k.Fa(), {.nilLevelek = true}, QSize(500, 400));
+    const QImage kicsi = k.keszito.Illesztett(k.Fa(), {.nilLevelek = true}, QSize(500, 400), QSize(500, 400));
     EXPECT_EQ(kicsi.size(), QSize(500, 400));
-    EXPECT_EQ(k.keszito.Illesztett(k.Fa(), {}, QSize(721, 648)), k.keszito.Kep(k.Fa(), {}));
+    EXPECT_EQ(k.keszito.Illesztett(k.Fa(), {}, QSize(721, 648), QSize(721, 648)), k.keszito.Kep(k.Fa(), {}));
     // The deepest NIL squares show in the fitted picture.
     const double skala = std::min(500.0 / (nilekkel.x2 - nilekkel.x1), 400.0 / (nilekkel.y2 - nilekkel.y1));
     const int also = static_cast<int>(TFaRateg(*k.Fa(), {.nilLevelek = true}).Kiterjedes().y2 * skala) - 2;
     int fekete = 0;
     for (int x = 0; x < 500; ++x) fekete += kicsi.pixelColor(x, also) == QColor(Qt::black);
     EXPECT_GT(fekete, 0);
+
+    // Fitted into the part the panels leave free, nothing of it lies beyond that part.
+    const QSize lathato(300, 200);
+    const QImage takart = k.keszito.Illesztett(k.Fa(), {.nilLevelek = true}, QSize(500, 400), lathato);
+    ASSERT_EQ(takart.size(), QSize(500, 400));
+    const QColor hatter = takart.pixelColor(499, 399);
+    int kivul = 0;
+    int belul = 0;
+    for (int y = 0; y < takart.height(); ++y) {
+        for (int x = 0; x < takart.width(); ++x) {
+            const bool festett = takart.pixelColor(x, y) != hatter;
+            (x < lathato.width() && y < lathato.height() ? belul : kivul) += festett;
+        }
+    }
+    EXPECT_GT(belul, 0);
+    EXPECT_EQ(kivul, 0);
 }
 
 }  // namespace

@@ -256,6 +256,23 @@ TEST_F(SzerverHalozatTest, SzekModositasKerdeseNemreMaradIgenreKirug) {
     EXPECT_FALSE(Szek(2).Foglalt);
 }
 
+TEST_F(SzerverHalozatTest, AMesterSzekAHalozatonProfiSzek) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    lobbi.SzekModChange(3, SzekTipus::GepiProfi, true);
+    EXPECT_THAT(anna->Kovetkezok(2), ElementsAre("JATEKOS|3|" + SzovegMezo("Zénó (Gép)") + "|3", "KESZ|3|1"));
+    EXPECT_TRUE(nezet.sorok[2].Mester);
+    EXPECT_TRUE(kornyezet.taroltMester[3]);
+
+    // Mester back to Profi changes the host's setting only: the peers see the same seat.
+    lobbi.SzekModChange(3, SzekTipus::GepiProfi, false);
+    EXPECT_FALSE(nezet.sorok[2].Mester);
+    EXPECT_FALSE(beallitasok.MesterSzekek[2]);
+    EXPECT_EQ(kornyezet.taroltTipusok[3], 3);
+    EXPECT_FALSE(kornyezet.taroltMester[3]);
+    EXPECT_THAT(anna->Szinkron(), IsEmpty());
+}
+
 TEST_F(SzerverHalozatTest, MasikSzekHelyiJatekossaValik) {
     Indit();
     auto anna = Bejelentkezik("Anna");

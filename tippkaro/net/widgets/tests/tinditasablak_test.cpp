@@ -67,12 +67,13 @@ TEST_F(TInditasAblakTest, MegnyitvaASzektablaSzerint) {
     EXPECT_TRUE(ablak.isVisible());
     EXPECT_EQ(ablak.windowTitle(), "Játék indítása");
     EXPECT_EQ(ablak.size(), QSize(415, 296));
-    const std::vector<int> tipusok{0, 1, 4, 4, 3};
+    // "Üres szék" comes after the two pro levels in the list.
+    const std::vector<int> listaIndexek{0, 1, 5, 5, 3};
     const QStringList nevek{"Gazda", "(Szabad)", "", "", "Géza (Gép)"};
     for (int szek = 1; szek <= 5; ++szek) {
         const QString n = QString::number(szek);
         SCOPED_TRACE(szek);
-        EXPECT_EQ(Elem<QComboBox>(("Szek" + n + "Mod").toUtf8())->currentIndex(), tipusok[szek - 1]);
+        EXPECT_EQ(Elem<QComboBox>(("Szek" + n + "Mod").toUtf8())->currentIndex(), listaIndexek[szek - 1]);
         EXPECT_EQ(Elem<QLabel>(("Jatekos" + n + "Nev").toUtf8())->text(), nevek[szek - 1]);
         EXPECT_EQ(Elem<QCheckBox>(("Jatekos" + n + "Kesz").toUtf8())->isChecked(), szek == 1 || szek == 5);
         EXPECT_FALSE(Elem<QPushButton>(("Jatekos" + n + "Kirug").toUtf8())->isEnabled());
@@ -81,6 +82,8 @@ TEST_F(TInditasAblakTest, MegnyitvaASzektablaSzerint) {
         EXPECT_EQ(cimke->palette().color(QPalette::Window) == Qt::yellow, szek == 1);
     }
     EXPECT_EQ(Elem<QComboBox>("Szek2Mod")->itemText(2), "Gépi játékos (kezdő)");
+    EXPECT_EQ(Elem<QComboBox>("Szek2Mod")->itemText(4), "Gépi játékos (mester)");
+    EXPECT_EQ(Elem<QComboBox>("Szek2Mod")->count(), 6);
     EXPECT_EQ(Elem<QComboBox>("Szek2Mod")->toolTip(), "2. játékos típusa");
     EXPECT_EQ(Elem<QLabel>("Jatekos4Nev")->toolTip(), "4. játékos neve");
     EXPECT_EQ(Elem<QCheckBox>("Jatekos3Kesz")->toolTip(), "3. játékos felkészült-e");
@@ -88,6 +91,28 @@ TEST_F(TInditasAblakTest, MegnyitvaASzektablaSzerint) {
     EXPECT_EQ(Elem<QPushButton>("MegseGomb")->toolTip(), "Ablak bezárása, szerver leállítása");
     // A free network seat keeps the start button disabled.
     EXPECT_FALSE(Elem<QPushButton>("InditGomb")->isEnabled());
+}
+
+TEST_F(TInditasAblakTest, AMesterSzintProfiSzekAMesterBeallitassal) {
+    QComboBox* mod = Elem<QComboBox>("Szek5Mod");
+    mod->setCurrentIndex(4);
+    emit mod->activated(4);
+    EXPECT_EQ(allapot.Jatekosok[5].Tipus, SzekTipus::GepiProfi);
+    EXPECT_TRUE(beallitasok.MesterSzekek[4]);
+    EXPECT_EQ(kornyezet.taroltTipusok[5], 3);
+    EXPECT_TRUE(kornyezet.taroltMester[5]);
+    EXPECT_EQ(mod->currentIndex(), 4);
+
+    // Empty and then pro again: the seat is a plain pro seat once more.
+    mod->setCurrentIndex(5);
+    emit mod->activated(5);
+    EXPECT_EQ(allapot.Jatekosok[5].Tipus, SzekTipus::Ures);
+    EXPECT_FALSE(beallitasok.MesterSzekek[4]);
+    mod->setCurrentIndex(3);
+    emit mod->activated(3);
+    EXPECT_EQ(allapot.Jatekosok[5].Tipus, SzekTipus::GepiProfi);
+    EXPECT_FALSE(kornyezet.taroltMester[5]);
+    EXPECT_EQ(mod->currentIndex(), 3);
 }
 
 TEST_F(TInditasAblakTest, SzektipusValasztasaALogikahozMegy) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tippkaro/net/tasztalnezet.h"
+#include "tippkaro/net/tpeldanyallapot.h"
+
+namespace tippkaro {
+
+// At a game's start, for every seat in play: its name plate and its row of the score table with
+// the name and a total of 0.
+void NevTablakMutat(const TPeldanyAllapot& p, TAsztalNezet& nezet);
+
+}  // namespace tippkaro
