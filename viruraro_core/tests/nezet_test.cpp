@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "viruraro_core/nagyitas.h"
@@ -37,6 +39,15 @@ TEST(Nezet, TransformRoundsHalfToEvenAndClamps) {
     EXPECT_EQ(n.KepX(1e9), 32005);
     EXPECT_EQ(n.KepX(-1e9), -31995);
     EXPECT_EQ(n.KepY(1e9), 600 - 32000 - 5);
+}
+
+// The rounding without a library call is nearbyint's: halves to even, negatives, just off a half,
+// and numbers too large for the shortcut.
+TEST(Nezet, RoundingMatchesNearbyint) {
+    const double esetek[] = {0.0,         0.5,          1.5,        2.5,         -0.5,       -1.5,
+                             -2.5,        0.49999999999, 2.50000001, -3.4999999, 31999.5,    -31999.5,
+                             1e9 + 0.5,   4503599627370497.0, -9.0e15, 2251799813685248.5, 1e17, -7.25};
+    for (double x : esetek) EXPECT_EQ(Kerekit(x), static_cast<std::int64_t>(std::nearbyint(x))) << x;
 }
 
 TEST(Nezet, KorlatozShiftsWithoutResizing) {
