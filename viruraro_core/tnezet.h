@@ -59,7 +59,9 @@ private:
     static double Korlatoz(double c) { return std::min(std::max(c, -Korlat), Korlat); }
     // Kerekit of a clamped coordinate, which needs no check of its size: a redraw does it twice a
     // point, and without branches the loop over the points can use vector instructions.
-    static int KepKoord(double c) { return static_cast<int>((Korlatoz(c) + KerekitoEltolas) - KerekitoEltolas); }
+    static int KepKoord(double c) {
+        return static_cast<int>((Korlatoz(c) + KerekitoEltolas) - KerekitoEltolas);
+    }
     static int Egeszre(double v) {
         constexpr double hatar = 1e9;  // far beyond any base picture, still safely an int
         return static_cast<int>(Kerekit(v < -hatar ? -hatar : (v > hatar ? hatar : v)));

@@ -44,7 +44,8 @@ private:
         while (poz + 16 <= szoveg_.size()) {
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(szoveg_.data() + poz));
             const int talalat = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(b, lf)));
-            if (talalat != 0) return poz + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(talalat)));
+            if (talalat != 0)
+                return poz + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(talalat)));
             poz += 16;
         }
 #endif

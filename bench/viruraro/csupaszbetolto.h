@@ -83,7 +83,8 @@ private:
         const char* p = s.data();
         const char* const vege = p + s.size();
         while (p < vege) {
-            const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(vege - p)));
+            const char* lf =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(vege - p)));
             const char* sorVege = lf ? lf : vege;
             const char* v = sorVege > p && sorVege[-1] == '\r' ? sorVege - 1 : sorVege;
             f(p, static_cast<std::size_t>(v - p));
@@ -130,7 +131,8 @@ private:
         int elozo = 0;
         Sorok(s, [&](const char* p, std::size_t hossz) {
             if (hossz < 7 || elSzam_ == MaxEl) return;
-            const int a = Keres(Kulcs(p, hossz)), b = Keres(Kulcs(p + 6, std::min<std::size_t>(hossz - 6, 6)));
+            const int a = Keres(Kulcs(p, hossz)),
+                      b = Keres(Kulcs(p + 6, std::min<std::size_t>(hossz - 6, 6)));
             if (a == 0 || b == 0) return;
             const int j = ++elSzam_;
             for (int q = elozo + 1; q <= a; ++q) elsoEl_[q] = j;

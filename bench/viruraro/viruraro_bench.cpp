@@ -78,8 +78,8 @@ Lathato LathatoResz(const TNezet& n) {
         if (a.x() >= -2 && a.x() < W + 2 && a.y() >= -2 && a.y() < H + 2) l.pontok.push_back(a);
         for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
             const QPoint b = kep[h.VegPont(j)];
-            if (std::max(a.x(), b.x()) >= -m && std::min(a.x(), b.x()) < W + m && std::max(a.y(), b.y()) >= -m &&
-                std::min(a.y(), b.y()) < H + m) {
+            if (std::max(a.x(), b.x()) >= -m && std::min(a.x(), b.x()) < W + m &&
+                std::max(a.y(), b.y()) >= -m && std::min(a.y(), b.y()) < H + m) {
                 l.vonalak.emplace_back(a, b);
             }
         }
@@ -141,7 +141,8 @@ void BM_CsupaszSavok(benchmark::State& state) {
             if (q.y() >= fent && q.y() < lent) sav.l.pontok.push_back(q);
         }
         for (const QLine& v : l.vonalak) {
-            if (std::max(v.y1(), v.y2()) + m >= fent && std::min(v.y1(), v.y2()) - m < lent) sav.l.vonalak.push_back(v);
+            if (std::max(v.y1(), v.y2()) + m >= fent && std::min(v.y1(), v.y2()) - m < lent)
+                sav.l.vonalak.push_back(v);
         }
         s.push_back(std::move(sav));
     }
@@ -224,19 +225,30 @@ void BM_CsupaszFeliratok(benchmark::State& state) {
         const QFontMetricsF fmf(betu);
         const auto tesz = [&](int x, int y, std::string_view cp1250) {
             switch (r.Helyzet()) {
-                case 1: x -= r.Tavolsag(); break;
-                case 2: x += r.Tavolsag(); break;
-                case 3: y += r.Tavolsag(); break;
-                case 4: y -= r.Tavolsag(); break;
-                default: break;
+                case 1:
+                    x -= r.Tavolsag();
+                    break;
+                case 2:
+                    x += r.Tavolsag();
+                    break;
+                case 3:
+                    y += r.Tavolsag();
+                    break;
+                case 4:
+                    y -= r.Tavolsag();
+                    break;
+                default:
+                    break;
             }
             const QString s = QString::fromStdString(platform::cp1250ToUtf8Lossy(Levag(cp1250)));
             const int w = fm.horizontalAdvance(s), m = fm.height();
             const int bal = x - w / 2, fent = y - m / 2;
             if (!kapja(bal, fent, w, m)) return;
             Felirat f{{bal, fent},
-                      QRectF(bal, fent + fm.ascent() - fmf.ascent(), fmf.horizontalAdvance(s), fmf.ascent() + fmf.descent()),
-                      static_cast<int>(betuk.size()) - 1, QStaticText(s)};
+                      QRectF(bal, fent + fm.ascent() - fmf.ascent(), fmf.horizontalAdvance(s),
+                             fmf.ascent() + fmf.descent()),
+                      static_cast<int>(betuk.size()) - 1,
+                      QStaticText(s)};
             f.szoveg.setTextFormat(Qt::PlainText);
             f.szoveg.prepare(QTransform(), betu);
             feliratok.push_back(std::move(f));
@@ -368,7 +380,8 @@ void BM_Utvonal(benchmark::State& state) {
     const TNezet& n = k.logika.Nezet();
     const int balLent = LegkozelebbiPont(h, n, 0, H), jobbFent = LegkozelebbiPont(h, n, W, 0);
     const int balFent = LegkozelebbiPont(h, n, 0, 0), jobbLent = LegkozelebbiPont(h, n, W, H);
-    const std::pair<int, int> parok[] = {{balLent, jobbFent}, {jobbFent, balLent}, {balFent, jobbLent}, {jobbLent, balFent}};
+    const std::pair<int, int> parok[] = {
+        {balLent, jobbFent}, {jobbFent, balLent}, {balFent, jobbLent}, {jobbLent, balFent}};
     TUtvonalKereso kereso(h);
     std::size_t i = 0, talalt = 0;
     for (auto _ : state) {
@@ -382,7 +395,8 @@ void BM_Utvonal(benchmark::State& state) {
 
 constexpr int Lepesek[] = {0, 5, 10, 20, 30};
 
-#define MERES(bm) BENCHMARK(bm)->Unit(benchmark::kMillisecond)->Repetitions(Ismetles)->ReportAggregatesOnly(true)
+#define MERES(bm) \
+    BENCHMARK(bm)->Unit(benchmark::kMillisecond)->Repetitions(Ismetles)->ReportAggregatesOnly(true)
 MERES(BM_HalozatBetoltes);
 MERES(BM_CsupaszBetoltes);
 MERES(BM_Ujrarajzol)->Arg(0)->Arg(5)->Arg(10)->Arg(20)->Arg(30);
@@ -398,7 +412,8 @@ MERES(BM_LegkozelebbiSzakasz);
 MERES(BM_KerekLepes);
 MERES(BM_Utvonal);
 
-void Arany(const IdoRiporter& r, const std::string& nev, const std::string& a, const std::string& b, double cel) {
+void Arany(const IdoRiporter& r, const std::string& nev, const std::string& a, const std::string& b,
+           double cel) {
     if (!r.idok.count(a) || !r.idok.count(b)) return;
     const double arany = r.idok.at(a) / r.idok.at(b);
     const double cpuArany = r.cpuIdok.at(a) / r.cpuIdok.at(b);
@@ -431,16 +446,18 @@ int main(int argc, char** argv) {
             Arany(r, "parallel redraw, " + n + " bands / bare " + n + "-thread band floor",
                   "BM_UjrarajzolParhuzamos/" + n, "BM_CsupaszSavok/" + n, 1.1);
         }
-        Arany(r, "all labels / cached QStaticText floor", "BM_UjrarajzolFeliratokkal/0", "BM_CsupaszFeliratok/0", 1.3);
+        Arany(r, "all labels / cached QStaticText floor", "BM_UjrarajzolFeliratokkal/0",
+              "BM_CsupaszFeliratok/0", 1.3);
         Arany(r, "thinned labels / cached QStaticText floor of the kept ones", "BM_UjrarajzolFeliratokkal/1",
               "BM_CsupaszFeliratok/1", 1.3);
-        Arany(r, "wheel feedback / scaled drawImage floor", "BM_KerekVisszajelzes", "BM_CsupaszSkalazas", 1.05);
+        Arany(r, "wheel feedback / scaled drawImage floor", "BM_KerekVisszajelzes", "BM_CsupaszSkalazas",
+              1.05);
         Keret(r, "UI thread in a background redraw", "BM_UjrarajzolHatterben");
         Keret(r, "wheel step (zoom + redraw)", "BM_KerekLepes");
         Keret(r, "route corner to corner", "BM_Utvonal");
         if (r.idok.count("BM_LegkozelebbiSzakasz")) {
-            std::printf("%-58s %6.2f ms wall, %6.2f ms CPU\n", "LegkozelebbiSzakasz", r.idok.at("BM_LegkozelebbiSzakasz"),
-                        r.cpuIdok.at("BM_LegkozelebbiSzakasz"));
+            std::printf("%-58s %6.2f ms wall, %6.2f ms CPU\n", "LegkozelebbiSzakasz",
+                        r.idok.at("BM_LegkozelebbiSzakasz"), r.cpuIdok.at("BM_LegkozelebbiSzakasz"));
         }
     });
 }

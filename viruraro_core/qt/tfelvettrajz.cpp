@@ -39,7 +39,8 @@ void TFelvettRajz::Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastags
 void TFelvettRajz::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) {
     const int elso = static_cast<int>(vonalak_.size());
     vonalak_.insert(vonalak_.end(), szakaszok.begin(), szakaszok.end());
-    parancsok_.push_back({TParancs::Vonalak, elso, static_cast<int>(szakaszok.size()), 0, 0, szin, vastagsag});
+    parancsok_.push_back(
+        {TParancs::Vonalak, elso, static_cast<int>(szakaszok.size()), 0, 0, szin, vastagsag});
 }
 
 void TFelvettRajz::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin) {

@@ -17,7 +17,8 @@ void OpakSzoveg(QPainter& festo, int x, int alapvonal, const QString& szoveg) {
 
 void TSzovegTar::BetuBeallit(const QFont& betu) {
     if (!tarak_.empty() && tarak_.back().betu == betu) return;
-    const auto hely = std::find_if(tarak_.begin(), tarak_.end(), [&](const TBetuTar& t) { return t.betu == betu; });
+    const auto hely =
+        std::find_if(tarak_.begin(), tarak_.end(), [&](const TBetuTar& t) { return t.betu == betu; });
     if (hely != tarak_.end()) {
         std::rotate(hely, hely + 1, tarak_.end());
         return;
@@ -43,7 +44,8 @@ void TSzovegTar::Rajzol(QPainter& festo, int x, int y, const std::string& szoveg
         kesz.szoveg.prepare(QTransform(), tar.betu);
         // drawText's box: the advance wide, from the font's ascent above the baseline to its descent.
         const QFontMetricsF m(tar.betu);
-        kesz.doboz = QRectF(0, tar.ascent - m.ascent(), m.horizontalAdvance(kesz.szoveg.text()), m.ascent() + m.descent());
+        kesz.doboz = QRectF(0, tar.ascent - m.ascent(), m.horizontalAdvance(kesz.szoveg.text()),
+                            m.ascent() + m.descent());
     }
     festo.fillRect(kesz.doboz.translated(x, y), festo.background());
     festo.drawStaticText(x, y, kesz.szoveg);

@@ -110,7 +110,8 @@ TEST(QtFeliratok, KeptTextsDrawAsDrawTextInTheirFont) {
     for (int kor = 0; kor < 2; ++kor) {
         for (const TBetu& b : {alap, felkover, nagy, alap, alahuzott}) {
             for (const char* szoveg : {"Fő utca", "Ág", "Fő utca"}) {
-                SCOPED_TRACE(testing::Message() << szoveg << ", style " << int(b.stilus) << ", height " << b.magassag);
+                SCOPED_TRACE(testing::Message()
+                             << szoveg << ", style " << int(b.stilus) << ", height " << b.magassag);
                 QImage vart(120, 40, QImage::Format_RGB32);
                 vart.fill(Qt::black);
                 sima(b, szoveg, vart);

@@ -26,7 +26,8 @@ std::string Pontok(int darab) {
     std::string s;
     char sor[64];
     for (int i = 0; i < darab; ++i) {
-        std::snprintf(sor, sizeof sor, "P%05d%10d%10d\r\n", i, i % 50 * 1600 + szoras(gen), i / 50 * 2000 + szoras(gen));
+        std::snprintf(sor, sizeof sor, "P%05d%10d%10d\r\n", i, i % 50 * 1600 + szoras(gen),
+                      i / 50 * 2000 + szoras(gen));
         s += sor;
     }
     return s;
@@ -57,7 +58,8 @@ TEST(TerkepRacs, EveryVisibleEdgeAndPointOnce) {
     struct Eset {
         int lepesek, x, y;
     };
-    for (const auto [lepesek, x, y] : {Eset{0, 0, 0}, Eset{6, W / 2, H / 2}, Eset{14, 20, 30}, Eset{25, W / 2, H / 3}}) {
+    for (const auto [lepesek, x, y] :
+         {Eset{0, 0, 0}, Eset{6, W / 2, H / 2}, Eset{14, 20, 30}, Eset{25, W / 2, H / 3}}) {
         SCOPED_TRACE(testing::Message() << lepesek << " steps at " << x << "," << y);
         TNezet n;
         n.W = W;
@@ -71,8 +73,8 @@ TEST(TerkepRacs, EveryVisibleEdgeAndPointOnce) {
             EXPECT_EQ(elHalmaz.size(), elek.size()) << "an edge came twice";
             EXPECT_EQ(pontHalmaz.size(), pontok.size()) << "a point came twice";
             const auto latszik = [&](TKepPont a, TKepPont b) {
-                return std::max(a.x, b.x) >= -margo && std::min(a.x, b.x) < W + margo && std::max(a.y, b.y) >= -margo &&
-                       std::min(a.y, b.y) < H + margo;
+                return std::max(a.x, b.x) >= -margo && std::min(a.x, b.x) < W + margo &&
+                       std::max(a.y, b.y) >= -margo && std::min(a.y, b.y) < H + margo;
             };
             int lathato = 0;
             for (int i = 1; i <= h->PontSzam(); ++i) {
@@ -85,7 +87,8 @@ TEST(TerkepRacs, EveryVisibleEdgeAndPointOnce) {
                 }
             }
             EXPECT_GT(lathato, 0);
-            if (lepesek >= 14) EXPECT_LT(elek.size(), static_cast<std::size_t>(h->ElSzam() / 2));  // zoomed in: few
+            if (lepesek >= 14)
+                EXPECT_LT(elek.size(), static_cast<std::size_t>(h->ElSzam() / 2));  // zoomed in: few
         }
     }
 }
