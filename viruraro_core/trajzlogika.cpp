@@ -176,18 +176,22 @@ void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
     const auto& pont = beallitasok_.Sor(PontSor);
     const int pontMargo = pont.JelMeret(Alap) + 1;
     racs_.Pontok(n, pontMargo, jeloltek_);
-    lathatoPontok_.clear();
+    // Every candidate is written and kept by moving on: no branch to mispredict.
+    lathatoPontok_.resize(jeloltek_.size());
+    std::size_t darab = 0;
     for (int i : jeloltek_) {
         const TKepPont p = kepen(i);
-        if (latszik(p, p, pontMargo)) lathatoPontok_.push_back(p);
+        lathatoPontok_[darab] = p;
+        darab += latszik(p, p, pontMargo);
     }
+    lathatoPontok_.resize(darab);
     cel.Pontok(lathatoPontok_, pont.JelSzin(Alap), pont.JelMeret(Alap));
-    // Every candidate is written and kept by moving on: no branch to mispredict.
     szakaszok_.resize(jeloltElek_.size());
-    std::size_t darab = 0;
-    const auto gyujt = [&](auto helye) {
+    darab = 0;
+    const auto gyujt = [&](auto pontja) {
         for (int j : jeloltElek_) {
-            const TKepSzakasz s{helye(racs_.Kezdo(j)), helye(h.VegPont(j))};
+            const auto [kezdo, veg] = racs_.Vegek(j);
+            const TKepSzakasz s{pontja(kezdo), pontja(veg)};
             szakaszok_[darab] = s;
             darab += latszik(s.a, s.b, elMargo);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "viruraro_core/thalozat.h"
@@ -19,8 +20,11 @@ public:
     // on the image coordinates.
     void Elek(const TNezet& n, int margo, std::vector<int>& ki) const;
     void Pontok(const TNezet& n, int margo, std::vector<int>& ki) const;
-    // The start point of edge j.
-    int Kezdo(int j) const { return kezdo_[static_cast<std::size_t>(j)]; }
+    // The start and end points of edge j, side by side: a redraw reads both for every edge.
+    struct TVegek {
+        std::uint16_t kezdo = 0, veg = 0;
+    };
+    TVegek Vegek(int j) const { return vegek_[static_cast<std::size_t>(j)]; }
 
 private:
     struct TCellak {
@@ -40,7 +44,7 @@ private:
 
     double cellaX_ = 1, cellaY_ = 1;
     int pontSzam_ = 0, elSzam_ = 0;
-    std::vector<int> kezdo_;
+    std::vector<TVegek> vegek_;
     // Compressed lists: the members of cell c are tagok[kezdet[c] .. kezdet[c + 1]).
     std::vector<int> elKezdet_, elTagok_, hosszuElek_;
     std::vector<int> pontKezdet_, pontTagok_;
