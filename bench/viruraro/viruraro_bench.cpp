@@ -13,6 +13,8 @@
 #include <QStaticText>
 #include <QTransform>
 #include <algorithm>
+#include <atomic>
+#include <barrier>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -122,42 +124,55 @@ void BM_UjrarajzolParhuzamos(benchmark::State& state) {
     k.felulet.SavokBeallit(1);
 }
 
-// The floor: as many threads, each drawing into an image of its band the points and segments that
-// reach it (sorted out beforehand).
+// The floor: as many threads, kept waiting between redraws, each drawing into an image of its band
+// the points and segments that reach it (sorted out and moved to the band's rows beforehand).
 void BM_CsupaszSavok(benchmark::State& state) {
     const int savok = static_cast<int>(state.range(0));
     const Lathato l = LathatoResz(Nagyitva(0));
     const int m = 4;
     struct Sav {
-        int fent, lent;
         QImage kep;
         Lathato l;
     };
     std::vector<Sav> s;
     for (int i = 0; i < savok; ++i) {
         const int fent = H * i / savok, lent = H * (i + 1) / savok;
-        Sav sav{fent, lent, QImage(W, lent - fent, QImage::Format_RGB32), {{}, {}, l.pontSzin, l.toll}};
+        Sav sav{QImage(W, lent - fent, QImage::Format_RGB32), {{}, {}, l.pontSzin, l.toll}};
         for (const QPoint& q : l.pontok) {
-            if (q.y() >= fent && q.y() < lent) sav.l.pontok.push_back(q);
+            if (q.y() >= fent && q.y() < lent) sav.l.pontok.push_back(q - QPoint(0, fent));
         }
         for (const QLine& v : l.vonalak) {
             if (std::max(v.y1(), v.y2()) + m >= fent && std::min(v.y1(), v.y2()) - m < lent)
-                sav.l.vonalak.push_back(v);
+                sav.l.vonalak.push_back(v.translated(0, -fent));
         }
         s.push_back(std::move(sav));
     }
     const auto rajz = [](Sav& sav) {
         QPainter p(&sav.kep);
         p.fillRect(sav.kep.rect(), Qt::white);
-        p.translate(0, -sav.fent);
         Festes(p, sav.l);
     };
-    for (auto _ : state) {
-        std::vector<std::thread> szalak;
-        for (int i = 1; i < savok; ++i) szalak.emplace_back(rajz, std::ref(s[static_cast<std::size_t>(i)]));
-        rajz(s[0]);
-        for (auto& t : szalak) t.join();
+    std::barrier indul(savok), kesz(savok);
+    std::atomic<bool> vege{false};
+    std::vector<std::thread> szalak;
+    for (int i = 1; i < savok; ++i) {
+        szalak.emplace_back([&, i] {
+            for (;;) {
+                indul.arrive_and_wait();
+                if (vege) return;
+                rajz(s[static_cast<std::size_t>(i)]);
+                kesz.arrive_and_wait();
+            }
+        });
     }
+    for (auto _ : state) {
+        indul.arrive_and_wait();
+        rajz(s[0]);
+        kesz.arrive_and_wait();
+    }
+    vege = true;
+    indul.arrive_and_wait();
+    for (auto& t : szalak) t.join();
 }
 
 // What a full redraw costs the UI thread in the window's way, in the background in one band per

@@ -49,13 +49,14 @@ void TFelvettRajz::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin) 
     parancsok_.push_back({TParancs::Pontok, elso, static_cast<int>(pontok.size()), 0, 0, szin, 1});
 }
 
-void TFelvettRajz::Szoveg(int x, int alapvonal, QString szoveg, const QFont& betu, int magassag, QRgb szin) {
+void TFelvettRajz::Szoveg(int x, int y, const std::string& szoveg, const QFont& betu, int magassag,
+                          QRgb szin) {
     if (betuk_.empty() || betu != utolsoBetu_) {
         betuk_.emplace_back(betu.toString(), magassag);
         utolsoBetu_ = betu;
     }
-    szovegek_.push_back(std::move(szoveg));
-    parancsok_.push_back({TParancs::Szoveg, x, alapvonal, static_cast<int>(szovegek_.size()) - 1, 0, szin,
+    szovegek_.push_back(szoveg);
+    parancsok_.push_back({TParancs::Szoveg, x, y, static_cast<int>(szovegek_.size()) - 1, 0, szin,
                           static_cast<int>(betuk_.size()) - 1});
 }
 
@@ -115,15 +116,17 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 f.drawPoints(munka.pontok.data(), static_cast<int>(munka.pontok.size()));
                 break;
             case TParancs::Szoveg: {
-                // (a, b) is the baseline; a text keeps within a line height above and below it.
+                // (a, b) is the top left; a text keeps within its line height below it.
                 const int magassag = betuk_[static_cast<std::size_t>(p.vastagsag)].second;
-                if (!bent(p.b - 2 * magassag, p.b + 2 * magassag, 0)) break;
+                if (!bent(p.b - magassag, p.b + 2 * magassag, 0)) break;
                 if (betu != p.vastagsag) {
-                    f.setFont(munka.betuk[static_cast<std::size_t>(p.vastagsag)]);
                     betu = p.vastagsag;
+                    const QFont& font = munka.betuk[static_cast<std::size_t>(betu)];
+                    f.setFont(font);
+                    munka.szovegek.BetuBeallit(font);
                 }
                 f.setPen(QColor::fromRgb(p.szin));
-                OpakSzoveg(f, p.a, p.b, szovegek_[static_cast<std::size_t>(p.c)]);
+                munka.szovegek.Rajzol(f, p.a, p.b, szovegek_[static_cast<std::size_t>(p.c)]);
                 break;
             }
             case TParancs::Inverz:
@@ -192,29 +195,72 @@ std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
     return hatarok;
 }
 
+TFelvettRajz::~TFelvettRajz() {
+    SzalakLeallitasa();
+}
+
+void TFelvettRajz::SzalakLeallitasa() {
+    {
+        const std::lock_guard<std::mutex> z(zar_);
+        vege_ = true;
+    }
+    indul_.notify_all();
+    for (auto& szal : szalak_) szal.join();
+    szalak_.clear();
+    vege_ = false;
+}
+
+void TFelvettRajz::SzovegekElengedese() {
+    for (auto& munka : savRajzok_) munka->szovegek.Urit();
+}
+
+void TFelvettRajz::SavSzal(std::size_t k, unsigned latott) {
+    for (;;) {
+        TKor kor;
+        {
+            std::unique_lock<std::mutex> z(zar_);
+            indul_.wait(z, [&] { return vege_ || kor_.sorszam != latott; });
+            if (vege_) return;
+            kor = kor_;
+            latott = kor.sorszam;
+        }
+        const int fent = (*kor.hatarok)[k], lent = (*kor.hatarok)[k + 1];
+        TSavRajz& munka = *savRajzok_[k];
+        if (fent < lent) SavRajzolas(munka.kep, fent, lent, munka, *kor.megszakitas);
+        {
+            const std::lock_guard<std::mutex> z(zar_);
+            if (--kor_.hatra == 0) kesz_.notify_all();
+        }
+    }
+}
+
 bool TFelvettRajz::Lejatszas(QImage& cel, int savok, const std::atomic<bool>& megszakitas) {
-    savRajzok_.resize(static_cast<std::size_t>(savok));
+    if (static_cast<int>(szalak_.size()) != savok) {
+        SzalakLeallitasa();
+        savRajzok_.clear();
+        for (int k = 0; k < savok; ++k) savRajzok_.push_back(std::make_unique<TSavRajz>());
+        // A new thread waits for the next round, not the one before it was made.
+        for (int k = 0; k < savok; ++k) {
+            szalak_.emplace_back(&TFelvettRajz::SavSzal, this, static_cast<std::size_t>(k), kor_.sorszam);
+        }
+    }
     const std::vector<int> hatarok = SavHatarok(cel.height(), savok);
-    const auto hatar = [&](int k) { return hatarok[static_cast<std::size_t>(k)]; };
     // Each band paints its own rows of the target through an image of the target's size over the
     // same pixels: lines are clipped to the image as on the map, the band's clip keeps the rest.
     uchar* const pixelek = cel.bits();
-    std::vector<std::thread> szalak;
-    for (int k = 0; k < savok; ++k) {
-        if (hatar(k) == hatar(k + 1)) continue;
-        TSavRajz& munka = savRajzok_[static_cast<std::size_t>(k)];
-        munka.kep = QImage(pixelek, cel.width(), cel.height(), cel.bytesPerLine(), cel.format());
-        const auto rajz = [this, &munka, &megszakitas, fent = hatar(k), lent = hatar(k + 1)] {
-            SavRajzolas(munka.kep, fent, lent, munka, megszakitas);
-        };
-        if (k + 1 < savok) {
-            szalak.emplace_back(rajz);
-        } else {
-            rajz();  // the last band on this thread
-        }
+    for (auto& munka : savRajzok_) {
+        munka->kep = QImage(pixelek, cel.width(), cel.height(), cel.bytesPerLine(), cel.format());
     }
-    for (auto& szal : szalak) szal.join();
-    for (auto& munka : savRajzok_) munka.kep = QImage();
+    {
+        std::unique_lock<std::mutex> z(zar_);
+        kor_.hatarok = &hatarok;
+        kor_.megszakitas = &megszakitas;
+        kor_.hatra = savok;
+        ++kor_.sorszam;
+        indul_.notify_all();
+        kesz_.wait(z, [&] { return kor_.hatra == 0; });
+    }
+    for (auto& munka : savRajzok_) munka->kep = QImage();
     return !megszakitas;
 }
 

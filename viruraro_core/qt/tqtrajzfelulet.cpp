@@ -258,7 +258,7 @@ TSzovegMeret TQtRajzFelulet::SzovegMeret(const std::string& szoveg) {
 void TQtRajzFelulet::Szoveg(int x, int y, const std::string& szoveg) {
     BetuMertek();
     if (felvesz_) {
-        return felvetel_.Szoveg(x, y + metrika_->ascent(), Q(szoveg), betu_, metrika_->height(), betuSzin_.rgb());
+        return felvetel_.Szoveg(x, y, szoveg, betu_, metrika_->height(), betuSzin_.rgb());
     }
     QPainter& f = Festo();
     if (!szovegToll_) {  // labels come in long runs of one font
@@ -270,7 +270,9 @@ void TQtRajzFelulet::Szoveg(int x, int y, const std::string& szoveg) {
 }
 
 void TQtRajzFelulet::SzovegekElengedese() {
+    HatterMegszakitas();
     szovegTar_.Urit();
+    felvetel_.SzovegekElengedese();
     szelessegek_.clear();
     metrika_.reset();
 }

@@ -87,9 +87,9 @@ TEST_F(QtFeluletTeszt, LabelsOnWhiteInTheRecordFont) {
     EXPECT_EQ(Szin(2 + meret.szelesseg + 1, 2), QColor(Qt::black));
 }
 
-// Labels come from laid-out texts kept across redraws; each must still be what drawText draws on
-// an opaque white background, in the font of its moment: after a font change, back to a font met
-// before, in an underlined font, and after the texts were let go.
+// Labels come from laid-out texts kept across redraws, by one thread or by the bands; each must
+// still be what drawText draws on an opaque white background, in the font of its moment: after a
+// font change, back to a font met before, in an underlined font, and after the texts were let go.
 TEST(QtFeliratok, KeptTextsDrawAsDrawTextInTheirFont) {
     const TBetu alap{1, "DejaVu Sans", Piros, -12, 0};
     TBetu felkover = alap, nagy = alap, alahuzott = alap;
@@ -107,7 +107,8 @@ TEST(QtFeliratok, KeptTextsDrawAsDrawTextInTheirFont) {
     };
     QImage kep(120, 40, QImage::Format_RGB32);
     TQtRajzFelulet felulet(kep);
-    for (int kor = 0; kor < 2; ++kor) {
+    for (int kor = 0; kor < 4; ++kor) {
+        felulet.SavokBeallit(kor < 2 ? 1 : 3);  // then drawn by band threads with texts of their own
         for (const TBetu& b : {alap, felkover, nagy, alap, alahuzott}) {
             for (const char* szoveg : {"Fő utca", "Ág", "Fő utca"}) {
                 SCOPED_TRACE(testing::Message()
@@ -115,6 +116,7 @@ TEST(QtFeliratok, KeptTextsDrawAsDrawTextInTheirFont) {
                 QImage vart(120, 40, QImage::Format_RGB32);
                 vart.fill(Qt::black);
                 sima(b, szoveg, vart);
+                felulet.Torles();
                 felulet.Teglalap(0, 0, 120, 40, 0);
                 felulet.BetuBeallit(b);
                 felulet.Szoveg(3, 4, szoveg);
