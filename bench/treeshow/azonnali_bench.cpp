@@ -2,49 +2,23 @@
 // 30 keys deleted. It should stay well under one frame (16 ms).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/treeshow/qtfutas.h"
+#include "bench/treeshow/ureskapcsolatok.h"
 #include "treeshow/engine/qt/tqtvaszon.h"
-#include "treeshow/engine/tpffavezerlo.h"
 
 namespace {
 
 using namespace treeshow;
 
-struct UresWatch : WatchTabla {
-    void cella(int, int, const std::string&) override {}
-};
-struct UresKod : KodNezet {
-    void listaMutat(Listazas) override {}
-    void sorKijelol(int) override {}
-    void urit() override {}
-};
-struct UresIdozito : Idozito {
-    void indit(int) override {}
-    void leallit() override {}
-    void intervallum(int) override {}
-};
-struct UresParancsok : ParancsAllapot {
-    void engedelyez(TParancs, bool) override {}
-    void jelol(TParancs, bool) override {}
-};
-struct UresAllapot : AllapotSor {
-    void panel(int, const std::string&) override {}
-};
-
 void HarmincBeHarmincKi(benchmark::State& state) {
     TQtVaszon kep;
-    UresWatch watch;
-    UresKod kod;
-    UresIdozito idozito;
-    UresParancsok parancsok;
-    UresAllapot allapot;
-    TPFFaVezerlo vezerlo({kep, watch, kod, idozito, parancsok, allapot});
-    vezerlo.Kezdes();
+    bench::UresKornyezet kornyezet(kep);
+    TPFFaVezerlo& vezerlo = kornyezet.vezerlo;
     if (state.range(0) != 0) vezerlo.FeketeMagassagClick();
 
     std::mt19937 gen(7);
@@ -69,11 +43,5 @@ BENCHMARK(HarmincBeHarmincKi)->Arg(0)->Arg(1)->ArgName("feketeMagassag")->Unit(b
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return treeshow::bench::Futtatas(argc, argv);
 }

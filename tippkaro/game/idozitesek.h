@@ -22,6 +22,10 @@ inline constexpr std::chrono::seconds MinReakcioIdo = 10s;
 inline constexpr std::chrono::seconds MaxReakcioIdo = 120s;
 // One of the 15 steps of a card movement: a quarter of a second over the steps, rounded.
 inline constexpr std::chrono::milliseconds MozgasLepes = 17ms;
+// A network seat's chat allowance grows by one line this often.
+inline constexpr std::chrono::milliseconds ChatPotlas = 1s;
+// The headless host sums up repeated refusals once in this time.
+inline constexpr std::chrono::milliseconds ElutasitasOsszegzes = 60s;
 // The headless host lets its last messages leave before it quits.
 inline constexpr std::chrono::milliseconds KilepesElottiSzunet = 200ms;
 

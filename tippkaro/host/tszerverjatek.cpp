@@ -298,6 +298,7 @@ void TSzerverJatek::SzerverLeosztasVege() {
     ++sz.LeosztasSzam;
     nezet_.Allapot(1, "Leosztás: " + std::to_string(sz.LeosztasSzam));
     sz.OsztoSzek = KovetkezoSzek(sz.OsztoSzek);
+    if (leosztasElott_) leosztasElott_();
     SzerverLeosztasIndul();
 }
 

@@ -36,6 +36,7 @@ public:
     void HalozatiValasz(int szek, const TUzenet& uzenet) override;
     void AtvettSzekValaszol(int szek) override;
     void JatekMegszakit() override;
+    void LeosztasElott(std::function<void()> f) override { leosztasElott_ = std::move(f); }
 
     // The own player's bid from the bid dialog; a bid out of turn or not allowed is ignored.
     void UtesAblakValasz(int tipp);
@@ -64,6 +65,7 @@ private:
     TAsztalIdozito idoMero_;
     TLepesCsik csik_;
     std::function<void()> ujJatekraVar_;
+    std::function<void()> leosztasElott_;
 
     int reakcioIdo_ = 20;
     TVarakozas varakozas_ = TVarakozas::Semmi;

@@ -4,17 +4,22 @@
 
 #include "tippkaro/net/jelszokivonat.h"
 #include "tippkaro/net/kulcsszavak.h"
+#include "tippkaro/net/nevellenorzes.h"
 
 namespace tippkaro {
 
 TBelepesValasz BelepesDontes(const TUzenet& belep, const TJatekosok& szekek, std::string_view sajatNev,
                              std::string_view szerverJelszo) {
     if (belep.Mezo(3) != ProtokollVerzio) return TBelepesValasz::RosszVerzio;
+    if (!NevMegengedett(belep.Mezo(1))) return TBelepesValasz::RosszNev;
     const std::string nev = belep.Szoveg(1);
     bool foglaltNev = nev == sajatNev;
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) foglaltNev = foglaltNev || szekek[szek].Nev == nev;
     if (foglaltNev) return TBelepesValasz::RosszNev;
-    const std::string_view kivonat = belep.Mezo(2);
+    return JelszoDontes(belep.Mezo(2), szerverJelszo);
+}
+
+TBelepesValasz JelszoDontes(std::string_view kivonat, std::string_view szerverJelszo) {
     if (!szerverJelszo.empty()) {
         if (kivonat.empty()) return TBelepesValasz::JelszoKell;
         return kivonat == JelszoKivonat(szerverJelszo) ? TBelepesValasz::Elfogad

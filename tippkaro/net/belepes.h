@@ -9,10 +9,14 @@ namespace tippkaro {
 
 enum class TBelepesValasz { Elfogad, RosszVerzio, RosszNev, JelszoKell, RosszJelszo };
 
-// The host's answer to a BELEP, checked in this order: version, name already in use (any seat's
-// name or the host player's own name, case-sensitive), password.
+// The host's answer to a BELEP, checked in this order: version, a name no player may have
+// (NevMegengedett) or one already in use (any seat's name or the host player's own name,
+// case-sensitive), password.
 TBelepesValasz BelepesDontes(const TUzenet& belep, const TJatekosok& szekek, std::string_view sajatNev,
                              std::string_view szerverJelszo);
+
+// The password part of the check alone: JelszoKell, RosszJelszo or Elfogad.
+TBelepesValasz JelszoDontes(std::string_view kivonat, std::string_view szerverJelszo);
 
 // KAPCS_OK for an acceptance, else the refusal keyword.
 std::string_view BelepesValaszKulcsszo(TBelepesValasz valasz);

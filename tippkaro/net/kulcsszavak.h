@@ -9,7 +9,8 @@
 //   KIVAGY         H -> C     none; the new connection is to log in
 //   NINCSHELY      H -> C     none; no free seat, the host closes the connection
 //   JATEKFUT       H -> C     none; the game has started, the host closes the connection
-//   BELEP          C -> H     name, password digest, protocol version
+//   BELEP          C -> H     name, password digest, protocol version; a client that can come back into
+//                             a running game adds "1" as field 4 (a host that cannot ignores it)
 //   ROSSZVERZIO    H -> C     none; login refused, the host closes the connection
 //   ROSSZNEV       H -> C     none; likewise
 //   JELSZOKELL     H -> C     none; likewise
@@ -35,6 +36,18 @@
 //   KORVEGE        H -> C     the trick's winner seat
 //   LEOSZTASVEGE   H -> C     none
 //   JATEKVEGE      H -> C     none
+//   JATEKALLAPOT   H -> C     deal number, dealer seat, total points of seats 1-5 (empty for an empty
+//                             seat); only to a client that announced it in BELEP, see below
+//
+// Coming back into a game. A player whose connection was lost during a game (a computer took its
+// seat) may connect again while the game runs: when such a seat exists, the host answers a new
+// connection with KIVAGY instead of JATEKFUT. A BELEP with field 4 "1", the departed player's name
+// and the right password is accepted with the usual login messages (SZEK its seat, every seat as
+// the computers hold them); at the start of the next deal the seat becomes the player's again
+// (JATEKOS to the others, CHAT " * <name> visszatért"), and it gets KESZ and JATEKOS for every
+// seat, JATEKALLAPOT and then the deal's LEOSZTAS. Any other BELEP during a game gets JATEKFUT,
+// as a connection during a game always did: a client that does not announce the ability gets no
+// message it does not know.
 namespace tippkaro::Kulcsszo {
 
 inline constexpr std::string_view KIVAGY = "KIVAGY";
@@ -65,5 +78,6 @@ inline constexpr std::string_view LAPDOB = "LAPDOB";
 inline constexpr std::string_view KORVEGE = "KORVEGE";
 inline constexpr std::string_view LEOSZTASVEGE = "LEOSZTASVEGE";
 inline constexpr std::string_view JATEKVEGE = "JATEKVEGE";
+inline constexpr std::string_view JATEKALLAPOT = "JATEKALLAPOT";
 
 }  // namespace tippkaro::Kulcsszo

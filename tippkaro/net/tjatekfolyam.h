@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tippkaro/net/tuzenet.h"
 
 namespace tippkaro {
@@ -19,6 +21,8 @@ public:
     virtual void AtvettSzekValaszol(int szek) = 0;
     // Stops the game's timers and dialogs and ends the game locally.
     virtual void JatekMegszakit() = 0;
+    // f runs at the start of every deal after the first, before the cards are dealt.
+    virtual void LeosztasElott(std::function<void()> f) = 0;
 };
 
 }  // namespace tippkaro

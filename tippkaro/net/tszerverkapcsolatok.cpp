@@ -16,7 +16,10 @@ TSzerverKapcsolatok::TSzerverKapcsolatok(TPeldanyAllapot& allapot, const TBealli
       idozitok_(idozitok),
       jatek_(jatek),
       asztal_(asztal),
-      lobbi_(lobbi) {}
+      lobbi_(lobbi),
+      visszateresek_(allapot, beallitasok, idozitok, lobbi, [this](TKapcsolat& k) { Bontas(k); }) {
+    jatek_.LeosztasElott([this] { visszateresek_.Leultet(); });
+}
 
 int TSzerverKapcsolatok::SzekKapcsolattal(const TKapcsolat& kapcsolat) const {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
@@ -40,6 +43,10 @@ bool TSzerverKapcsolatok::VanKapcsolodottSzek() const {
 
 void TSzerverKapcsolatok::UjKapcsolat(TKapcsolat& kapcsolat) {
     if (allapot_.JatekFut) {
+        if (visszateresek_.UjKapcsolat(kapcsolat)) {
+            vagok_.try_emplace(&kapcsolat);
+            return;
+        }
         kapcsolat.Kuld(UzenetEpit(Kulcsszo::JATEKFUT));
         kapcsolat.Bont();
         lobbi_.BelepesElutasitva({}, Kulcsszo::JATEKFUT);
@@ -79,7 +86,11 @@ void TSzerverKapcsolatok::Adat(TKapcsolat& kapcsolat, std::string_view bajtok) {
         const auto uzenet = it->second.Kovetkezo();
         if (!uzenet) break;
         const int szek = SzekKapcsolattal(kapcsolat);
-        if (szek != 0) Kezel(szek, *uzenet);
+        if (szek != 0) {
+            Kezel(szek, *uzenet);
+        } else if (const auto bontott = UzenetBont(*uzenet)) {
+            visszateresek_.Uzenet(kapcsolat, *bontott);
+        }
     }
     if (!rendben) Tulcsordult(kapcsolat);
 }
@@ -119,6 +130,7 @@ void TSzerverKapcsolatok::Belep(int szek, TKapcsolat& kapcsolat, const TUzenet& 
         return;
     }
     jatekos.Nev = uzenet.Szoveg(1);
+    chatKorlat_.Uj(szek);
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::KAPCS_OK));
     kapcsolat.Kuld(SzekUzenet(szek));
     kapcsolat.Kuld(ReakcioIdoUzenet(beallitasok_.ReakcioIdo));
@@ -142,11 +154,19 @@ void TSzerverKapcsolatok::KeszJelzes(int szek, bool kesz) {
 }
 
 void TSzerverKapcsolatok::ChatTovabbit(int szek, const TUzenet& uzenet) {
+    switch (chatKorlat_.Sor(szek, TChatKorlat::Ora::now())) {
+        case TChatKorlat::TDontes::Enged:
+            break;
+        case TChatKorlat::TDontes::ElsoEldobott:
+            allapot_.SzekreKuld(szek,
+                                ChatUzenet(" * Túl sok üzenet: várj egy kicsit, addig a soraid elvesznek."));
+            return;
+        case TChatKorlat::TDontes::Eldobott:
+            return;
+    }
     // A line goes out under its sender's name: a client cannot speak as another player or as
     // the system.
-    const std::string elotag = allapot_.Jatekosok[szek].Nev + ": ";
-    std::string sor = uzenet.Szoveg(1);
-    if (sor.rfind(elotag, 0) != 0) sor = elotag + sor;
+    const std::string sor = KorlatozottChatSor(uzenet.Mezo(1), allapot_.Jatekosok[szek].Nev);
     lobbi_.ChatSor(sor);
     allapot_.SzerverUzenetKuld(ChatUzenet(sor));
 }
@@ -160,6 +180,7 @@ void TSzerverKapcsolatok::BelepesLejart(int szek, const TKapcsolat* kapcsolat) {
 
 void TSzerverKapcsolatok::Lezarult(TKapcsolat& kapcsolat) {
     vagok_.erase(&kapcsolat);
+    if (visszateresek_.Elment(kapcsolat)) return;
     const int szek = SzekKapcsolattal(kapcsolat);
     if (szek == 0) return;
     if (!Belepett(szek)) {
@@ -170,6 +191,10 @@ void TSzerverKapcsolatok::Lezarult(TKapcsolat& kapcsolat) {
 }
 
 void TSzerverKapcsolatok::Hiba(TKapcsolat& kapcsolat) {
+    if (visszateresek_.Elment(kapcsolat)) {
+        Bontas(kapcsolat);
+        return;
+    }
     const int szek = SzekKapcsolattal(kapcsolat);
     // A connection still logging in is left to its login timer.
     if (szek == 0 || !Belepett(szek)) return;
@@ -179,6 +204,7 @@ void TSzerverKapcsolatok::Hiba(TKapcsolat& kapcsolat) {
 
 void TSzerverKapcsolatok::Tulcsordult(TKapcsolat& kapcsolat) {
     const int szek = SzekKapcsolattal(kapcsolat);
+    visszateresek_.Elment(kapcsolat);
     Bontas(kapcsolat);
     if (szek == 0) return;
     if (!Belepett(szek)) {
@@ -226,6 +252,7 @@ void TSzerverKapcsolatok::GepAtveszi(int szek, const std::string& regiNev, bool 
         asztal_.ChatFogad(sor);
         allapot_.SzerverUzenetKuld(ChatUzenet(sor));
     }
+    visszateresek_.Tavozott(szek, regiNev);
     allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos.Nev, jatekos.Tipus));
     allapot_.SzerverUzenetKuld(KeszUzenet(szek, true));
     jatek_.AtvettSzekValaszol(szek);

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "tippkaro/net/tasztalnezet.h"
+#include "tippkaro/net/tchatkorlat.h"
 #include "tippkaro/net/tidozitogyar.h"
 #include "tippkaro/net/tjatekfolyam.h"
 #include "tippkaro/net/tkapcsolatesemenyek.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tszerverlobbiertesito.h"
 #include "tippkaro/net/tuzenetvago.h"
+#include "tippkaro/net/tvisszateresek.h"
 #include "tippkaro/settings/tbeallitasok.h"
 
 namespace tippkaro {
@@ -37,6 +39,9 @@ public:
     // The host closes the seat's connection itself: no connection, not held, login timer gone.
     // Name and ready flag are the caller's.
     void SzekBont(int szek);
+    // The game is over (the lobby opens again) or hosting ends: see TVisszateresek.
+    void JatekVege() { visszateresek_.JatekVege(); }
+    void VisszaterokBontasa() { visszateresek_.Bontas(); }
 
 private:
     int SzekKapcsolattal(const TKapcsolat& kapcsolat) const;
@@ -61,6 +66,8 @@ private:
     TAsztalNezet& asztal_;
     TSzerverLobbiErtesito& lobbi_;
     std::map<const TKapcsolat*, TUzenetVago> vagok_;
+    TChatKorlat chatKorlat_;
+    TVisszateresek visszateresek_;
 };
 
 }  // namespace tippkaro

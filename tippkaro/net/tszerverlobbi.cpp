@@ -76,6 +76,7 @@ void TSzerverLobbi::LobbiMegnyit() {
         TJatekos& jatekos = allapot_.Jatekosok[szek];
         if (jatekos.Tipus == SzekTipus::Halozati) jatekos.Kesz = false;
     }
+    kapcsolatok_.JatekVege();
     kornyezet_.FoAblakEngedelyez(false);
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) SorFrissit(szek);
     if (nezet_ != nullptr) {
@@ -108,6 +109,31 @@ bool TSzerverLobbi::InditGombEngedelyezett() const {
         if (jatekos.Tipus == SzekTipus::Halozati && !jatekos.Kesz) return false;
     }
     return jatekosok >= 2;
+}
+
+bool TSzerverLobbi::VanKeszHalozatiJatekos() const {
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        const TJatekos& jatekos = allapot_.Jatekosok[szek];
+        if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt && jatekos.BelepesIdozito == nullptr &&
+            jatekos.Kesz) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TSzerverLobbi::AtvettSzekekVissza() {
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        const TJatekos& jatekos = allapot_.Jatekosok[szek];
+        if (beallitasok_.SzekTipusok[szek - 1] != SzekTipus::Halozati || jatekos.Tipus == SzekTipus::Halozati)
+            continue;
+        allapot_.Jatekosok.TipusBeallit(szek, SzekTipus::Halozati, beallitasok_.Nev);
+        allapot_.SzerverUzenetKuld(UzenetEpit(
+            Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(jatekos.Nev), SzamMezo(SzekTipus::Halozati)}));
+        allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(false)}));
+        SorFrissit(szek);
+    }
+    InditGombVizsgal();
 }
 
 void TSzerverLobbi::InditGombVizsgal() {
@@ -283,6 +309,7 @@ bool TSzerverLobbi::JatekMegszakitas() {
         return false;
     }
     jatek_.JatekMegszakit();
+    kapcsolatok_.VisszaterokBontasa();
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         const TJatekos& jatekos = allapot_.Jatekosok[szek];
         if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) kapcsolatok_.SzekBont(szek);

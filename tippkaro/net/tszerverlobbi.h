@@ -50,6 +50,11 @@ public:
 
     bool Nyitva() const { return nyitva_; }
     bool InditGombEngedelyezett() const;
+    // A network player has logged in and said it is ready.
+    bool VanKeszHalozatiJatekos() const;
+    // Every seat that is a network seat in the settings but was taken over by a computer during
+    // the game becomes a free network seat again, and the clients learn it.
+    void AtvettSzekekVissza();
 
 private:
     void SzekValtozott(int szek) override;

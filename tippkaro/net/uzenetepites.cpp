@@ -7,7 +7,7 @@
 namespace tippkaro {
 
 std::string BelepUzenet(std::string_view nev, std::string_view jelszoKivonat) {
-    return UzenetEpit(Kulcsszo::BELEP, {SzovegMezo(nev), jelszoKivonat, ProtokollVerzio});
+    return UzenetEpit(Kulcsszo::BELEP, {SzovegMezo(nev), jelszoKivonat, ProtokollVerzio, VisszaterhetJelzo});
 }
 
 std::string SzekUzenet(int szek) {
@@ -52,6 +52,13 @@ std::string LapDobUzenet(int szek, int hely, std::string_view kod) {
 
 std::string KorVegeUzenet(int nyertes) {
     return UzenetEpit(Kulcsszo::KORVEGE, {SzamMezo(nyertes)});
+}
+
+std::string JatekAllapotUzenet(int leosztas, int oszto, const std::array<std::optional<int>, 5>& pontok) {
+    std::array<std::string, 5> p;
+    for (std::size_t i = 0; i < p.size(); ++i) p[i] = pontok[i] ? SzamMezo(*pontok[i]) : std::string();
+    return UzenetEpit(Kulcsszo::JATEKALLAPOT,
+                      {SzamMezo(leosztas), SzamMezo(oszto), p[0], p[1], p[2], p[3], p[4]});
 }
 
 }  // namespace tippkaro

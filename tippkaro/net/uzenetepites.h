@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +23,7 @@ std::string VallaltUzenet(int szek, int tipp);
 std::string LapUzenet(int hely);
 std::string LapDobUzenet(int szek, int hely, std::string_view kod);
 std::string KorVegeUzenet(int nyertes);
+// pontok: the total points of seats 1-5, nullopt for an empty seat.
+std::string JatekAllapotUzenet(int leosztas, int oszto, const std::array<std::optional<int>, 5>& pontok);
 
 }  // namespace tippkaro

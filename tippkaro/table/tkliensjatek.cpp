@@ -15,9 +15,9 @@ namespace tippkaro {
 namespace {
 
 bool JatekKulcsszo(std::string_view kulcsszo) {
-    for (std::string_view k :
-         {Kulcsszo::JATEKINDUL, Kulcsszo::LEOSZTAS, Kulcsszo::HANYATUTSZ, Kulcsszo::VALLALT, Kulcsszo::LAPOT,
-          Kulcsszo::LAPDOB, Kulcsszo::KORVEGE, Kulcsszo::LEOSZTASVEGE, Kulcsszo::JATEKVEGE}) {
+    for (std::string_view k : {Kulcsszo::JATEKINDUL, Kulcsszo::LEOSZTAS, Kulcsszo::HANYATUTSZ,
+                               Kulcsszo::VALLALT, Kulcsszo::LAPOT, Kulcsszo::LAPDOB, Kulcsszo::KORVEGE,
+                               Kulcsszo::LEOSZTASVEGE, Kulcsszo::JATEKVEGE, Kulcsszo::JATEKALLAPOT}) {
         if (kulcsszo == k) return true;
     }
     return false;
@@ -58,6 +58,10 @@ void TKliensJatek::Kezel(const TUzenet& u) {
     // Nothing but the start belongs to a client without a running game.
     if (k == Kulcsszo::JATEKINDUL) {
         if (szakasz_ == TSzakasz::Nincs) KliensJatekIndul();
+        return;
+    }
+    if (k == Kulcsszo::JATEKALLAPOT) {
+        if (szakasz_ == TSzakasz::Nincs) KliensVisszater(u);
         return;
     }
     if (szakasz_ == TSzakasz::Nincs || !p_.JatekFut || !JatszoSzek(p_.SajatSzek)) return;
@@ -101,6 +105,34 @@ void TKliensJatek::KliensJatekIndul() {
     sz.KorSzam = 1;
     nezet_.Allapot(1, "Leosztás: 1");
     sz.OsztoSzek = ElsoSzek(jatekosok.Ulesrend());
+}
+
+void TKliensJatek::KliensVisszater(const TUzenet& u) {
+    auto& jatekosok = p_.Jatekosok;
+    const auto leosztas = u.Szam(1);
+    const auto oszto = u.Szek(2);
+    if (!leosztas || LeosztottLapok(p_.Szabalyok.JatekHossz, *leosztas) < 1 || !oszto ||
+        !jatekosok[*oszto].NemUres()) {
+        return;
+    }
+    std::array<int, 5> pontok{};
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        if (!jatekosok[szek].NemUres()) continue;
+        const auto pont = u.Szam(2 + szek);
+        if (!pont) return;
+        pontok[szek - 1] = *pont;
+    }
+    KliensJatekIndul();
+    if (szakasz_ != TSzakasz::LeosztasraVar) return;
+    auto& sz = p_.Szamlalok;
+    sz.LeosztasSzam = *leosztas;
+    sz.OsztoSzek = *oszto;
+    nezet_.Allapot(1, "Leosztás: " + std::to_string(sz.LeosztasSzam));
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        if (!jatekosok[szek].NemUres()) continue;
+        jatekosok[szek].OsszPont = pontok[szek - 1];
+        nezet_.PontCella(szek, TPontOszlop::OsszPont, std::to_string(pontok[szek - 1]));
+    }
 }
 
 void TKliensJatek::KliensLeosztas(const TUzenet& u) {

@@ -73,6 +73,8 @@ private:
 
     void Kezel(const TUzenet& uzenet);
     void KliensJatekIndul();
+    // JATEKALLAPOT: coming back into a running game at a deal's start, with its counters and scores.
+    void KliensVisszater(const TUzenet& uzenet);
     void KliensLeosztas(const TUzenet& uzenet);
     void KliensHanyatUtsz();
     void KliensVallalt(const TUzenet& uzenet);

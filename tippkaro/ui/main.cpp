@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <cstdio>
 #include <cstring>
 
@@ -8,45 +9,40 @@
 #include "tippkaro/settings/beallitasokfajl.h"
 #include "tippkaro/settings/inihely.h"
 #include "tippkaro/settings/tkulcstartotitoktar.h"
+#include "tippkaro/ui/kiszolgaloparancssor.h"
 #include "tippkaro/ui/tfoablak.h"
 #include "tippkaro/ui/tjatekvezerlo.h"
 #include "tippkaro/ui/tkiszolgalo.h"
 
 namespace {
 
+// Every line of the host's output starts with the local time and its offset from UTC.
+std::string Idobelyeg() {
+    const QDateTime most = QDateTime::currentDateTime();
+    return most.toOffsetFromUtc(most.offsetFromUtc()).toString(Qt::ISODate).toStdString();
+}
+
 // "--kiszolgalo [--port N] [--ini FILE]": hosting without windows, also with no display at all.
 int Kiszolgalo(int argc, char** argv) {
     QCoreApplication alkalmazas(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tippkaro"));
     const auto ki = [](const std::string& sor) {
-        std::fprintf(stdout, "%s\n", sor.c_str());
+        std::fprintf(stdout, "%s %s\n", Idobelyeg().c_str(), sor.c_str());
         std::fflush(stdout);
     };
     const QStringList argumentumok = QCoreApplication::arguments();
+    const tippkaro::TKiszolgaloKapcsolok kapcsolok = tippkaro::KiszolgaloKapcsolok(argumentumok);
+    if (!kapcsolok.Hiba.empty()) {
+        ki(kapcsolok.Hiba);
+        return tippkaro::TKiszolgalo::NincsHalozatiSzek;
+    }
     const auto megadott = tippkaro::ParancssoriIni(argumentumok);
     tippkaro::TIniFajl ini(megadott
                                ? *megadott
                                : tippkaro::IniFajlHelye(QCoreApplication::applicationDirPath().toStdString(),
                                                         tippkaro::FelhasznaloiMappa()));
     tippkaro::TBeallitasok beallitasok = tippkaro::BeallitasokBetolt(ini);
-    for (qsizetype i = 0; i < argumentumok.size(); ++i) {
-        QString ertek;
-        if (argumentumok[i] == QStringLiteral("--port") && i + 1 < argumentumok.size()) {
-            ertek = argumentumok[i + 1];
-        } else if (argumentumok[i].startsWith(QStringLiteral("--port="))) {
-            ertek = argumentumok[i].mid(7);
-        } else {
-            continue;
-        }
-        bool szam = false;
-        const int port = ertek.toInt(&szam);
-        if (!szam || port < 0 || port > 65535) {
-            ki("Hibás port: \"" + ertek.toStdString() +
-               "\". A port 0 (bármely szabad port) vagy 1 és 65535 közötti egész szám.");
-            return tippkaro::TKiszolgalo::NincsHalozatiSzek;
-        }
-        beallitasok.SzerverPort = port;
-    }
+    if (kapcsolok.Port) beallitasok.SzerverPort = *kapcsolok.Port;
     const auto tipusok = tippkaro::TKiszolgalo::SzekTipusok(tippkaro::SzekTipusokBetolt(ini));
     if (!tipusok) {
         ki("Nincs hálózati szék a \"Jatekosok\" szakaszban: legalább egy szék legyen 1-es típusú (hálózati "
@@ -67,6 +63,12 @@ int Kiszolgalo(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QStringList argumentumok;
+    for (int i = 0; i < argc; ++i) argumentumok.append(QString::fromLocal8Bit(argv[i]));
+    if (tippkaro::SugoKell(argumentumok)) {
+        std::fputs(tippkaro::ParancssorSugo().c_str(), stdout);
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--kiszolgalo") == 0) return Kiszolgalo(argc, argv);
     }

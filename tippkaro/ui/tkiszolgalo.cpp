@@ -26,7 +26,7 @@ std::string ElutasitasOka(std::string_view kulcsszo) {
     if (kulcsszo == Kulcsszo::NINCSHELY) return "nincs szabad hely";
     if (kulcsszo == Kulcsszo::JATEKFUT) return "a játék már fut";
     if (kulcsszo == Kulcsszo::ROSSZVERZIO) return "inkompatibilis verzió";
-    if (kulcsszo == Kulcsszo::ROSSZNEV) return "ilyen nevű játékos már van";
+    if (kulcsszo == Kulcsszo::ROSSZNEV) return "a név foglalt vagy nem megengedett";
     if (kulcsszo == Kulcsszo::JELSZOKELL) return "jelszó kell";
     if (kulcsszo == Kulcsszo::ROSSZJELSZO) return "hibás jelszó";
     return std::string(kulcsszo);
@@ -75,9 +75,10 @@ public:
     void SzekTipusTarol(int, int, bool) override {}
     void BelepesElutasitva(std::string_view nev, std::string_view kulcsszo) override {
         // Before a login there is no name yet: only the connection was turned away.
-        k_.Sor(nev.empty()
-                   ? "Kapcsolódás elutasítva: " + ElutasitasOka(kulcsszo)
-                   : "Belépés elutasítva: " + std::string(nev) + " (" + ElutasitasOka(kulcsszo) + ")");
+        const std::string ok = ElutasitasOka(kulcsszo);
+        k_.elutasitasok_.Elutasitas(ok, nev.empty()
+                                            ? "Kapcsolódás elutasítva: " + ok
+                                            : "Belépés elutasítva: " + std::string(nev) + " (" + ok + ")");
     }
 
 private:
@@ -117,7 +118,9 @@ public:
     void ChatFogad(std::string_view sor) override {
         // During a game only the players' comings and goings are events of the host.
         if (Rendszersor(sor) && (sor.find("kilépett") != std::string_view::npos ||
-                                 sor.find("Megszakadt a kapcsolat") != std::string_view::npos)) {
+                                 sor.find("Megszakadt a kapcsolat") != std::string_view::npos ||
+                                 sor.find("nem válaszol") != std::string_view::npos ||
+                                 sor.find("visszatért") != std::string_view::npos)) {
             k_.Sor(std::string(sor.substr(3)));
         }
     }
@@ -135,17 +138,23 @@ private:
     TKiszolgalo& k_;
 };
 
-TKiszolgalo::TKiszolgalo(TBeallitasok beallitasok, std::function<void(const std::string&)> kiir)
+TKiszolgalo::TKiszolgalo(TBeallitasok beallitasok, std::function<void(const std::string&)> kiir,
+                         std::unique_ptr<TIdozitoGyar> idozitok)
     : kiir_(std::move(kiir)),
       beallitasok_(std::move(beallitasok)),
       nezet_(std::make_unique<Nezet>(*this)),
       kornyezet_(std::make_unique<Kornyezet>(*this)),
       uzenetek_(std::make_unique<Uzenetek>(*this)),
-      asztal_(std::make_unique<Asztal>(*this)) {
+      asztal_(std::make_unique<Asztal>(*this)),
+      idozitok_(idozitok ? std::move(idozitok) : std::make_unique<TQtIdozitoGyar>()),
+      idoMero_(idozitok_->Uj()),
+      lepesIdoMero_(idozitok_->Uj()),
+      elutasitasIdozito_(idozitok_->Uj()),
+      elutasitasok_(*elutasitasIdozito_, [this](const std::string& sor) { Sor(sor); }) {
     jatek_ =
-        std::make_unique<TSzerverJatek>(allapot_, beallitasok_, *asztal_, idoMero_, lepesIdoMero_, nullptr);
+        std::make_unique<TSzerverJatek>(allapot_, beallitasok_, *asztal_, *idoMero_, *lepesIdoMero_, nullptr);
     lobbi_ = std::make_unique<TSzerverLobbi>(allapot_, beallitasok_, *uzenetek_, *kornyezet_, *asztal_,
-                                             *jatek_, socket_, idozitok_);
+                                             *jatek_, socket_, *idozitok_);
     lobbi_->NezetBeallit(nezet_.get());
 }
 
@@ -173,7 +182,11 @@ bool TKiszolgalo::Indit() {
 }
 
 void TKiszolgalo::InditasVizsgal() {
-    if (leallitva_ || !lobbi_->Nyitva() || allapot_.JatekFut || !lobbi_->InditGombEngedelyezett()) return;
+    // Computers alone never play: nobody would see it, and every newcomer would be turned away.
+    if (leallitva_ || !lobbi_->Nyitva() || allapot_.JatekFut || !lobbi_->InditGombEngedelyezett() ||
+        !lobbi_->VanKeszHalozatiJatekos()) {
+        return;
+    }
     lobbi_->InditGombClick();
 }
 
@@ -185,9 +198,12 @@ void TKiszolgalo::JatekVeget() {
                std::to_string(h.Pont) + " pont)";
     }
     Sor(sor);
-    // The results window of the host with windows closes at once: the lobby reopens.
+    // The results window of the host with windows closes at once: the lobby reopens, with the
+    // seats of the settings, as nobody is here to give a computer's seat back.
     QTimer::singleShot(0, this, [this] {
-        if (!leallitva_ && allapot_.JatekMod == JatekModok::Szerver) lobbi_->LobbiMegnyit();
+        if (leallitva_ || allapot_.JatekMod != JatekModok::Szerver) return;
+        lobbi_->AtvettSzekekVissza();
+        lobbi_->LobbiMegnyit();
     });
 }
 

@@ -9,10 +9,10 @@
 
 #include "tippkaro/game/trendszerveletlen.h"
 #include "tippkaro/host/tszerverjatek.h"
-#include "tippkaro/net/qt/tqtidozito.h"
 #include "tippkaro/net/qt/tqtidozitogyar.h"
 #include "tippkaro/net/qt/tqtszerversocket.h"
 #include "tippkaro/net/tszerverlobbi.h"
+#include "tippkaro/ui/telutasitasnaplo.h"
 
 class QSocketNotifier;
 
@@ -27,8 +27,10 @@ public:
     // Exit code of a seat layout without a network seat.
     static constexpr int NincsHalozatiSzek = 2;
 
-    // kiir gets every event line (without line end).
-    TKiszolgalo(TBeallitasok beallitasok, std::function<void(const std::string&)> kiir);
+    // kiir gets every event line (without line end); idozitok makes the game's and the logins'
+    // timers (Qt timers when not given).
+    TKiszolgalo(TBeallitasok beallitasok, std::function<void(const std::string&)> kiir,
+                std::unique_ptr<TIdozitoGyar> idozitok = nullptr);
     ~TKiszolgalo() override;
 
     // The ini file's seat types for hosting without an own player: type 0 becomes an empty seat.
@@ -64,11 +66,13 @@ private:
     std::unique_ptr<Kornyezet> kornyezet_;
     std::unique_ptr<Uzenetek> uzenetek_;
     std::unique_ptr<Asztal> asztal_;
-    TQtIdozito idoMero_;
-    TQtIdozito lepesIdoMero_;
+    std::unique_ptr<TIdozitoGyar> idozitok_;
+    std::unique_ptr<TIdozito> idoMero_;
+    std::unique_ptr<TIdozito> lepesIdoMero_;
+    std::unique_ptr<TIdozito> elutasitasIdozito_;
+    TElutasitasNaplo elutasitasok_;
     std::unique_ptr<TSzerverJatek> jatek_;
     TQtSzerverSocket socket_;
-    TQtIdozitoGyar idozitok_;
     std::unique_ptr<TSzerverLobbi> lobbi_;
     QSocketNotifier* jelzesFigyelo_ = nullptr;
     int jatekok_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -8,8 +9,10 @@
 
 namespace treeshow {
 
-// A copy of a tree's whole state with its links as indexes into Elemek (-1 = null link), so that
-// it outlives the nodes it was taken from.
+// A copy of a tree's live state with its links as indexes into Elemek (-1 = null link), so that
+// it outlives the nodes it was taken from. The nodes are numbered in the order they are reached
+// from the sentinel, the root and the working variables, so two trees of the same shape, colours,
+// places and variables give equal snapshots however their storage was used before.
 struct TFaPillanat {
     struct Elem {
         std::uint8_t Kulcs = 0;
@@ -38,6 +41,11 @@ struct TFaPillanat {
     TSzinek Szinek;
     TElrendezes Elrendezes = TElrendezes::Felezo;
     std::vector<std::uint8_t> Helyek;
+
+    // Memory held, the object itself included.
+    std::size_t Bajt() const {
+        return sizeof(TFaPillanat) + Elemek.capacity() * sizeof(Elem) + Helyek.capacity();
+    }
 
     friend bool operator==(const TFaPillanat&, const TFaPillanat&) = default;
 };

@@ -7,18 +7,29 @@ namespace treeshow {
 void TLepesTortenet::Torol() {
     Pillanatok.clear();
     Hely = 0;
+    Osszes = 0;
+    Eldobott = 0;
+}
+
+void TLepesTortenet::UtolsotEldob() {
+    Osszes -= Pillanatok.back().bajt;
+    Pillanatok.pop_back();
 }
 
 void TLepesTortenet::UtanaEldob() {
-    if (VanKovetkezo())
-        Pillanatok.erase(Pillanatok.begin() + static_cast<std::ptrdiff_t>(Hely + 1), Pillanatok.end());
+    while (VanKovetkezo()) UtolsotEldob();
+}
+
+void TLepesTortenet::Vegere(TLepesPillanat uj) {
+    const std::size_t bajt = uj.Bajt(Ures() ? nullptr : &Pillanatok.back().pillanat);
+    Pillanatok.push_back({std::move(uj), bajt});
+    Osszes += bajt;
+    Hely = Pillanatok.size() - 1;
 }
 
 void TLepesTortenet::Hozzaad(TLepesPillanat uj) {
     UtanaEldob();
-    Pillanatok.push_back(std::move(uj));
-    if (Pillanatok.size() > MaxPillanat) Pillanatok.pop_front();
-    Hely = Pillanatok.size() - 1;
+    Vegere(std::move(uj));
 }
 
 void TLepesTortenet::Csere(TLepesPillanat uj) {
@@ -27,7 +38,21 @@ void TLepesTortenet::Csere(TLepesPillanat uj) {
         return;
     }
     UtanaEldob();
-    Pillanatok[Hely] = std::move(uj);
+    UtolsotEldob();
+    Vegere(std::move(uj));
+}
+
+void TLepesTortenet::ElsotEldob() {
+    if (Hely == 0) return;
+    Osszes -= Pillanatok.front().bajt;
+    Pillanatok.pop_front();
+    --Hely;
+    ++Eldobott;
+    // The new oldest snapshot now holds what it shared with the dropped one.
+    Tetel& elso = Pillanatok.front();
+    const std::size_t bajt = elso.pillanat.Bajt(nullptr);
+    Osszes = Osszes - elso.bajt + bajt;
+    elso.bajt = bajt;
 }
 
 void TLepesTortenet::Ugrik(std::size_t i) {
@@ -37,7 +62,7 @@ void TLepesTortenet::Ugrik(std::size_t i) {
 std::size_t TLepesTortenet::MuveletElotti() const {
     if (Ures()) return 0;
     for (std::size_t i = Hely; i-- > 0;) {
-        if (Pillanatok[i].MuveletHatar && !Pillanatok[i].UgyanazADokumentum(Aktualis())) return i;
+        if ((*this)[i].MuveletHatar && !(*this)[i].UgyanazADokumentum(Aktualis())) return i;
     }
     return 0;
 }
@@ -45,7 +70,7 @@ std::size_t TLepesTortenet::MuveletElotti() const {
 std::size_t TLepesTortenet::MuveletUtani() const {
     if (Ures()) return 0;
     for (std::size_t i = Hely + 1; i < Pillanatok.size(); ++i) {
-        if (Pillanatok[i].MuveletHatar && !Pillanatok[i].UgyanazADokumentum(Aktualis())) return i;
+        if ((*this)[i].MuveletHatar && !(*this)[i].UgyanazADokumentum(Aktualis())) return i;
     }
     return Pillanatok.size() - 1;
 }

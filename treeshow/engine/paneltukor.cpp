@@ -3,8 +3,10 @@
 namespace treeshow {
 
 void TPanelTukor::cella(int sor, int oszlop, const std::string& szoveg) {
-    if (sor >= 0 && sor < 5 && oszlop >= 0 && oszlop < 2)
-        Most.Watch[static_cast<std::size_t>(sor)][static_cast<std::size_t>(oszlop)] = szoveg;
+    if (sor >= 0 && sor < 5 && oszlop >= 0 && oszlop < 2) {
+        auto& hely = Most.Watch[static_cast<std::size_t>(sor)][static_cast<std::size_t>(oszlop)];
+        hely = Kozos(szoveg, hely);
+    }
     CelWatch.cella(sor, oszlop, szoveg);
 }
 
@@ -35,7 +37,10 @@ void TPanelTukor::jelol(TParancs parancs, bool be) {
 }
 
 void TPanelTukor::panel(int index, const std::string& szoveg) {
-    if (index >= 0 && index < 5) Most.Panelek[static_cast<std::size_t>(index)] = szoveg;
+    if (index >= 0 && index < 5) {
+        auto& hely = Most.Panelek[static_cast<std::size_t>(index)];
+        hely = Kozos(szoveg, hely);
+    }
     CelAllapot.panel(index, szoveg);
 }
 

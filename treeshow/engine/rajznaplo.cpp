@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "treeshow/engine/kozos.h"
+
 namespace treeshow {
 
 TTeglalap TTeglalap::Egyesit(const TTeglalap& t) const {
@@ -197,6 +199,51 @@ void TRajzNaplo::Lejatszik(Vaszon& vaszon) const {
                 break;
         }
     }
+}
+
+struct TRajzNaplo::TMentes final : VaszonKep {
+    std::shared_ptr<const VaszonKep> cel;
+    TSzin toll, ecset, betu;
+    bool atlatszo = false;
+    int pont = 0;
+    std::optional<TSzin> hatter;
+    std::vector<TMuvelet> muveletek;
+    std::size_t tisztitott = 0;
+    std::size_t meret = 0;
+
+    std::size_t bajt() const override { return meret; }
+};
+
+std::shared_ptr<const VaszonKep> TRajzNaplo::kepMentes() {
+    auto cel = Cel.kepMentes();
+    if (!cel) return nullptr;
+    auto m = std::make_shared<TMentes>();
+    m->cel = std::move(cel);
+    m->toll = Toll;
+    m->ecset = Ecset;
+    m->betu = Betu;
+    m->atlatszo = Atlatszo;
+    m->pont = Pont;
+    m->hatter = HatterSzin;
+    m->muveletek = Muveletek;
+    m->tisztitott = Tisztitott;
+    m->meret = sizeof(TMentes) + m->cel->bajt() + m->muveletek.capacity() * sizeof(TMuvelet);
+    for (const TMuvelet& muvelet : m->muveletek) m->meret += SzovegBajt(muvelet.szoveg);
+    return m;
+}
+
+void TRajzNaplo::kepVisszatolt(const VaszonKep& mentes) {
+    const auto* m = dynamic_cast<const TMentes*>(&mentes);
+    if (m == nullptr) return;
+    Cel.kepVisszatolt(*m->cel);
+    Toll = m->toll;
+    Ecset = m->ecset;
+    Betu = m->betu;
+    Atlatszo = m->atlatszo;
+    Pont = m->pont;
+    HatterSzin = m->hatter;
+    Muveletek = m->muveletek;
+    Tisztitott = m->tisztitott;
 }
 
 TTeglalap TRajzNaplo::Kiterjedes() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     void szoveg(int x, int y, const std::string& szoveg) override;
     TMeret szovegMeret(const std::string& szoveg) override { return Cel.szovegMeret(szoveg); }
     void kitolt(int x1, int y1, int x2, int y2) override;
+    // A copy of the record together with the target's copy of its picture (none when the target
+    // cannot make one), so that stepping back restores both.
+    std::shared_ptr<const VaszonKep> kepMentes() override;
+    void kepVisszatolt(const VaszonKep& mentes) override;
 
     // Draws the kept primitives on vaszon, in their order, but background over background.
     void Lejatszik(Vaszon& vaszon) const;
@@ -66,6 +71,7 @@ private:
         int pont;
         std::string szoveg;
     };
+    struct TMentes;
     static TTeglalap Keret(const TMuvelet& m);
     static bool Fedett(const TMuvelet& regi, const TMuvelet& uj);
     bool CsakHatter(const TMuvelet& m) const;

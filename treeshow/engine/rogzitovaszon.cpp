@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "treeshow/engine/kozos.h"
+
 namespace treeshow {
 
 void TRogzitoVaszon::Rogzit(Hivas hivas) {
@@ -9,9 +11,13 @@ void TRogzitoVaszon::Rogzit(Hivas hivas) {
     if (hivas.fajta == Fajta::Kitolt && EgeszFelulet(hivas.a, hivas.b, hivas.c, hivas.d)) {
         Kitoltesek.push_back({Hossz(), Most, nullptr});
     } else if (Hossz() - utolso >= KepKoz && MutatottHely == Hossz()) {
-        if (auto kep = Cel.kepMentes()) Kitoltesek.push_back({Hossz(), Most, std::move(kep)});
+        if (auto kep = Cel.kepMentes()) {
+            KepBajtok += kep->bajt();
+            Kitoltesek.push_back({Hossz(), Most, std::move(kep)});
+        }
     }
     Vegrehajt(hivas);
+    SzovegBajtok += SzovegBajt(hivas.szoveg);
     Hivasok.push_back(std::move(hivas));
     MutatottHely = Hossz();
 }
@@ -67,13 +73,18 @@ void TRogzitoVaszon::EszkozokBeallit(const Eszkozok& e) {
     Most = e;
 }
 
-void TRogzitoVaszon::Visszajatszik(std::size_t hossz) {
-    hossz = std::clamp(hossz, Kezdet, Hossz());
+std::vector<TRogzitoVaszon::Kitoltes>::const_iterator TRogzitoVaszon::Kiindulas(std::size_t hossz) const {
     const auto utolso = std::find_if(Kitoltesek.rbegin(), Kitoltesek.rend(), [&](const Kitoltes& k) {
         return k.hely < hossz || (k.kep && k.hely == hossz);
     });
+    return utolso == Kitoltesek.rend() ? Kitoltesek.end() : std::prev(utolso.base());
+}
+
+void TRogzitoVaszon::Visszajatszik(std::size_t hossz) {
+    hossz = std::clamp(hossz, Kezdet, Hossz());
+    const auto utolso = Kiindulas(hossz);
     std::size_t tol = Kezdet;
-    if (utolso != Kitoltesek.rend()) {
+    if (utolso != Kitoltesek.end()) {
         tol = utolso->hely;
         if (utolso->kep) Cel.kepVisszatolt(*utolso->kep);
         EszkozokBeallit(utolso->eszkozok);
@@ -92,17 +103,45 @@ void TRogzitoVaszon::Tovabbjatszik(std::size_t tol, std::size_t ig) {
 void TRogzitoVaszon::Csonkol(std::size_t hossz) {
     if (hossz >= Hossz()) return;
     hossz = std::max(hossz, Kezdet);
-    Hivasok.resize(hossz - Kezdet);
-    std::erase_if(Kitoltesek, [&](const Kitoltes& k) { return k.hely >= hossz; });
+    Kivesz(hossz - Kezdet, Hivasok.size());
+    KitoltesEldob(std::find_if(Kitoltesek.cbegin(), Kitoltesek.cend(),
+                               [&](const Kitoltes& k) { return k.hely >= hossz; }),
+                  Kitoltesek.cend());
     MutatottHely = std::min(MutatottHely, hossz);
 }
 
+void TRogzitoVaszon::Kivesz(std::size_t tol, std::size_t ig) {
+    for (std::size_t i = tol; i < ig; ++i) SzovegBajtok -= SzovegBajt(Hivasok[i].szoveg);
+    Hivasok.erase(Hivasok.begin() + static_cast<std::ptrdiff_t>(tol),
+                  Hivasok.begin() + static_cast<std::ptrdiff_t>(ig));
+}
+
+void TRogzitoVaszon::EldobElotte(std::vector<Kitoltes>::const_iterator k) {
+    const std::size_t hely = k->hely;
+    Kivesz(0, hely - Kezdet);
+    Kezdet = hely;
+    KitoltesEldob(Kitoltesek.cbegin(), k);
+}
+
+void TRogzitoVaszon::KitoltesEldob(std::vector<Kitoltes>::const_iterator tol,
+                                   std::vector<Kitoltes>::const_iterator ig) {
+    for (auto k = tol; k != ig; ++k)
+        if (k->kep) KepBajtok -= k->kep->bajt();
+    Kitoltesek.erase(tol, ig);
+}
+
 void TRogzitoVaszon::Tomorit() {
-    if (Kitoltesek.empty()) return;
-    const Kitoltes utolso = Kitoltesek.back();
-    Hivasok.erase(Hivasok.begin(), Hivasok.begin() + static_cast<std::ptrdiff_t>(utolso.hely - Kezdet));
-    Kezdet = utolso.hely;
-    Kitoltesek = {utolso};
+    if (!Kitoltesek.empty()) EldobElotte(std::prev(Kitoltesek.cend()));
+}
+
+void TRogzitoVaszon::Elenged(std::size_t hossz) {
+    const auto k = Kiindulas(std::min(hossz, Hossz()));
+    if (k != Kitoltesek.end() && k->hely > Kezdet) EldobElotte(k);
+}
+
+std::size_t TRogzitoVaszon::Bajt() const {
+    return Hivasok.size() * sizeof(Hivas) + SzovegBajtok + Kitoltesek.capacity() * sizeof(Kitoltes) +
+           KepBajtok;
 }
 
 void TRogzitoVaszon::tollSzin(TSzin szin) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,10 @@ public:
     void Csonkol(std::size_t hossz);
     // Forgets the calls before the last whole fill; no earlier position is asked for again.
     void Tomorit();
+    // No position before `hossz` is asked for again: forgets what only those needed.
+    void Elenged(std::size_t hossz);
+    // Memory the kept calls and copies of the picture hold.
+    std::size_t Bajt() const;
 
 private:
     enum class Fajta : unsigned char { Toll, Ecset, Atlatszo, Betu, Meret, Ellipszis, Vonal, Szoveg, Kitolt };
@@ -68,12 +73,22 @@ private:
     static constexpr std::size_t KepKoz = 3000;
 
     void Rogzit(Hivas hivas);
+    // Forgets the calls [tol, ig) of Hivasok.
+    void Kivesz(std::size_t tol, std::size_t ig);
     void Vegrehajt(const Hivas& hivas);
     void EszkozokBeallit(const Eszkozok& e);
     bool EgeszFelulet(int x1, int y1, int x2, int y2) const;
+    // The starting point the picture of position `hossz` is painted from (end() for the first call).
+    std::vector<Kitoltes>::const_iterator Kiindulas(std::size_t hossz) const;
+    // Forgets the calls and starting points before `k`.
+    void EldobElotte(std::vector<Kitoltes>::const_iterator k);
+    // Forgets the starting points [tol, ig), KepBajtok with them.
+    void KitoltesEldob(std::vector<Kitoltes>::const_iterator tol, std::vector<Kitoltes>::const_iterator ig);
 
     Vaszon& Cel;
-    std::vector<Hivas> Hivasok;
+    std::deque<Hivas> Hivasok;
+    std::size_t SzovegBajtok = 0;  // what the texts of Hivasok hold outside them
+    std::size_t KepBajtok = 0;     // what the copies of the picture in Kitoltesek hold
     std::size_t Kezdet = 0;
     std::vector<Kitoltes> Kitoltesek;
     Eszkozok Most;

@@ -26,7 +26,7 @@ public:
     TElem* Bal = nullptr;
     TElem* Jobb = nullptr;
     std::uint8_t FeketeMagassag = 0;
-    // Place among the tree's nodes in creation order (links of a snapshot refer to it).
+    // Place of the node's storage in its tree; fixed while the storage is reused.
     int Sorszam = -1;
 
     static constexpr int Meret = 30;

@@ -14,13 +14,48 @@ TPFFa::~TPFFa() {
 }
 
 TElem* TPFFa::UjElem(std::uint8_t kulcs) {
-    Elemek.push_back(std::make_unique<TElem>(kulcs));
-    Elemek.back()->Sorszam = static_cast<int>(Elemek.size()) - 1;
-    return Elemek.back().get();
+    if (Szabad.empty()) SzabadokGyujt();
+    if (Szabad.empty()) {
+        Elemek.push_back(std::make_unique<TElem>(kulcs));
+        Elemek.back()->Sorszam = static_cast<int>(Elemek.size()) - 1;
+        return Elemek.back().get();
+    }
+    TElem* n = Szabad.back();
+    Szabad.pop_back();
+    const int sorszam = n->Sorszam;
+    *n = TElem(kulcs);
+    n->Sorszam = sorszam;
+    return n;
 }
 
-// Only erases: the nodes themselves are released with Elemek, which also keeps a spliced-out node
-// alive for as long as Y may point to it.
+std::vector<const TElem*> TPFFa::Elok(std::vector<int>& hely) const {
+    std::vector<const TElem*> elok;
+    elok.reserve(Elemek.size());
+    hely.assign(Elemek.size(), -1);
+    const auto felvesz = [&](const TElem* n) {
+        if (n == nullptr || hely[static_cast<std::size_t>(n->Sorszam)] >= 0) return;
+        hely[static_cast<std::size_t>(n->Sorszam)] = static_cast<int>(elok.size());
+        elok.push_back(n);
+    };
+    for (const TElem* n : {NilT, Gyoker, ForgX, ForgY, W, X, Y, Z}) felvesz(n);
+    for (std::size_t i = 0; i < elok.size(); ++i) {
+        felvesz(elok[i]->Szulo);
+        felvesz(elok[i]->Bal);
+        felvesz(elok[i]->Jobb);
+    }
+    return elok;
+}
+
+void TPFFa::SzabadokGyujt() {
+    std::vector<int> hely;
+    Elok(hely);
+    Szabad.clear();
+    for (const auto& e : Elemek)
+        if (hely[static_cast<std::size_t>(e->Sorszam)] < 0) Szabad.push_back(e.get());
+}
+
+// Only erases: the nodes themselves stay in Elemek, so a spliced-out node lives on for as long as a
+// working variable may show it.
 void TPFFa::Felszabadit(TElem* n) {
     if (!Valodi(n)) return;
     Felszabadit(n->Bal);

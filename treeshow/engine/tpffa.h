@@ -35,8 +35,8 @@ public:
     TSzin PirosFeliratSzin = szinek::Fekete;
     TSzin FeketeFeliratSzin = szinek::Feher;
     Vaszon* Kep;
-    TElem* Gyoker;
-    TElem* NilT;
+    TElem* Gyoker = nullptr;
+    TElem* NilT = nullptr;
     TElem* ForgX = nullptr;
     TElem* ForgY = nullptr;
     TElem* W = nullptr;
@@ -83,12 +83,19 @@ public:
     void TorolLepes(std::uint8_t& sor);
     void TorolJavitLepes(std::uint8_t& sor);
 
-    // The whole state for stepping back; Visszaallit draws nothing.
+    // The whole live state for stepping back: the nodes of the tree and those the working variables
+    // show, never the nodes left over by earlier deletions. Visszaallit draws nothing.
     TFaPillanat Pillanat() const;
     void Visszaallit(const TFaPillanat& pillanat);
 
 private:
     TElem* UjElem(std::uint8_t kulcs);
+    // What can still be seen or reached: the sentinel, the tree and the working variables, with every
+    // node their links lead to (a watch row shows the keys of a node's links), in that order. `hely`
+    // gets each node's place in that order by its Sorszam (-1 for the others).
+    std::vector<const TElem*> Elok(std::vector<int>& hely) const;
+    // Every node no longer reachable becomes storage for the next new node.
+    void SzabadokGyujt();
     void Felszabadit(TElem* n);
     bool Valodi(const TElem* n) const { return n != nullptr && n != NilT; }
     static bool PirosE(const TElem* n) { return n != nullptr && n->Szin == Piros; }
@@ -114,8 +121,10 @@ private:
 
     std::vector<std::uint8_t> Helyek;
 
-    // Owns the sentinel and every node created, spliced-out ones included.
+    // Owns the sentinel and every node's storage; Sorszam is the place here. A spliced-out node
+    // stays until nothing can reach it, then its storage goes to Szabad for reuse.
     std::vector<std::unique_ptr<TElem>> Elemek;
+    std::vector<TElem*> Szabad;
 };
 
 }  // namespace treeshow

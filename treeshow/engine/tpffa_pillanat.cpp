@@ -1,13 +1,17 @@
-// Taking and restoring the whole state of TPFFa for stepping back.
+// Taking and restoring the live state of TPFFa for stepping back.
 #include "treeshow/engine/tpffa.h"
 
 namespace treeshow {
 
 TFaPillanat TPFFa::Pillanat() const {
-    const auto hol = [](const TElem* n) { return n == nullptr ? -1 : n->Sorszam; };
+    std::vector<int> hely;
+    const std::vector<const TElem*> elok = Elok(hely);
+    const auto hol = [&](const TElem* n) {
+        return n == nullptr ? -1 : hely[static_cast<std::size_t>(n->Sorszam)];
+    };
     TFaPillanat p;
-    p.Elemek.reserve(Elemek.size());
-    for (const auto& e : Elemek) {
+    p.Elemek.reserve(elok.size());
+    for (const TElem* e : elok) {
         p.Elemek.push_back({e->Kulcs, e->Szin, e->PozX, e->PozY, e->Eltolas, e->FeketeMagassag, hol(e->Szulo),
                             hol(e->Bal), hol(e->Jobb)});
     }
@@ -26,21 +30,27 @@ TFaPillanat TPFFa::Pillanat() const {
     return p;
 }
 
-// Rebuilds the nodes without drawing: the caller restores the picture itself.
+// Rebuilds the nodes without drawing: the caller restores the picture itself. The storage of the
+// nodes is reused; what the snapshot does not need is freed.
 void TPFFa::Visszaallit(const TFaPillanat& p) {
-    std::vector<std::unique_ptr<TElem>> elemek;
-    elemek.reserve(p.Elemek.size());
-    for (const TFaPillanat::Elem& e : p.Elemek) {
-        elemek.push_back(std::make_unique<TElem>(e.Kulcs));
-        elemek.back()->Sorszam = static_cast<int>(elemek.size()) - 1;
+    const std::size_t db = p.Elemek.size();
+    const auto ervenyes = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < db; };
+    // The sentinel is always there; a snapshot without one is not a tree's.
+    if (!ervenyes(p.NilT)) return;
+    Szabad.clear();
+    Elemek.resize(db);
+    for (std::size_t i = 0; i < db; ++i) {
+        if (!Elemek[i]) Elemek[i] = std::make_unique<TElem>(0);
+        Elemek[i]->Sorszam = static_cast<int>(i);
     }
+    Elemek.shrink_to_fit();
     const auto mutato = [&](int i) -> TElem* {
-        return i >= 0 && i < static_cast<int>(elemek.size()) ? elemek[static_cast<std::size_t>(i)].get()
-                                                             : nullptr;
+        return ervenyes(i) ? Elemek[static_cast<std::size_t>(i)].get() : nullptr;
     };
-    for (std::size_t i = 0; i < p.Elemek.size(); ++i) {
+    for (std::size_t i = 0; i < db; ++i) {
         const TFaPillanat::Elem& e = p.Elemek[i];
-        TElem& n = *elemek[i];
+        TElem& n = *Elemek[i];
+        n.Kulcs = e.Kulcs;
         n.Szin = e.Szin;
         n.PozX = e.PozX;
         n.PozY = e.PozY;
@@ -50,8 +60,6 @@ void TPFFa::Visszaallit(const TFaPillanat& p) {
         n.Bal = mutato(e.Bal);
         n.Jobb = mutato(e.Jobb);
     }
-    // The sentinel is always there; a snapshot without one is not a tree's.
-    if (mutato(p.NilT) == nullptr) return;
     NilT = mutato(p.NilT);
     Gyoker = mutato(p.Gyoker) != nullptr ? mutato(p.Gyoker) : NilT;
     ForgX = mutato(p.ForgX);
@@ -64,7 +72,6 @@ void TPFFa::Visszaallit(const TFaPillanat& p) {
     SzinekBeallit(p.Szinek);
     Elrendezes = p.Elrendezes;
     Helyek = p.Helyek;
-    Elemek = std::move(elemek);
 }
 
 }  // namespace treeshow

@@ -2,8 +2,9 @@
 
 namespace treeshow {
 
-TPFFaVezerlo::TPFFaVezerlo(TVezerloKapcsolatok kapcsolatok)
+TPFFaVezerlo::TPFFaVezerlo(TVezerloKapcsolatok kapcsolatok, std::size_t tortenetKeret)
     : Valodi(kapcsolatok),
+      TortenetKeret(tortenetKeret),
       Rajz(kapcsolatok.kep),
       Tukor(kapcsolatok.watch, kapcsolatok.kod, kapcsolatok.parancsok, kapcsolatok.allapot),
       K{Rajz, Tukor, Tukor, kapcsolatok.idozito, Tukor, Tukor} {}

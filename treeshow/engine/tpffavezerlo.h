@@ -25,6 +25,7 @@
 //   MuveletElore(), faster / slower -> Gyorsabb() / Lassabb(). The driver keeps a snapshot after every
 //   step; their commands are enabled through the same adapter.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,7 +60,11 @@ struct TVezerloKapcsolatok {
 
 class TPFFaVezerlo {
 public:
-    explicit TPFFaVezerlo(TVezerloKapcsolatok kapcsolatok);
+    // Memory for stepping back: on a tree of up to 30 keys some 25 000 steps, the last 900 or so
+    // operations (the help page on stepping back says so).
+    static constexpr std::size_t AlapKeret = std::size_t{32} << 20;
+
+    explicit TPFFaVezerlo(TVezerloKapcsolatok kapcsolatok, std::size_t tortenetKeret = AlapKeret);
     ~TPFFaVezerlo();
     TPFFaVezerlo(const TPFFaVezerlo&) = delete;
     TPFFaVezerlo& operator=(const TPFFaVezerlo&) = delete;
@@ -93,6 +98,8 @@ public:
     void Gyorsabb();
     void Lassabb();
     const TLepesTortenet& Tortenet() const { return Lepesek; }
+    // Memory the snapshots and the drawing record behind them hold (at most TortenetKeret).
+    std::size_t TortenetBajt() const { return Lepesek.Bajt() + Rajz.Bajt(); }
 
     // Document commands.
     void AlapBeallit();
@@ -153,6 +160,8 @@ private:
     void PillanatFrissit();
     // A new document: the history starts again with its first snapshot.
     void TortenetKezd();
+    // The oldest snapshots go, with the drawing record only they needed, until both fit the budget.
+    void KeretbenTart();
     // Before a command changes the state: the snapshots after the one shown are dropped.
     void MultElhagy();
     void PillanatraLep(std::size_t index);
@@ -161,6 +170,7 @@ private:
 
     // The real adapters; K passes the surface and the panels through the recorders below.
     TVezerloKapcsolatok Valodi;
+    std::size_t TortenetKeret;
     TRogzitoVaszon Rajz;
     TPanelTukor Tukor;
     TVezerloKapcsolatok K;

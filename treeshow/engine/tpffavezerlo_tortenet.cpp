@@ -10,16 +10,18 @@ TLepesPillanat TPFFaVezerlo::Pillanat(bool hatar) const {
     p.Fa = Fa->Pillanat();
     p.Panelek = Tukor.Allapot();
     // The modified mark belongs to the document, not to a step: a step back never clears it.
-    p.Panelek.Panelek[4].reset();
+    p.Panelek.Panelek[4] = nullptr;
     // A continuous run is stopped when its snapshot is shown again: keep the stopped buttons.
     if (Fut) {
         for (TParancs lepes : {TParancs::Leptetes, TParancs::Inditas, TParancs::GyorsRajz})
             p.Panelek.Allit(p.Panelek.Engedelyezett, lepes, true);
         p.Panelek.Allit(p.Panelek.Engedelyezett, TParancs::Leallitas, false);
     }
-    p.MuveletSor = MuveletSor;
+    // Lists left as they were are shared with the snapshot before.
+    const TLepesPillanat* elozo = Lepesek.Ures() ? nullptr : &Lepesek.Aktualis();
+    p.MuveletSor = Kozos(MuveletSor, elozo ? elozo->MuveletSor : nullptr);
     p.SorTag = SorTag;
-    p.Adatok = Adatok;
+    p.Adatok = Kozos(Adatok, elozo ? elozo->Adatok : nullptr);
     p.FoSor = FoSorSzamlalo;
     p.JavitSor = JavitSorSzamlalo;
     p.ForgatSor = ForgatSorSzamlalo;
@@ -40,7 +42,15 @@ void TPFFaVezerlo::Rogzit(bool hatar) {
     } else {
         Lepesek.Hozzaad(std::move(p));
     }
+    KeretbenTart();
     TortenetGombok();
+}
+
+void TPFFaVezerlo::KeretbenTart() {
+    while (Lepesek.VanElozo() && Lepesek.Bajt() + Rajz.Bajt() > TortenetKeret) {
+        Lepesek.ElsotEldob();
+        Rajz.Elenged(Lepesek[0].RajzHossz);
+    }
 }
 
 void TPFFaVezerlo::PillanatFrissit() {
@@ -74,9 +84,9 @@ void TPFFaVezerlo::PillanatraLep(std::size_t index) {
     else
         Rajz.Visszajatszik(p.RajzHossz);
     Fa->Visszaallit(p.Fa);
-    MuveletSor = p.MuveletSor;
+    MuveletSor = *p.MuveletSor;
     SorTag = p.SorTag;
-    Adatok = p.Adatok;
+    Adatok = *p.Adatok;
     FoSorSzamlalo = p.FoSor;
     JavitSorSzamlalo = p.JavitSor;
     ForgatSorSzamlalo = p.ForgatSor;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ struct TMeret {
 class VaszonKep {
 public:
     virtual ~VaszonKep() = default;
+    // Memory the copy holds.
+    virtual std::size_t bajt() const = 0;
 };
 
 // The bitmap surface the tree draws on. Keeps a pen (1 pixel wide), a brush (solid or transparent)

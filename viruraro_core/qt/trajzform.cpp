@@ -264,6 +264,12 @@ void TRajzForm::Inditas(const std::filesystem::path& mappa, std::optional<QSize>
     if (kezelo_) kezelo_->IndulasVege();
 }
 
+void TRajzForm::HalozatUjratoltes(const std::filesystem::path& mappa) {
+    felulet_.Lezar();
+    logika_.Inditas(kep_.width(), kep_.height(), mappa);
+    if (kezelo_) kezelo_->IndulasVege();
+}
+
 bool TRajzForm::eventFilter(QObject* objektum, QEvent* esemeny) {
     if (objektum == gorgeto_->viewport() && esemeny->type() == QEvent::Wheel) {
         // The wheel zooms; it never scrolls the image.

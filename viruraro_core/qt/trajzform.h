@@ -50,6 +50,10 @@ public:
     // Start-up: drawing area (measured when not given), settings, network, initial view, maximize.
     void Inditas(const std::filesystem::path& mappa, std::optional<QSize> rajzTerulet = std::nullopt);
 
+    // Loads the network of another folder (or the same again) into the drawing area as it is,
+    // with the initial view.
+    void HalozatUjratoltes(const std::filesystem::path& mappa);
+
     TRajzLogika& Logika() { return logika_; }
     // The map image, after a redraw still being drawn has finished.
     const QImage& Kep();

@@ -20,6 +20,7 @@
 
 #include "platform/widgets/magyarfajldialogus.h"
 #include "viruraro_core/qt/tfestorajzfelulet.h"
+#include "viruraro_core/qt/timportparancs.h"
 #include "viruraro_core/qt/tkepwidget.h"
 #include "viruraro_core/qt/tkonyvjelzoform.h"
 #include "viruraro_core/qt/tmeretaranyjel.h"
@@ -88,6 +89,12 @@ TTerkepEszkozok::TTerkepEszkozok(TRajzForm& ablak, TNavigalo& navigalo, platform
         }
         elso->insertAction(elotte, mentes);
     }
+
+    // A new network brings its folder's bookmarks.
+    import_ = new TImportParancs(ablak_, uzenetek_, [this] {
+        konyvjelzok_.Betoltes();
+        MenuFrissites();
+    });
 
     // The bookmarks' menu goes before the help menu, which stays the last.
     menu_ = new QMenu(QStringLiteral("&Könyvjelzők"), &ablak_);

@@ -18,11 +18,12 @@ namespace viruraro {
 
 class TRajzForm;
 class TMeretaranyJel;
+class TImportParancs;
 
 // What the map window offers beyond its own commands: keyboard navigation (arrows, "+", "−",
 // Home; Alt+arrows and the mouse's back and forward buttons for "Vissza" and "Előre" where the
 // program has them), the map position under the pointer in a third status-bar field, the scale
-// bar, "Könyvjelzők" and "Kép mentése...". Create it after the window's start-up (the bookmarks
+// bar, "Könyvjelzők", "Kép mentése..." and the OpenStreetMap import. Create it after the window's start-up (the bookmarks
 // are read from the folder the map came from) and end it before the window.
 class TTerkepEszkozok final : public QObject {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     TKonyvjelzoLogika& Konyvjelzok() { return konyvjelzok_; }
     QLabel* KoordinataMezo() const { return koordinatak_; }
     TMeretaranyJel* Meretarany() const { return meretarany_; }
+    TImportParancs* Import() const { return import_; }
     QMenu* KonyvjelzoMenu() const { return menu_; }
 
 protected:
@@ -68,6 +70,7 @@ private:
     QLabel* koordinatak_;
     TMeretaranyJel* meretarany_;
     QMenu* menu_;
+    TImportParancs* import_;
 };
 
 }  // namespace viruraro

@@ -118,6 +118,17 @@ struct Kliens {
     FigyeltJatek figyelt{jatek, p};
 };
 
+// The client's results window shows the host's ranking.
+void UgyanazAzEredmeny(const TKliensJatek& kliens, const TSzerverJatek& gazda) {
+    const auto vart = gazda.Eredmeny();
+    const auto kapott = kliens.Eredmeny();
+    ASSERT_EQ(kapott.size(), vart.size());
+    for (std::size_t r = 0; r < vart.size(); ++r) {
+        EXPECT_EQ(kapott[r].Szek, vart[r].Szek);
+        EXPECT_EQ(kapott[r].Pont, vart[r].Pont);
+    }
+}
+
 class HalozatiJatekTest : public testing::Test {
 protected:
     HalozatiJatekTest() {
@@ -149,7 +160,7 @@ protected:
             jatek.LapDblClick(p.SajatSzek, ElsoSzabalyosLap(p, p.SajatSzek));
             return true;
         }
-        for (Kliens* k : {&anna, &bela}) {
+        for (Kliens* k : kliensek) {
             if (k->nezet.utesAblak && k->jatek.TippreVar()) {
                 const auto ablak = *k->nezet.utesAblak;
                 k->nezet.utesAblak.reset();
@@ -189,6 +200,8 @@ protected:
     TSzerverLobbi lobbi{p, beallitasok, uzenetek, kornyezet, nezet, jatek, socket, idozitok};
     Kliens anna{"Anna", 11};
     Kliens bela{"Béla", 12};
+    // The clients whose players answer.
+    std::vector<Kliens*> kliensek{&anna, &bela};
 };
 
 TEST_F(HalozatiJatekTest, KetKliensVegigjatszikEgyJatekotAGazdaval) {
@@ -222,13 +235,7 @@ TEST_F(HalozatiJatekTest, KetKliensVegigjatszikEgyJatekotAGazdaval) {
             EXPECT_EQ(k->figyelt.pillanatok[d], nezet.pillanatok[d]) << d;
         EXPECT_EQ(k->veget, 1);
         EXPECT_FALSE(k->p.JatekFut);
-        const auto vart = jatek.Eredmeny();
-        const auto kapott = k->jatek.Eredmeny();
-        ASSERT_EQ(kapott.size(), vart.size());
-        for (std::size_t r = 0; r < vart.size(); ++r) {
-            EXPECT_EQ(kapott[r].Szek, vart[r].Szek);
-            EXPECT_EQ(kapott[r].Pont, vart[r].Pont);
-        }
+        UgyanazAzEredmeny(k->jatek, jatek);
     }
 
     // The results window closes: back in the lobby with the seats of the game's end, nobody ready.
@@ -241,6 +248,57 @@ TEST_F(HalozatiJatekTest, KetKliensVegigjatszikEgyJatekotAGazdaval) {
     EXPECT_EQ(bela.csatlakozva.sorok[3].Nev, p.Jatekosok[4].Nev);
     EXPECT_THAT(anna.uzenetek.uzenetek, IsEmpty());
     EXPECT_THAT(bela.uzenetek.uzenetek, IsEmpty());
+}
+
+std::vector<std::string> Kez(const TPeldanyAllapot& p, int szek) {
+    std::vector<std::string> kez;
+    for (int hely = 1; hely <= p.LeosztottLapok(); ++hely)
+        kez.push_back(p.Jatekosok[szek].Lapok.Lap(hely).Kod());
+    return kez;
+}
+
+TEST_F(HalozatiJatekTest, KiesettJatekosAKovetkezoLeosztastolVisszaterEsVegigjatszik) {
+    Belep(anna);
+    Belep(bela);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lobbi.InditGombEngedelyezett(); }, Varakozas));
+    lobbi.InditGombClick();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return bela.jatek.Szakasz() == TKliensJatek::TSzakasz::Tippeles; }, Varakozas));
+
+    // Béla's connection is lost in the first deal; the computer plays his seat.
+    kliensek = {&anna};
+    bela.socket.Bont();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.Jatekosok[3].Tipus == SzekTipus::GepiProfi; }, Varakozas));
+    auto vissza = std::make_unique<Kliens>("Béla", 13);
+    Belep(*vissza);
+    EXPECT_EQ(vissza->p.SajatSzek, 3);
+    kliensek.push_back(vissza.get());
+    std::vector<std::string> gazdaKeze, visszaKeze;
+    for (int lepes = 0; lepes < 100000 && nezet.eredmenyMutatva == 0; ++lepes) {
+        if (visszaKeze.empty() && vissza->jatek.Szakasz() == TKliensJatek::TSzakasz::Tippeles) {
+            visszaKeze = Kez(vissza->p, 3);
+            gazdaKeze = Kez(p, 3);
+        }
+        if (!Lep())
+            ASSERT_TRUE(QTest::qWaitFor([&] { return nezet.eredmenyMutatva > 0 || Lep(); }, Varakozas));
+    }
+    ASSERT_EQ(nezet.eredmenyMutatva, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vissza->nezet.eredmenyMutatva == 1; }, Varakozas));
+    EXPECT_EQ(vissza->indult, 1);
+    EXPECT_FALSE(visszaKeze.empty());
+    EXPECT_EQ(visszaKeze, gazdaKeze);
+    EXPECT_THAT(nezet.chat, Contains(" * Béla visszatért"));
+
+    // From the deal it came back at, its table is the host's: names, bids, tricks and scores.
+    const std::size_t leosztasok = static_cast<std::size_t>(LeosztasokSzama(beallitasok.JatekHossz));
+    ASSERT_EQ(nezet.pillanatok.size(), leosztasok);
+    ASSERT_EQ(vissza->figyelt.pillanatok.size(), leosztasok - 1);
+    for (std::size_t d = 1; d < leosztasok; ++d)
+        EXPECT_EQ(vissza->figyelt.pillanatok[d - 1], nezet.pillanatok[d]) << d;
+    EXPECT_EQ(nezet.pillanatok[1].nev[2], "Béla");
+    EXPECT_EQ(nezet.pillanatok[1].tipus[2], SzekTipus::Halozati);
+    UgyanazAzEredmeny(vissza->jatek, jatek);
+    EXPECT_THAT(vissza->uzenetek.uzenetek, IsEmpty());
 }
 
 TEST_F(HalozatiJatekTest, AGazdaMegszakitjaAJatekot) {

@@ -27,21 +27,40 @@ TQtKapcsolat::~TQtKapcsolat() {
 
 void TQtKapcsolat::Kuld(std::string_view uzenet) {
     if (vege_ || hibas_) return;
-    socket_->write(uzenet.data(), static_cast<qint64>(uzenet.size()));
+    const auto meret = static_cast<qint64>(uzenet.size());
+    if (socket_->bytesToWrite() + meret > KimenetKorlat) {
+        hibas_ = true;
+        tulTeli_ = true;
+        // Reported from the event loop: the logic may be in the middle of a broadcast.
+        QTimer::singleShot(0, this, [this] {
+            if (!vege_) esemenyek_.Hiba(*this);
+        });
+        return;
+    }
+    socket_->write(uzenet.data(), meret);
 }
 
 void TQtKapcsolat::Bont() {
     if (vege_) return;
     vege_ = true;
+    if (tulTeli_) {
+        socket_->abort();
+        deleteLater();
+        return;
+    }
     if (socket_->state() != QAbstractSocket::UnconnectedState) socket_->disconnectFromHost();
     if (socket_->state() == QAbstractSocket::UnconnectedState) {
         deleteLater();
         return;
     }
-    QTimer::singleShot(KiirasiIdo, this, [this] {
+    // A timer of its own goes with the connection: a thousand closes a second leave no timers behind.
+    auto* kiirasiIdo = new QTimer(this);
+    kiirasiIdo->setSingleShot(true);
+    connect(kiirasiIdo, &QTimer::timeout, this, [this] {
         socket_->abort();
         deleteLater();
     });
+    kiirasiIdo->start(KiirasiIdo);
 }
 
 void TQtKapcsolat::Olvas() {

@@ -15,6 +15,10 @@ namespace tippkaro {
 class TQtKapcsolat final : public QObject, public TKapcsolat {
     Q_OBJECT
 public:
+    // Bytes that may wait for a peer. A peer that lets more pile up does not read: its connection
+    // counts as failed, so no peer can make the host hold its output without end.
+    static constexpr qint64 KimenetKorlat = 256 * 1024;
+
     // Takes the socket over.
     TQtKapcsolat(QTcpSocket* socket, TKapcsolatEsemenyek& esemenyek, QObject* szulo);
     ~TQtKapcsolat() override;
@@ -34,6 +38,8 @@ private:
     bool vege_ = false;
     // A failure was reported; the close that follows it waits for the logic's Bont().
     bool hibas_ = false;
+    // Over the output limit: nothing pending is worth handing over.
+    bool tulTeli_ = false;
 };
 
 }  // namespace tippkaro

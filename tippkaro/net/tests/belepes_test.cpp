@@ -53,6 +53,17 @@ TEST_F(BelepesTest, DontesekSorrendben) {
         {"rossz jelszo", Belep("Peti", JelszoKivonat("tit0k")), "titok", TBelepesValasz::RosszJelszo},
         {"nagybetus kivonat", Belep("Peti", nagybetus), "titok", TBelepesValasz::RosszJelszo},
         {"jelszo jelszo nelkuli gazdanak", Belep("Peti", kivonat), "", TBelepesValasz::RosszJelszo},
+        {"rendszersornak latszo", Belep(" * Zénó (Gép)", ""), "", TBelepesValasz::RosszNev},
+        {"csillag szokoz nelkul", Belep(" *Peti", ""), "", TBelepesValasz::RosszNev},
+        {"csillag kozepen", Belep("Pe *ti", ""), "", TBelepesValasz::Elfogad},
+        {"vezerlo karakter", Belep("Pe\nti", ""), "", TBelepesValasz::RosszNev},
+        {"tabulator", Belep("Pe\tti", ""), "", TBelepesValasz::RosszNev},
+        {"DEL", Belep("Pe\x7fti", ""), "", TBelepesValasz::RosszNev},
+        {"ures nev", Belep("", ""), "", TBelepesValasz::RosszNev},
+        {"husz karakter", Belep("Árvíztűrő tükörfúróg", ""), "", TBelepesValasz::Elfogad},
+        {"huszonegy karakter", Belep("Árvíztűrő tükörfúrógé", ""), "", TBelepesValasz::RosszNev},
+        {"otezer karakter", Belep(std::string(5000, 'a'), ""), "", TBelepesValasz::RosszNev},
+        {"rossz nev elobb mint jelszo", Belep(" * x", ""), "titok", TBelepesValasz::RosszNev},
     };
     for (const auto& eset : esetek) {
         SCOPED_TRACE(eset.nev);

@@ -109,11 +109,13 @@ public:
     }
     void AtvettSzekValaszol(int szek) override { atvett.push_back(szek); }
     void JatekMegszakit() override { ++megszakitva; }
+    void LeosztasElott(std::function<void()> f) override { leosztasElott = std::move(f); }
 
     int indult = 0;
     std::vector<std::string> valaszok;
     std::vector<int> atvett;
     int megszakitva = 0;
+    std::function<void()> leosztasElott;
 };
 
 }  // namespace tippkaro::teszt

@@ -41,8 +41,9 @@ TEST(UzenetEpitesTest, MindenUzenetOdaVissza) {
         {BelepUzenet("Ági", kivonat),
          "BELEP\x1e\xc1gi\x1e" + kivonat +
              "\x1e"
-             "3\x03",
-         {"\xc1gi", kivonat, "3"}},
+             "3\x1e"
+             "1\x03",
+         {"\xc1gi", kivonat, "3", "1"}},
         {UzenetEpit(Kulcsszo::ROSSZVERZIO), "ROSSZVERZIO\x03", {}},
         {UzenetEpit(Kulcsszo::ROSSZNEV), "ROSSZNEV\x03", {}},
         {UzenetEpit(Kulcsszo::JELSZOKELL), "JELSZOKELL\x03", {}},
@@ -125,6 +126,15 @@ TEST(UzenetEpitesTest, MindenUzenetOdaVissza) {
          {"1"}},
         {UzenetEpit(Kulcsszo::LEOSZTASVEGE), "LEOSZTASVEGE\x03", {}},
         {UzenetEpit(Kulcsszo::JATEKVEGE), "JATEKVEGE\x03", {}},
+        {JatekAllapotUzenet(3, 5, {12, -2, std::nullopt, 0, 7}),
+         "JATEKALLAPOT\x1e"
+         "3\x1e"
+         "5\x1e"
+         "12\x1e"
+         "-2\x1e\x1e"
+         "0\x1e"
+         "7\x03",
+         {"3", "5", "12", "-2", "", "0", "7"}},
     };
     for (const UzenetEset& eset : esetek) {
         SCOPED_TRACE(eset.vart);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "tippkaro/net/tchatkorlat.h"
+
 namespace tippkaro {
 
 TLobbiAblak::TLobbiAblak(QWidget* foAblak, const QString& nev, const QString& cim, int sugoTema,
@@ -44,6 +46,7 @@ void TLobbiAblak::Elrendez(QPushButton* bal, std::initializer_list<QPushButton*>
     chat_->setToolTip("Többiek üzenetei és rendszerüzenetek");
     chatUzen_ = new QLineEdit(this);
     chatUzen_->setObjectName("ChatUzen");
+    chatUzen_->setMaxLength(ChatSorMaxHossz);
     chatUzen_->setToolTip("Gépeld be az üzeneted majd nyomd meg az ENTER billentyűt!");
     connect(chatUzen_, &QLineEdit::returnPressed, this, [this] {
         if (ChatKuld(chatUzen_->text().toStdString())) chatUzen_->clear();

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "tippkaro/table/qt/kartyakep.h"
+#include "tippkaro/net/tchatkorlat.h"
 
 namespace tippkaro {
 namespace {
@@ -55,6 +56,7 @@ TKartyaAsztal::TKartyaAsztal(QWidget* szulo) : QWidget(szulo), asztal_(idozito_,
 
     chatUzen_ = new QLineEdit(this);
     chatUzen_->setObjectName(QStringLiteral("ChatUzen"));
+    chatUzen_->setMaxLength(ChatSorMaxHossz);
     chatUzen_->setGeometry(Teglalap(elrendezes::ChatUzen));
     chatUzen_->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(sargaZolden));
     chatUzen_->setToolTip(QStringLiteral("Gépeld be az üzeneted majd nyomd meg az ENTER billentyűt!"));

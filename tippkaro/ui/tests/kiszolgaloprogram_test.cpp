@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTest>
 #include <fstream>
+#include <regex>
 
 #include "testsupport/ideiglenesmappa.h"
 #include "tippkaro/net/qt/tests/tesztkliens.h"
@@ -24,7 +25,7 @@ public:
         QObject::connect(&folyamat_, &QProcess::readyReadStandardOutput, [this] {
             maradek_ += folyamat_.readAllStandardOutput().toStdString();
             for (auto veg = maradek_.find('\n'); veg != std::string::npos; veg = maradek_.find('\n')) {
-                sorok_.push_back(maradek_.substr(0, veg));
+                Sorbol(maradek_.substr(0, veg));
                 maradek_.erase(0, veg + 1);
             }
         });
@@ -58,9 +59,24 @@ public:
     }
 
     QProcess& Folyamat() { return folyamat_; }
+    // The lines without their time stamps.
     const std::vector<std::string>& Sorok() const { return sorok_; }
+    // Lines that did not start with an ISO 8601 time stamp.
+    const std::vector<std::string>& IdoNelkul() const { return idoNelkul_; }
 
 private:
+    void Sorbol(const std::string& sor) {
+        static const std::regex idobelyeg(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d) )");
+        std::smatch talalat;
+        if (!std::regex_search(sor, talalat, idobelyeg)) {
+            idoNelkul_.push_back(sor);
+            sorok_.push_back(sor);
+            return;
+        }
+        sorok_.push_back(sor.substr(talalat.length(0)));
+    }
+
+    std::vector<std::string> idoNelkul_;
     QProcess folyamat_;
     std::string maradek_;
     std::vector<std::string> sorok_;
@@ -97,6 +113,32 @@ TEST(KiszolgaloProgramTest, BelepesJatekInditasEsLeallitasJelzesre) {
     EXPECT_EQ(program.Folyamat().exitCode(), 0);
     EXPECT_EQ(program.Sor("Leállítás"), "Leállítás");
     EXPECT_TRUE(anna.BontasraVar());
+    EXPECT_THAT(program.IdoNelkul(), testing::IsEmpty());
+}
+
+TEST(KiszolgaloProgramTest, SugoMindenKapcsolotLeirIsmeretlenreHiba) {
+    for (const char* kapcsolo : {"--help", "-h"}) {
+        KiszolgaloProgram program({QString::fromLatin1(kapcsolo)});
+        ASSERT_TRUE(program.Veget()) << kapcsolo;
+        EXPECT_EQ(program.Folyamat().exitCode(), 0) << kapcsolo;
+        const std::string sugo = testing::PrintToString(program.Sorok());
+        for (const char* resz :
+             {"--kiszolgalo", "--port N", "--ini FÁJL", "-h, --help", "SIGTERM", "Kilépési kód"}) {
+            EXPECT_NE(sugo.find(resz), std::string::npos) << resz;
+        }
+    }
+    ::teszt::IdeiglenesMappa mappa;
+    KiszolgaloProgram program({QStringLiteral("--prot"), QStringLiteral("5300"), QStringLiteral("--ini"),
+                               QString::fromStdString((mappa / "tippkaro.ini").string())});
+    ASSERT_TRUE(program.Veget());
+    EXPECT_EQ(program.Folyamat().exitCode(), 2);
+    EXPECT_EQ(program.Sor("Ismeretlen"),
+              "Ismeretlen kapcsoló: \"--prot\". A kapcsolók leírása: Tippkaro --help");
+    KiszolgaloProgram ertekNelkul({QStringLiteral("--port")});
+    ASSERT_TRUE(ertekNelkul.Veget());
+    EXPECT_EQ(ertekNelkul.Folyamat().exitCode(), 2);
+    EXPECT_EQ(ertekNelkul.Sor("Hiányzik"),
+              "Hiányzik a(z) --port kapcsoló értéke. A kapcsolók leírása: Tippkaro --help");
 }
 
 TEST(KiszolgaloProgramTest, HibasPortraUzenetEsKilepes) {

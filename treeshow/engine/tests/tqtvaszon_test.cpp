@@ -30,6 +30,30 @@ TEST(QtVaszon, AFeluletMereteEsSzurkeAlapja) {
     EXPECT_EQ(SzinesPontok(k.kep.kep(), Szurke, 0, 0, 721, 648), 721 * 648);
 }
 
+// A copy of the picture for stepping back gives back every pixel and keeps far less than the bitmap;
+// one of another size is refused.
+TEST(QtVaszon, AKepMasolataPontosEsKicsi) {
+    QtKornyezet k;
+    k.vezerlo.UjDokumentum({"50", "20", "80", "10", "30", "70", "90", "5", "95"});
+    k.vezerlo.GyorsRajzClick();
+    k.kep.tollSzin(szinek::Piros);
+    k.kep.vonal(0, 0, 720, 647);
+    const QImage elotte = k.kep.kep().copy();
+    const auto masolat = k.kep.kepMentes();
+    ASSERT_TRUE(masolat);
+    EXPECT_LT(masolat->bajt(), static_cast<std::size_t>(elotte.sizeInBytes()) / 10);
+    k.vezerlo.Torles({"50", "20"});
+    k.vezerlo.GyorsRajzClick();
+    ASSERT_NE(k.kep.kep(), elotte);
+    k.kep.kepVisszatolt(*masolat);
+    EXPECT_EQ(k.kep.kep(), elotte);
+    EXPECT_EQ(k.kep.kep().dotsPerMeterX(), elotte.dotsPerMeterX());
+
+    TQtVaszon kicsi(100, 100);
+    kicsi.kepVisszatolt(*masolat);
+    EXPECT_EQ(kicsi.kep().size(), QSize(100, 100));
+}
+
 TEST(QtVaszon, EgyetlenKulcsGyokerkoreAKijeloltNegyzetben) {
     QtKornyezet k;
     k.vezerlo.UjDokumentum({"10"});

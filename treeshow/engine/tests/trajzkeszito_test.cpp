@@ -8,6 +8,7 @@
 #include "treeshow/engine/qt/trajzkeszito.h"
 #include "treeshow/engine/rajznaplo.h"
 #include "treeshow/engine/tests/hamisak.h"
+#include "treeshow/engine/tests/leckekotegek.h"
 #include "treeshow/engine/tpffavezerlo.h"
 
 namespace treeshow::teszt {
@@ -96,6 +97,22 @@ TEST(RajzKeszito, VisszalepveIsAFeluletKepe) {
         k.vezerlo.EloreLepes();
         k.vezerlo.EloreLepes();
         ASSERT_LE(UjrarajzoltElteres(k), 40) << "forward again to step " << i + 1;
+    }
+}
+
+// A long lesson paints back from copies of the picture; the kept primitives come back with them.
+TEST(RajzKeszito, HosszuLeckebenVisszalepveIsAFeluletKepe) {
+    KeszitoKornyezet k;
+    k.vezerlo.UjDokumentum({});
+    LeckeKotegek lecke(3);
+    for (int i = 0; i < 30; ++i) {
+        const LeckeKotegek::Koteg koteg = lecke.Kovetkezo(30);
+        koteg.beszur ? k.vezerlo.Beszuras(koteg.kulcsok) : k.vezerlo.Torles(koteg.kulcsok);
+        k.vezerlo.GyorsRajzClick();
+    }
+    for (int i = 1; k.vezerlo.Tortenet().VanElozo(); ++i) {
+        i % 5 == 0 ? k.vezerlo.VisszaLepes() : k.vezerlo.MuveletVissza();
+        ASSERT_LE(UjrarajzoltElteres(k), 40) << "back " << i;
     }
 }
 

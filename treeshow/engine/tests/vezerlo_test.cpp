@@ -198,3 +198,37 @@ TEST(Vezerlo, ModositasJelEsModositasParancs) {
 
 }  // namespace
 }  // namespace treeshow::teszt
+
+namespace treeshow::teszt {
+namespace {
+
+// The same tree after many deletions and insertions: its snapshot holds the tree, the sentinel and
+// what the working variables show, never the nodes deleted before, and the step history's snapshot
+// of it is no bigger than after the first round.
+TEST(Pillanat, AToroltCsucsokNemNovelikAPillanatot) {
+    VezerloKornyezet k;
+    const std::vector<std::string> kulcsok = {"50", "20", "80", "10", "30", "70", "90", "5",
+                                              "15", "25", "35", "65", "75", "85", "95"};
+    const std::vector<std::string> cserelt = {"20", "5", "35", "70", "95", "50", "15", "85", "30", "75"};
+    k.vezerlo.UjDokumentum(kulcsok);
+    k.vezerlo.GyorsRajzClick();
+    const auto kor = [&] {
+        k.vezerlo.Torles(cserelt);
+        k.vezerlo.GyorsRajzClick();
+        k.vezerlo.Beszuras(cserelt);
+        k.vezerlo.GyorsRajzClick();
+    };
+    kor();
+    const TFaPillanat elso = k.Fa().Pillanat();
+    const std::size_t elsoLepes = k.vezerlo.Tortenet().Aktualis().Bajt(nullptr);
+    EXPECT_LE(elso.Elemek.size(), kulcsok.size() + 1 + 6);
+    for (int i = 0; i < 50; ++i) kor();
+    const TFaPillanat utolso = k.Fa().Pillanat();
+    EXPECT_EQ(utolso.Elemek.size(), elso.Elemek.size());
+    EXPECT_EQ(utolso.Bajt(), elso.Bajt());
+    EXPECT_TRUE(utolso == elso);
+    EXPECT_EQ(k.vezerlo.Tortenet().Aktualis().Bajt(nullptr), elsoLepes);
+}
+
+}  // namespace
+}  // namespace treeshow::teszt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,9 +21,12 @@ struct VezerloKornyezetVaszonnal {
     HamisIdozito idozito;
     HamisParancsok parancsok;
     HamisAllapot allapot;
-    TPFFaVezerlo vezerlo{{kep, watch, kod, idozito, parancsok, allapot}};
+    TPFFaVezerlo vezerlo;
 
-    VezerloKornyezetVaszonnal() { vezerlo.Kezdes(); }
+    explicit VezerloKornyezetVaszonnal(std::size_t tortenetKeret = TPFFaVezerlo::AlapKeret)
+        : vezerlo({kep, watch, kod, idozito, parancsok, allapot}, tortenetKeret) {
+        vezerlo.Kezdes();
+    }
 
     std::string ListaNev() const {
         const auto* d = kod.mutatott.data();

@@ -3,10 +3,13 @@
 #include <QHashFunctions>
 #include <QImage>
 #include <functional>
+#include <limits>
 #include <map>
 #include <random>
 
 #include "treeshow/engine/qt/tqtvaszon.h"
+#include "treeshow/engine/rajznaplo.h"
+#include "treeshow/engine/tests/leckekotegek.h"
 #include "treeshow/engine/tests/vezerlokornyezet.h"
 
 namespace treeshow::teszt {
@@ -50,7 +53,8 @@ std::string Elteres(const Kepernyo& a, const Kepernyo& b) {
     return ki;
 }
 
-Kepernyo Felvesz(QtKornyezet& k) {
+template <class K>
+Kepernyo Felvesz(K& k) {
     Kepernyo s;
     s.fa = k.vezerlo.FaMutato()->Pillanat();
     s.watch = k.watch.cellak;
@@ -263,6 +267,110 @@ TEST_P(VisszaEloreEgyenertekuseg, DokumentumParancsVisszalepesUtan) {
         ASSERT_TRUE(Felvesz(k) == Felvesz(r)) << "back:" << Elteres(Felvesz(k), Felvesz(r));
         while (k.vezerlo.Tortenet().VanKovetkezo()) k.vezerlo.MuveletElore();
         EXPECT_TRUE(Felvesz(k) == vege) << Elteres(Felvesz(k), vege);
+    }
+}
+
+// The window's chain of surfaces: the drawing record over the QImage.
+class NaploltVaszon final : public Vaszon {
+public:
+    const QImage& kep() { return Qt.kep(); }
+    int szelesseg() const override { return Naplo.szelesseg(); }
+    int magassag() const override { return Naplo.magassag(); }
+    void tollSzin(TSzin szin) override { Naplo.tollSzin(szin); }
+    void ecsetSzin(TSzin szin) override { Naplo.ecsetSzin(szin); }
+    void ecsetAtlatszo() override { Naplo.ecsetAtlatszo(); }
+    void betuSzin(TSzin szin) override { Naplo.betuSzin(szin); }
+    void betuMeret(int pont) override { Naplo.betuMeret(pont); }
+    void ellipszis(int x1, int y1, int x2, int y2) override { Naplo.ellipszis(x1, y1, x2, y2); }
+    void vonal(int x1, int y1, int x2, int y2) override { Naplo.vonal(x1, y1, x2, y2); }
+    void szoveg(int x, int y, const std::string& szoveg) override { Naplo.szoveg(x, y, szoveg); }
+    TMeret szovegMeret(const std::string& szoveg) override { return Naplo.szovegMeret(szoveg); }
+    void kitolt(int x1, int y1, int x2, int y2) override { Naplo.kitolt(x1, y1, x2, y2); }
+    std::shared_ptr<const VaszonKep> kepMentes() override { return Naplo.kepMentes(); }
+    void kepVisszatolt(const VaszonKep& mentes) override { Naplo.kepVisszatolt(mentes); }
+
+private:
+    TQtVaszon Qt;
+    TRajzNaplo Naplo{Qt};
+};
+using NaploKornyezet = VezerloKornyezetVaszonnal<NaploltVaszon>;
+
+// A long lesson: random batches of insertions and deletions of up to 30 keys, every step clicked.
+std::vector<Parancs> Lecke(unsigned mag, int kotegek) {
+    LeckeKotegek lecke(mag);
+    std::vector<Parancs> parancsok{[](TPFFaVezerlo& v) { v.UjDokumentum({}); }};
+    for (int koteg = 0; koteg < kotegek; ++koteg) {
+        const LeckeKotegek::Koteg k = lecke.Kovetkezo(6);
+        parancsok.push_back([k](TPFFaVezerlo& v) { k.beszur ? v.Beszuras(k.kulcsok) : v.Torles(k.kulcsok); });
+        for (std::size_t i = 0; i < k.kulcsok.size() * 200; ++i) {
+            parancsok.push_back([](TPFFaVezerlo& v) {
+                if (!v.BeszTorlLista().empty()) v.LeptetClick();
+            });
+        }
+        parancsok.push_back([](TPFFaVezerlo& v) { v.LeptetClick(); });
+    }
+    return parancsok;
+}
+
+// A history far smaller than the lesson: the oldest steps go, and every step still kept, reached by
+// any mix of steps and operation jumps back and forward, shows what a fresh run showed at that step.
+TEST(HosszuLecke, AMegtartottLepesekEgyFrissFutasLepesei) {
+    constexpr std::size_t Keret = std::size_t{512} << 10;
+    for (unsigned mag = 1; mag <= 2; ++mag) {
+        SCOPED_TRACE("seed " + std::to_string(mag));
+        const std::vector<Parancs> parancsok = Lecke(mag, 40);
+        std::map<std::size_t, Kepernyo> kepek;
+        {
+            VezerloKornyezetVaszonnal<NaploltVaszon> friss(std::numeric_limits<std::size_t>::max());
+            for (const Parancs& p : parancsok) {
+                p(friss.vezerlo);
+                kepek[friss.vezerlo.Tortenet().Index()] = Felvesz(friss);
+            }
+            ASSERT_EQ(friss.vezerlo.Tortenet().Elhagyott(), 0u);
+        }
+        NaploKornyezet k(Keret);
+        const auto egyezik = [&](const char* mi) {
+            const TLepesTortenet& t = k.vezerlo.Tortenet();
+            const std::size_t lepes = t.Elhagyott() + t.Index();
+            const auto it = kepek.find(lepes);
+            ASSERT_NE(it, kepek.end()) << mi << " at " << lepes;
+            const Kepernyo most = Felvesz(k);
+            ASSERT_TRUE(most == it->second) << mi << " at step " << lepes << ":" << Elteres(most, it->second);
+        };
+        std::mt19937 gen(mag * 31);
+        bool egeszVissza = false;
+        for (const Parancs& p : parancsok) {
+            const std::size_t elotte = k.vezerlo.Tortenet().Elhagyott() + k.vezerlo.Tortenet().Meret();
+            p(k.vezerlo);
+            if (k.vezerlo.Tortenet().Elhagyott() + k.vezerlo.Tortenet().Meret() == elotte) continue;
+            egyezik("forward");
+            if (HasFailure()) return;
+            ASSERT_LE(k.vezerlo.TortenetBajt(), Keret);
+            if (std::uniform_int_distribution<int>(0, 60)(gen) != 0) continue;
+            const TLepesTortenet& t = k.vezerlo.Tortenet();
+            const std::size_t cel = t.Index();
+            // Now and then over the whole budget, else some steps and operations.
+            const bool mind = t.Elhagyott() > 0 && std::uniform_int_distribution<int>(0, 3)(gen) == 0;
+            egeszVissza = egeszVissza || mind;
+            const int vissza =
+                mind ? std::numeric_limits<int>::max() : std::uniform_int_distribution<int>(1, 40)(gen);
+            for (int i = 0; i < vissza && t.VanElozo(); ++i) {
+                std::uniform_int_distribution<int>(0, 7)(gen) == 0 ? k.vezerlo.MuveletVissza()
+                                                                   : k.vezerlo.VisszaLepes();
+                egyezik("back");
+                if (HasFailure()) return;
+            }
+            while (t.Index() < cel) {
+                const int mod = std::uniform_int_distribution<int>(0, 7)(gen);
+                mod == 0   ? k.vezerlo.MuveletElore()
+                : mod == 1 ? k.vezerlo.VisszaLepes()
+                           : k.vezerlo.EloreLepes();
+                egyezik("replay");
+                if (HasFailure()) return;
+            }
+        }
+        EXPECT_GT(k.vezerlo.Tortenet().Elhagyott(), 0u);
+        EXPECT_TRUE(egeszVissza);
     }
 }
 

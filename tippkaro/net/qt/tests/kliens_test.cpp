@@ -352,7 +352,9 @@ TEST_F(KliensSzkriptTest, BelepAJelszoKivonataval) {
     kliens.Csatlakozik(Cim(gazda.Port()), "jelszó");
     ASSERT_TRUE(gazda.KapcsolatraVar());
     gazda.Kuld("KIVAGY");
-    EXPECT_TRUE(gazda.Bejott(UzenetEpit("BELEP", {SzovegMezo("Árvíztűrő"), JelszoKivonat("jelszó"), "3"})));
+    // Field 4: this client can come back into a running game.
+    EXPECT_TRUE(
+        gazda.Bejott(UzenetEpit("BELEP", {SzovegMezo("Árvíztűrő"), JelszoKivonat("jelszó"), "3", "1"})));
     EXPECT_EQ(kliens.csatlakozas.allapot, "Bejelentkezés");
 }
 

@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTcpServer>
+#include <algorithm>
 #include <memory>
 
 #include "testsupport/felvevouzenetek.h"
 #include "tippkaro/game/tests/sorozatveletlen.h"
 #include "tippkaro/net/jelszokivonat.h"
+#include "tippkaro/net/qt/tests/nemolvasokliens.h"
 #include "tippkaro/net/qt/tests/tesztkliens.h"
 #include "tippkaro/net/qt/tqtidozito.h"
 #include "tippkaro/net/qt/tqtszerversocket.h"
+#include "tippkaro/net/tchatkorlat.h"
 #include "tippkaro/net/tests/szerverhamisitvanyok.h"
 #include "tippkaro/net/tszerverlobbi.h"
 
@@ -346,6 +350,179 @@ TEST_F(SzerverHalozatTest, ChatTovabbitasEsSajatSor) {
     EXPECT_THAT(anna->Szinkron(), ElementsAre("CHAT|" + SzovegMezo("Gazda: helló")));
     EXPECT_THAT(nezet.chat, testing::IsSupersetOf({"Anna: szia", "Anna:  * Béla kilépett", "Gazda: helló"}));
     EXPECT_THAT(asztal.chat, IsEmpty());
+}
+
+TEST_F(SzerverHalozatTest, ChatArasztasKorlatozvaHosszuSorLevagva) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    auto bela = Bejelentkezik("Béla");
+    anna->Kovetkezok(2);
+    const std::string hosszu(60000, 'x');
+    anna->Kuld(UzenetEpit("CHAT", {"Anna: " + hosszu}));
+    const std::string varhato = "CHAT|Anna: " + std::string(ChatSorMaxHossz, 'x');
+    EXPECT_EQ(bela->Kovetkezo(), varhato);
+    EXPECT_EQ(anna->Kovetkezo(), varhato);
+
+    std::string aradat;
+    for (int i = 0; i < 50; ++i) aradat += UzenetEpit("CHAT", {"Anna: " + std::to_string(i)});
+    anna->Kuld(aradat);
+    // Béla's own line comes after everything the host passed on from the flood.
+    const std::vector<std::string> atment = bela->Szinkron();
+    EXPECT_GE(atment.size(), static_cast<std::size_t>(TChatKorlat::Keret - 1));
+    EXPECT_LE(atment.size(), static_cast<std::size_t>(TChatKorlat::Keret + 5));
+    const std::string figyelmeztetes =
+        "CHAT|" + SzovegMezo(" * Túl sok üzenet: várj egy kicsit, addig a soraid elvesznek.");
+    EXPECT_EQ(std::count(atment.begin(), atment.end(), figyelmeztetes), 0);
+    EXPECT_EQ(anna->Var(figyelmeztetes), figyelmeztetes);
+    EXPECT_FALSE(anna->Bontva());
+}
+
+TEST_F(SzerverHalozatTest, NemOlvasoKapcsolatotBontjaAMasikJatszikTovabb) {
+    Indit();
+    teszt::NemOlvasoKliens anna(socket.Port());
+    ASSERT_TRUE(anna.Kapcsolodott());
+    anna.Kuld(Belep("Anna"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Szek(2).Nev == "Anna"; }, TesztKliens::Varakozas));
+    anna.Kuld(UzenetEpit("KESZVAGYOK"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Szek(2).Kesz; }, TesztKliens::Varakozas));
+    auto bela = Bejelentkezik("Béla");
+    bela->Kuld(UzenetEpit("KESZVAGYOK"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return nezet.inditGomb; }, TesztKliens::Varakozas));
+    JatekotIndit();
+    bela->Szinkron();
+
+    // The host's own lines go to both; Anna takes none of them. At most 20 MB are written.
+    const std::string sor(ChatSorMaxHossz, 'h');
+    for (int i = 0; i < 40000 && Szek(2).Tipus == SzekTipus::Halozati; ++i) {
+        lobbi.ChatKuld(sor);
+        if (i % 50 == 0) QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Szek(2).Tipus == SzekTipus::GepiProfi; }, TesztKliens::Varakozas));
+    EXPECT_THAT(jatek.atvett, ElementsAre(2));
+    EXPECT_THAT(asztal.chat, testing::Contains(" * Megszakadt a kapcsolat a játékossal: Anna"));
+    bela->Kuld(UzenetEpit("LAP", {"1"}));
+    bela->Var("CHAT|" + SzovegMezo(" * Számítógép veszi át a helyét."));
+    bela->Szinkron();
+    EXPECT_THAT(jatek.valaszok, ElementsAre("3 LAP 1"));
+    EXPECT_FALSE(bela->Bontva());
+}
+
+std::string VisszaterBelep(std::string_view nev, std::string_view kivonat = "") {
+    return UzenetEpit("BELEP", {SzovegMezo(nev), kivonat, "3", "1"});
+}
+
+TEST_F(SzerverHalozatTest, KiesettJatekosAKovetkezoLeosztasnalVisszater) {
+    beallitasok.SzerverJelszo = "titok";
+    Indit();
+    auto anna = std::make_unique<TesztKliens>(socket.Port());
+    EXPECT_EQ(anna->Kovetkezo(), "KIVAGY");
+    anna->Kuld(Belep("Anna", JelszoKivonat("titok")));
+    anna->Kovetkezok(1 + 3 + 2 * 5);
+    auto bela = std::make_unique<TesztKliens>(socket.Port());
+    EXPECT_EQ(bela->Kovetkezo(), "KIVAGY");
+    bela->Kuld(VisszaterBelep("Béla", JelszoKivonat("titok")));
+    bela->Kovetkezok(1 + 3 + 2 * 5);
+    anna->Kovetkezok(2);
+    for (TesztKliens* kliens : {anna.get(), bela.get()}) kliens->Kuld(UzenetEpit("KESZVAGYOK"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return nezet.inditGomb; }, TesztKliens::Varakozas));
+    JatekotIndit();
+    anna->Szinkron();
+
+    // Nobody left yet: a connection during the game is turned away at once, as always.
+    {
+        TesztKliens keso(socket.Port());
+        EXPECT_EQ(keso.Kovetkezo(), "JATEKFUT");
+    }
+    bela->Bezar();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Szek(3).Tipus == SzekTipus::GepiProfi; }, TesztKliens::Varakozas));
+    anna->Szinkron();
+    allapot.Szamlalok.LeosztasSzam = 2;
+    allapot.Szamlalok.OsztoSzek = 2;
+    allapot.Jatekosok[1].OsszPont = 12;
+    allapot.Jatekosok[2].OsszPont = -2;
+    allapot.Jatekosok[3].OsszPont = 7;
+
+    // One seat to come back to: one login at a time, the next connection is turned away at once.
+    {
+        TesztKliens regi(socket.Port());
+        EXPECT_EQ(regi.Kovetkezo(), "KIVAGY");
+        TesztKliens masodik(socket.Port());
+        EXPECT_EQ(masodik.Kovetkezo(), "JATEKFUT");
+        EXPECT_TRUE(masodik.BontasraVar());
+        // A client that does not announce the ability cannot come back.
+        regi.Kuld(Belep("Béla", JelszoKivonat("titok")));
+        EXPECT_EQ(regi.Kovetkezo(), "JATEKFUT");
+        EXPECT_TRUE(regi.BontasraVar());
+    }
+    struct Eset {
+        std::string belep, valasz;
+    };
+    for (const Eset& e : {Eset{VisszaterBelep("Cili", JelszoKivonat("titok")), "JATEKFUT"},
+                          Eset{VisszaterBelep("Béla"), "JELSZOKELL"},
+                          Eset{VisszaterBelep("Béla", JelszoKivonat("Titok")), "ROSSZJELSZO"}}) {
+        TesztKliens kliens(socket.Port());
+        EXPECT_EQ(kliens.Kovetkezo(), "KIVAGY");
+        kliens.Kuld(e.belep);
+        EXPECT_EQ(kliens.Kovetkezo(), e.valasz);
+        EXPECT_TRUE(kliens.BontasraVar());
+    }
+
+    TesztKliens vissza(socket.Port());
+    EXPECT_EQ(vissza.Kovetkezo(), "KIVAGY");
+    vissza.Kuld(VisszaterBelep("Béla", JelszoKivonat("titok")));
+    EXPECT_THAT(vissza.Kovetkezok(4),
+                ElementsAre("KAPCS_OK", "SZEK|3", "REAKCIOIDO|20", testing::StartsWith("SZABALYOK|")));
+    EXPECT_THAT(vissza.Kovetkezok(2 * 5), testing::Contains("JATEKOS|3|" + SzovegMezo("Zénó (Gép)") + "|3"));
+    vissza.Kovetkezo();
+    // Until the next deal the computer keeps the seat.
+    EXPECT_EQ(Szek(3).Tipus, SzekTipus::GepiProfi);
+    ASSERT_TRUE(jatek.leosztasElott);
+    jatek.leosztasElott();
+    EXPECT_EQ(Szek(3).Tipus, SzekTipus::Halozati);
+    EXPECT_EQ(Szek(3).Nev, "Béla");
+    EXPECT_TRUE(Szek(3).Foglalt);
+    const std::vector<std::string> kapott = vissza.Kovetkezok(1 + 2 * 5 + 1);
+    EXPECT_EQ(kapott.front(), "CHAT|" + SzovegMezo(" * Béla visszatért"));
+    EXPECT_EQ(kapott[6], "JATEKOS|3|" + SzovegMezo("Béla") + "|1");
+    EXPECT_EQ(kapott.back(), "JATEKALLAPOT|2|2|12|-2|7||");
+    // The older client only learns the seat's new name, with messages it has always known.
+    EXPECT_THAT(anna->Szinkron(), ElementsAre("JATEKOS|3|" + SzovegMezo("Béla") + "|1",
+                                              "CHAT|" + SzovegMezo(" * Béla visszatért")));
+    EXPECT_THAT(asztal.chat, testing::Contains(" * Béla visszatért"));
+}
+
+TEST_F(SzerverHalozatTest, VaroVisszateroAJatekVegenLeulVagyElmegy) {
+    Indit();
+    auto anna = Bejelentkezik("Anna");
+    auto bela = std::make_unique<TesztKliens>(socket.Port());
+    EXPECT_EQ(bela->Kovetkezo(), "KIVAGY");
+    bela->Kuld(VisszaterBelep("Béla"));
+    bela->Kovetkezok(1 + 3 + 2 * 5);
+    for (TesztKliens* kliens : {anna.get(), bela.get()}) kliens->Kuld(UzenetEpit("KESZVAGYOK"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return nezet.inditGomb; }, TesztKliens::Varakozas));
+    JatekotIndit();
+    bela->Bezar();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return Szek(3).Tipus == SzekTipus::GepiProfi; }, TesztKliens::Varakozas));
+    TesztKliens vissza(socket.Port());
+    EXPECT_EQ(vissza.Kovetkezo(), "KIVAGY");
+    vissza.Kuld(VisszaterBelep("Béla"));
+    EXPECT_EQ(vissza.Kovetkezo(), "KAPCS_OK");
+    vissza.Kovetkezok(3 + 2 * 5 + 1);
+
+    // The game ends before the next deal; the seat is a network seat again.
+    allapot.JatekFut = false;
+    allapot.Jatekosok.TipusBeallit(3, SzekTipus::Halozati, "Gazda");
+    anna->Szinkron();
+    lobbi.LobbiMegnyit();
+    EXPECT_EQ(Szek(3).Nev, "Béla");
+    EXPECT_TRUE(Szek(3).Foglalt);
+    EXPECT_FALSE(Szek(3).Kesz);
+    EXPECT_THAT(anna->Szinkron(), ElementsAre("JATEKOS|3|" + SzovegMezo("Béla") + "|1",
+                                              "CHAT|" + SzovegMezo(" * Béla csatlakozott")));
+    EXPECT_FALSE(vissza.Bontva());
 }
 
 TEST_F(SzerverHalozatTest, SzabalyokAblakBezarasaUtanMindenkiMegkapja) {
