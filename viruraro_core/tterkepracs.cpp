@@ -57,7 +57,8 @@ void TTerkepRacs::Epit(const THalozat& h) {
     for (int i = 1; i <= pontSzam_; ++i) {
         for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
             const int v = h.VegPont(j);
-            vegek_[static_cast<std::size_t>(j)] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(v)};
+            vegek_[static_cast<std::size_t>(j)] = {static_cast<std::uint16_t>(i),
+                                                   static_cast<std::uint16_t>(v)};
             const auto c = Tartomany(std::min(h.AlapX(i), h.AlapX(v)), std::max(h.AlapX(i), h.AlapX(v)),
                                      std::min(h.AlapY(i), h.AlapY(v)), std::max(h.AlapY(i), h.AlapY(v)));
             if (c.Darab() > MaxCella) {
