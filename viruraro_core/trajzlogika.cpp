@@ -124,14 +124,15 @@ void TRajzLogika::Feliratok(TRajzFelulet& cel, int sor) {
         if (feliratRitkitas_ && !foglalt_.Lefoglal(bal, fent, m.szelesseg, m.magassag)) return;
         cel.Szoveg(bal, fent, szoveg);
     };
+    const std::vector<TKepPont>& kep = KepPontok();
     for (int i = 1; i <= h.PontSzam(); ++i) {
-        const auto a = PontKepernyon(h, nezet_, i);
+        const auto a = kep[i];
         if (sor == PontSor) {
             kiir(FeliratEltolas(a, r.Helyzet(), r.Tavolsag()), i);
             continue;
         }
         for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
-            const auto b = PontKepernyon(h, nezet_, h.VegPont(j));
+            const auto b = kep[h.VegPont(j)];
             kiir(FeliratEltolas({(a.x + b.x) / 2, (a.y + b.y) / 2}, r.Helyzet(), r.Tavolsag()), j);
         }
     }
@@ -148,7 +149,18 @@ void TRajzLogika::Ujrarajzol() {
     felulet_.Kesz();
 }
 
+const std::vector<TKepPont>& TRajzLogika::KepPontok() {
+    if (!kepPontokKesz_) {
+        const TNezet n = nezet_;  // a copy: the points written cannot change it
+        kepPontok_.resize(alapX_.size());
+        for (std::size_t i = 1; i < alapX_.size(); ++i) kepPontok_[i] = {n.KepX(alapX_[i]), n.KepY(alapY_[i])};
+        kepPontokKesz_ = true;
+    }
+    return kepPontok_;
+}
+
 void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
+    kepPontokKesz_ = false;
     if (feliratRitkitas_) foglalt_.Uj(nezet_.W, nezet_.H);
     Feliratok(cel, PontSor);
     Feliratok(cel, SzakaszSor);
@@ -168,10 +180,7 @@ void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
     // every point of the network.
     const bool mind = jeloltElek_.size() * 2 >= static_cast<std::size_t>(h.PontSzam());
     const auto helye = [&](int i) { return TKepPont{n.KepX(alapX_[i]), n.KepY(alapY_[i])}; };
-    if (mind) {
-        kepPontok_.resize(h.PontSzam() + 1);
-        for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = helye(i);
-    }
+    if (mind) KepPontok();
     const auto kepen = [&](int i) { return mind ? kepPontok_[i] : helye(i); };
     const auto& pont = beallitasok_.Sor(PontSor);
     const int pontMargo = pont.JelMeret(Alap) + 1;

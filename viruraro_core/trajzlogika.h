@@ -98,6 +98,8 @@ public:
 
 private:
     void Feliratok(TRajzFelulet& cel, int sor);
+    // Every point on the image of the view, once per map drawing.
+    const std::vector<TKepPont>& KepPontok();
     const TMenuPont* MenuPontKeres(const std::string& nev) const;
 
     const TProgramKonfig& konfig_;
@@ -127,6 +129,7 @@ private:
     std::vector<int> jeloltElek_;
     std::vector<double> alapX_, alapY_;  // by point index
     std::vector<TKepPont> kepPontok_;
+    bool kepPontokKesz_ = false;  // kepPontok_ holds the points of this map drawing
     std::vector<TKepPont> lathatoPontok_;
     std::vector<TKepSzakasz> szakaszok_;
     TMeresUtvonal meresUtvonal_;
