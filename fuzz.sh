@@ -4,11 +4,20 @@
 # seed corpus in fuzz/korpusz/<target>. New coverage is kept in build/fuzz/uj-korpusz/<target>; a
 # crash, a broken check or a hang leaves its input in build/fuzz/leletek/<target>/ and the command
 # that reproduces it is printed. The exit code is 1 when anything was found.
+# ./fuzz.sh --visszajatszas [target...]: builds the same way and only runs each target once over its
+# seed corpus (what CI does: a clang-only build error or a corpus input that breaks fails it).
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
-ido="${1:-60}"
-[ $# -gt 0 ] && shift
+visszajatszas=0
+if [ "${1:-}" = "--visszajatszas" ]; then
+  visszajatszas=1
+  shift
+  ido=0
+else
+  ido="${1:-60}"
+  [ $# -gt 0 ] && shift
+fi
 "$KP_ROOT/scripts/install-deps.sh" --fuzz
 
 celok=("$@")
@@ -40,6 +49,15 @@ for cel in "${celok[@]}"; do
   [ -x "$program" ] || { echo "Nincs ilyen fuzz cél: $cel" >&2; exit 2; }
   mkdir -p "$uj" "$leletek"
   naplo="$build/leletek/$cel-${ido}s.log"
+  if [ "$visszajatszas" = 1 ]; then
+    echo "== $cel: a korpusz visszajátszása ($(find "$korpusz" -type f | wc -l) bemenet)"
+    if ! "$program" -runs=0 -timeout=10 -artifact_prefix="$leletek/" "$korpusz" >"$naplo" 2>&1; then
+      lelet=1
+      grep -E 'ERROR|runtime error|nem teljesül|Test unit written' "$naplo" | head -5 || true
+      echo "   napló: $naplo"
+    fi
+    continue
+  fi
   echo "== $cel: $ido s"
   # The scratch folder comes first: libFuzzer writes new inputs there, never into the sources.
   if "$program" -max_total_time="$ido" -timeout=10 -max_len=8192 -print_final_stats=1 \

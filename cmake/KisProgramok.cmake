@@ -10,6 +10,8 @@ endfunction()
 
 function(kp_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+  # Narrowing inside braces is an error under clang: gcc must stop at it too.
+  target_compile_options(${target} PRIVATE -Werror=narrowing)
   if(KP_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)

@@ -1,13 +1,6 @@
 #include "fokuszolo/programmappa.h"
 
-#include <unistd.h>
-
 namespace fokuszolo {
-
-bool MappaIrhato(const std::filesystem::path& mappa) {
-    std::error_code hiba;
-    return std::filesystem::is_directory(mappa, hiba) && ::access(mappa.c_str(), W_OK) == 0;
-}
 
 std::filesystem::path ProgramMappa(const std::filesystem::path& programFajlMappa,
                                    const std::filesystem::path& felhasznaloMappa,

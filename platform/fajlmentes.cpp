@@ -91,13 +91,6 @@ fs::path mappaja(const fs::path& cel) {
     return cel.has_parent_path() ? cel.parent_path() : fs::path(".");
 }
 
-// The mode a new file gets: what the usual creation would give it.
-mode_t alapMod() {
-    const mode_t maszk = ::umask(0);
-    ::umask(maszk);
-    return 0666 & ~maszk;
-}
-
 }  // namespace
 
 std::optional<std::string> fajlMentes(const fs::path& ut, std::string_view tartalom, IdeiglenesNevek* nevek) {
@@ -120,20 +113,22 @@ std::optional<std::string> fajlMentes(const fs::path& ut, std::string_view tarta
     for (int i = 0; i < kProbalkozasok && fd < 0; ++i) {
         ideiglenes = mappa / nevado.nev(cel.filename().string(), i);
         // O_EXCL with O_NOFOLLOW: a file or a link planted at the name is never written through.
-        fd = ::open(ideiglenes.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        // A new file gets the usual mode (the umask applies); a replaced one gets its old mode below.
+        fd = ::open(ideiglenes.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    letezik ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) return mentesiHiba(ut, rendszerHibaOka(errno));
     }
     if (fd < 0) return mentesiHiba(ut, rendszerHibaOka(EEXIST));
     Leiro fajl(fd);
 
-    int hiba = 0;
-    if (!mindetIr(fajl.fd(), tartalom) ||
-        ::fchmod(fajl.fd(), letezik ? regi.st_mode & 07777 : alapMod()) != 0) {
-        hiba = errno;
-    }
-    // The owner is kept where the system allows it (a root saving a user's file).
-    if (hiba == 0 && letezik && (regi.st_uid != ::geteuid() || regi.st_gid != ::getegid())) {
-        (void)::fchown(fajl.fd(), regi.st_uid, regi.st_gid);
+    int hiba = mindetIr(fajl.fd(), tartalom) ? 0 : errno;
+    if (hiba == 0 && letezik) {
+        // The owner is kept where the system allows it (a root saving a user's file); before the
+        // mode, since a change of owner clears the set-id bits.
+        if (regi.st_uid != ::geteuid() || regi.st_gid != ::getegid()) {
+            (void)::fchown(fajl.fd(), regi.st_uid, regi.st_gid);
+        }
+        if (::fchmod(fajl.fd(), regi.st_mode & 07777) != 0) hiba = errno;
     }
     if (hiba == 0 && ::fsync(fajl.fd()) != 0) hiba = errno;
     if (fajl.lezar() != 0 && hiba == 0) hiba = errno;

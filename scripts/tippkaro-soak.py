@@ -8,9 +8,8 @@ after --seconds (default 600) or once the peers have sent --max-mb megabytes (de
 comes first, then prints the host's resident memory over time and the echo times.
 
 Peers: a logged-in player that sends 60 KB chat lines and never reads (small receive buffer: the host's
-output for it piles up),
-a logged-in player flooding 60 KB chat lines, slow-loris connections that dribble a BELEP one byte at a
-time, connections that send terminated garbage, and a connect/close loop.
+output for it piles up), a logged-in player flooding 60 KB chat lines, slow-loris connections that
+dribble a BELEP one byte at a time, connections that send terminated garbage, and a connect/close loop.
 """
 
 import argparse

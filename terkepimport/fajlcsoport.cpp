@@ -36,7 +36,10 @@ std::optional<std::string> MappaIrhato(const std::filesystem::path& mappa) {
 std::optional<std::string> TFajlCsoport::Mentes(const std::filesystem::path& mappa) const {
     std::error_code e;
     const bool ujMappa = !std::filesystem::exists(mappa, e);
-    if (ujMappa && !std::filesystem::create_directories(mappa, e)) return Uzenet(mappa, e.message());
+    if (ujMappa) {
+        std::filesystem::create_directories(mappa, e);
+        if (e) return Uzenet(mappa, platform::rendszerHibaOka(e.value()));
+    }
 
     std::vector<std::optional<std::string>> regiek;
     for (const auto& [nev, tartalom] : fajlok_) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
-
 namespace terkepimport {
 
 // How a running import reports its progress and learns that the user cancelled it; the dialog's
@@ -13,12 +10,6 @@ public:
     // The share done so far, 0..1 (the bytes of the file read in the passes over it).
     virtual void Halad(double resz) = 0;
     virtual bool Megszakitva() const = 0;
-};
-
-// An import that cannot go on; the text is the Hungarian message for the user.
-class TImportHiba : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // Thrown where the import notices the cancel; nothing has been written by then.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "terkepimport/folyamat.h"
+#include "terkepimport/importhiba.h"
 #include "terkepimport/osmolvaso.h"
 #include "terkepimport/teglalap.h"
 #include "viruraro_core/thalozat.h"

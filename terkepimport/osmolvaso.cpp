@@ -157,12 +157,6 @@ std::string Idezve(const std::filesystem::path& fajl) {
 
 }  // namespace
 
-std::optional<THely> TOsmUtak::Hely(std::int64_t azon) const {
-    const auto it = std::lower_bound(azonok.begin(), azonok.end(), azon);
-    if (it == azonok.end() || *it != azon) return std::nullopt;
-    return HelyIndex(static_cast<std::size_t>(it - azonok.begin()));
-}
-
 std::string UtNevFormaban(std::string_view utf8) {
     std::string nev = platform::utf8ToCp1250Lossy(utf8);
     for (char& c : nev) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "terkepimport/folyamat.h"
+#include "terkepimport/importhiba.h"
 #include "terkepimport/teglalap.h"
 
 namespace terkepimport {
@@ -45,7 +46,6 @@ struct TOsmUtak {
         if (helyek[i].x == TTaroltHely::Nincs) return std::nullopt;
         return THely{helyek[i].x / 1e7, helyek[i].y / 1e7};
     }
-    std::optional<THely> Hely(std::int64_t azon) const;
 };
 
 // Reads .osm, .osm.pbf, .osm.bz2 (and .osm.gz) as a stream, in passes over the file: with a

@@ -7,6 +7,7 @@
 
 #include "terkepimport/folyamat.h"
 #include "terkepimport/halozatepito.h"
+#include "terkepimport/importhiba.h"
 #include "terkepimport/teglalap.h"
 #include "terkepimport/utosztalyok.h"
 

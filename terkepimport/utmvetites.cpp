@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "terkepimport/folyamat.h"
+#include "terkepimport/importhiba.h"
 
 namespace terkepimport {
 

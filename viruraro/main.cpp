@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/widgets/magyarqt.h"
-#include "platform/widgets/programikon.h"
 #include "platform/widgets/programfajlok.h"
+#include "platform/widgets/programikon.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "platform/widgets/visszaallitas.h"
 #include "viruraro/tviruraroeger.h"

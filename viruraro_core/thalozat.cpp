@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <vector>
 
 #include "platform/cp1250.h"
+#include "platform/fajlolvasas.h"
 #include "viruraro_core/tsorolvaso.h"
 
 namespace viruraro {
@@ -51,22 +51,15 @@ std::string MappaMegjegyzes(const std::filesystem::path& mappa) {
     return "\n(Mappa: " + teljes.lexically_normal().string() + ")";
 }
 
-std::optional<std::string> FajlOlvasas(const std::filesystem::path& utvonal, std::string& tartalom) {
-    const std::string nev = utvonal.filename().string();
-    std::error_code hiba;
-    std::ifstream be;
-    // Only a regular file: opening a named pipe or a device could block the program for ever.
-    if (std::filesystem::is_regular_file(utvonal, hiba)) be.open(utvonal, std::ios::binary);
-    if (!be.is_open()) return "A(z) \"" + nev + "\" fájl nem nyitható meg.";
-    be.seekg(0, std::ios::end);
-    const auto meret = static_cast<std::streamoff>(be.tellg());
-    be.seekg(0, std::ios::beg);
-    if (meret < 0) return "A(z) \"" + nev + "\" fájl nem olvasható.";
-    tartalom.resize(static_cast<std::size_t>(meret));
-    be.read(tartalom.data(), static_cast<std::streamsize>(tartalom.size()));
-    if (be.gcount() != static_cast<std::streamsize>(tartalom.size())) {
-        return "A(z) \"" + nev + "\" fájl nem olvasható.";
-    }
+// The largest file taken: a line of a valid file is short, but text after its fields is allowed.
+constexpr std::size_t LegnagyobbSor = 1024;
+
+std::optional<std::string> FajlOlvasas(const std::filesystem::path& utvonal, std::size_t sorok,
+                                       std::string& tartalom) {
+    platform::OlvasottFajl fajl = platform::fajlOlvasas(utvonal, sorok * LegnagyobbSor);
+    if (!fajl.rendben())
+        return "A(z) \"" + utvonal.filename().string() + "\" fájl nem nyitható meg. " + fajl.ok;
+    tartalom = std::move(fajl.tartalom);
     return std::nullopt;
 }
 
@@ -89,9 +82,10 @@ void THalozat::Urit() {
 
 std::optional<std::string> THalozat::HalozatBetoltes(int W, int H, const std::filesystem::path& mappa) {
     std::string pontok, elek;
-    std::optional<std::string> hiba = FajlOlvasas(mappa / PontFajl, pontok);
+    std::optional<std::string> hiba =
+        FajlOlvasas(mappa / PontFajl, static_cast<std::size_t>(maxPont_) + 1, pontok);
     if (!hiba) {
-        hiba = FajlOlvasas(mappa / ElFajl, elek);
+        hiba = FajlOlvasas(mappa / ElFajl, static_cast<std::size_t>(maxEl_) + 1, elek);
         if (hiba) {
             // The points are read before the edge file is opened, so a bad point line comes first.
             if (auto pontHiba = HalozatBetoltesSzovegbol(W, H, pontok, "")) hiba = pontHiba;

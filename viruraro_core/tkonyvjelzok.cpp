@@ -1,10 +1,12 @@
 #include "viruraro_core/tkonyvjelzok.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "platform/fajlmentes.h"
+#include "platform/fajlolvasas.h"
 
 namespace viruraro {
 
@@ -93,23 +95,28 @@ std::optional<std::string> TKonyvjelzok::Betoltes(const std::filesystem::path& m
     if (hiba) fajl_ = mappa / FajlNev;
     lista_.clear();
     hibasSorok_.clear();
-    felulirhato_ = true;
-    const auto allapot = std::filesystem::status(fajl_, hiba);
-    if (!std::filesystem::exists(allapot)) return std::nullopt;
+    betoltottSorok_.clear();
+    const platform::OlvasottFajl fajl = platform::fajlOlvasas(fajl_, LegfeljebbBajt);
     // A file that is there but does not read is never overwritten with the new list alone.
-    felulirhato_ = false;
-    const std::string nemOlvashato =
-        "A(z) \"" + Ut(fajl_) + "\" könyvjelzőfájl nem olvasható; a könyvjelzők listája üres.";
-    // Only a regular file: a pipe in its place must not block the start.
-    if (!std::filesystem::is_regular_file(allapot)) return nemOlvashato;
-    const auto meret = std::filesystem::file_size(fajl_, hiba);
-    if (hiba || meret > LegfeljebbBajt) return nemOlvashato;
-    std::ifstream be(fajl_, std::ios::binary);
-    if (!be) return nemOlvashato;
-    std::ostringstream tartalom;
-    tartalom << be.rdbuf();
-    felulirhato_ = true;
-    return BetoltesSzovegbol(tartalom.str(), fajl_);
+    felulirhato_ = fajl.allapot != platform::OlvasottFajl::Allapot::Hiba;
+    if (!felulirhato_) {
+        return "A(z) \"" + Ut(fajl_) + "\" könyvjelzőfájl nem olvasható; a könyvjelzők listája üres.\n" +
+               fajl.ok;
+    }
+    return BetoltesSzovegbol(fajl.tartalom, fajl_);
+}
+
+std::vector<std::string_view> TKonyvjelzok::Sorok(std::string_view szoveg) {
+    std::vector<std::string_view> sorok;
+    if (szoveg.starts_with(Bom)) szoveg.remove_prefix(Bom.size());
+    while (!szoveg.empty()) {
+        const auto vege = szoveg.find('\n');
+        std::string_view sor = szoveg.substr(0, vege);
+        szoveg.remove_prefix(vege == std::string_view::npos ? szoveg.size() : vege + 1);
+        if (!sor.empty() && sor.back() == '\r') sor.remove_suffix(1);
+        if (!sor.empty()) sorok.push_back(sor);
+    }
+    return sorok;
 }
 
 std::optional<std::string> TKonyvjelzok::BetoltesSzovegbol(std::string_view szoveg,
@@ -117,14 +124,8 @@ std::optional<std::string> TKonyvjelzok::BetoltesSzovegbol(std::string_view szov
     fajl_ = fajl;
     lista_.clear();
     hibasSorok_.clear();
-    if (szoveg.starts_with(Bom)) szoveg.remove_prefix(Bom.size());
     int rosszak = 0;
-    while (!szoveg.empty()) {
-        const auto vege = szoveg.find('\n');
-        std::string_view sor = szoveg.substr(0, vege);
-        szoveg.remove_prefix(vege == std::string_view::npos ? szoveg.size() : vege + 1);
-        if (!sor.empty() && sor.back() == '\r') sor.remove_suffix(1);
-        if (sor.empty()) continue;
+    for (const std::string_view sor : Sorok(szoveg)) {
         // A second line of the same name is kept as it is, not merged into the first.
         if (auto k = SorOlvasas(sor); k && !Keres(k->nev)) {
             lista_.push_back(std::move(*k));
@@ -133,9 +134,38 @@ std::optional<std::string> TKonyvjelzok::BetoltesSzovegbol(std::string_view szov
             ++rosszak;
         }
     }
+    betoltottSorok_ = SorHalmaz(Szoveg());
     if (rosszak == 0) return std::nullopt;
     return "A(z) \"" + Ut(fajl_) + "\" könyvjelzőfájl " + std::to_string(rosszak) +
            " hibás sorát a program nem vette figyelembe (a fájlban megmaradnak).";
+}
+
+std::set<std::string> TKonyvjelzok::SorHalmaz(std::string_view szoveg) {
+    std::set<std::string> halmaz;
+    for (const std::string_view sor : Sorok(szoveg)) halmaz.emplace(sor);
+    return halmaz;
+}
+
+void TKonyvjelzok::Osszefesules(std::string_view most) {
+    for (const std::string_view sor : Sorok(most)) {
+        // A line that was there at the last load or save is either still in the list or was
+        // deleted here; only the lines another program wrote since then are taken over.
+        if (betoltottSorok_.contains(std::string(sor))) continue;
+        auto k = SorOlvasas(sor);
+        if (!k) {
+            if (std::find(hibasSorok_.begin(), hibasSorok_.end(), sor) == hibasSorok_.end()) {
+                hibasSorok_.emplace_back(sor);
+            }
+            continue;
+        }
+        const auto i = Keres(k->nev);
+        // A bookmark changed on both sides keeps this program's view.
+        if (!i) {
+            lista_.push_back(std::move(*k));
+        } else if (betoltottSorok_.contains(SorIras(lista_[*i]))) {
+            lista_[*i] = std::move(*k);
+        }
+    }
 }
 
 std::string TKonyvjelzok::Szoveg() const {
@@ -148,37 +178,19 @@ std::string TKonyvjelzok::Szoveg() const {
     return szoveg;
 }
 
-std::optional<std::string> TKonyvjelzok::Mentes() const {
+std::optional<std::string> TKonyvjelzok::Mentes() {
     if (!felulirhato_) {
         return "A(z) \"" + Ut(fajl_) +
                "\" könyvjelzőfájl nem olvasható, ezért a program nem írja felül. A könyvjelzők a program "
                "bezárásáig megmaradnak.";
     }
-    const std::string szoveg = Szoveg();
-    // Written beside the file and renamed over it, so a failed write never leaves half a file.
-    auto uj = fajl_;
-    uj += ".uj";
-    const std::string hiba =
-        "A könyvjelzők nem menthetők a(z) \"" + Ut(fajl_) +
-        "\" fájlba (a mappa nem írható?). A könyvjelzők a program bezárásáig megmaradnak.";
-    {
-        std::ofstream ki(uj, std::ios::binary | std::ios::trunc);
-        if (!ki) return hiba;
-        ki << szoveg;
-        ki.flush();
-        if (!ki) {
-            ki.close();
-            std::error_code e;
-            std::filesystem::remove(uj, e);
-            return hiba;
-        }
-    }
-    std::error_code e;
-    std::filesystem::rename(uj, fajl_, e);
-    if (e) {
-        std::filesystem::remove(uj, e);
-        return hiba;
-    }
+    const auto hiba = platform::fajlFrissites(fajl_, LegfeljebbBajt, [this](std::string_view most) {
+        Osszefesules(most);
+        return Szoveg();
+    });
+    if (hiba)
+        return "A könyvjelzők nem menthetők.\n" + *hiba + "\nA könyvjelzők a program bezárásáig megmaradnak.";
+    betoltottSorok_ = SorHalmaz(Szoveg());
     return std::nullopt;
 }
 

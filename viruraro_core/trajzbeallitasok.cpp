@@ -1,7 +1,10 @@
 #include "viruraro_core/trajzbeallitasok.h"
 
-#include <fstream>
+#include <sstream>
 #include <system_error>
+
+#include "platform/fajlmentes.h"
+#include "platform/fajlolvasas.h"
 
 namespace viruraro {
 
@@ -35,14 +38,20 @@ void TRajzBeallitasok::AlapBeallitas() {
 }
 
 std::optional<std::string> TRajzBeallitasok::BeallitasBetoltes(const std::filesystem::path& fajl) {
-    std::ifstream be;
-    std::error_code mappaHiba;
-    // A folder opens here but cannot be opened as a file of records.
-    if (!std::filesystem::is_directory(fajl, mappaHiba)) be.open(fajl, std::ios::binary);
-    if (!be.is_open()) {
+    // Only as much as the table holds is read: a longer file (another program's table, or
+    // anything at all) costs no more memory. A pipe in its place is never waited on.
+    const std::size_t kell = sorok_.size() * TRajzRekord::Meret;
+    std::string tartalom;
+    const auto olvasott = platform::fajlOlvasas(fajl, [&](std::string_view adag) {
+        tartalom.append(adag.substr(0, kell - tartalom.size()));
+        return tartalom.size() < kell;
+    });
+    if (!olvasott.rendben()) {
+        // A file that cannot be opened gives the plain records, as a missing one does.
         AlapRekordokkal();
         return std::nullopt;
     }
+    std::istringstream be(std::move(tartalom));
     return BeallitasBetoltes(be, FajlNev(fajl));
 }
 
@@ -60,26 +69,10 @@ std::optional<std::string> TRajzBeallitasok::BeallitasBetoltes(std::istream& be,
 }
 
 std::optional<std::string> TRajzBeallitasok::BeallitasMentes(const std::filesystem::path& fajl) const {
-    // Written beside the file and renamed over it, so a failed write never leaves half a file.
-    auto ideiglenes = fajl;
-    ideiglenes += ".mentes~";
-    bool rendben;
-    {
-        std::ofstream ki(ideiglenes, std::ios::binary | std::ios::trunc);
-        for (const auto& r : sorok_) {
-            if (!ki) break;
-            ki.write(reinterpret_cast<const char*>(r.bajtok.data()), r.bajtok.size());
-        }
-        if (ki) ki.close();
-        rendben = !ki.fail();
-    }
-    std::error_code hiba;
-    if (rendben) std::filesystem::rename(ideiglenes, fajl, hiba);
-    if (!rendben || hiba) {
-        std::filesystem::remove(ideiglenes, hiba);
-        return "A(z) \"" + FajlNev(fajl) + "\" beállításfájl nem írható.";
-    }
-    return std::nullopt;
+    std::string tartalom;
+    for (const auto& r : sorok_)
+        tartalom.append(reinterpret_cast<const char*>(r.bajtok.data()), r.bajtok.size());
+    return platform::fajlMentes(fajl, tartalom);
 }
 
 std::optional<std::string> TRajzBeallitasok::IndulasiBetoltes(const std::filesystem::path& mappa,

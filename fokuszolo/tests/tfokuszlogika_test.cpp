@@ -134,14 +134,16 @@ TEST(ProgramMappaTeszt, ProgramFolderWhenWritableElseThePerUserFolder) {
     const auto program = ideiglenes / "bin";
     const auto felhasznalo = ideiglenes / "config" / "Fokuszolo";
     std::filesystem::create_directories(program);
-    EXPECT_TRUE(MappaIrhato(program));
-    EXPECT_FALSE(MappaIrhato(ideiglenes / "nincs"));
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     EXPECT_EQ(ProgramMappa(program, felhasznalo), program);
     EXPECT_FALSE(std::filesystem::exists(felhasznalo));
     const auto irasvedett = [](const std::filesystem::path&) { return false; };
     EXPECT_EQ(ProgramMappa(program, felhasznalo, irasvedett), felhasznalo);
     EXPECT_TRUE(std::filesystem::is_directory(felhasznalo));
     EXPECT_EQ(ProgramMappa("", felhasznalo), felhasznalo);
+    // Another user could plant files in a folder every user can write.
+    std::filesystem::permissions(program, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    EXPECT_EQ(ProgramMappa(program, felhasznalo), felhasznalo);
 }
 
 }  // namespace

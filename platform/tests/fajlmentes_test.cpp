@@ -1,11 +1,9 @@
 #include "platform/fajlmentes.h"
 
-#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -18,6 +16,7 @@
 
 #include "platform/fajlolvasas.h"
 #include "testsupport/ideiglenesmappa.h"
+#include "testsupport/kulonfolyamat.h"
 
 namespace fs = std::filesystem;
 using platform::fajlFrissites;
@@ -53,37 +52,8 @@ std::vector<std::string> Tobbi(const fs::path& mappa, const std::vector<std::str
     return nevek;
 }
 
-// Runs `munka` in a child process and gives back what it returned; the child may change what the
-// test process must not (its limits, its user, its mounts). "SKIP: ..." means the case cannot run here.
-std::string KulonFolyamatban(const std::function<std::string()>& munka) {
-    int cso[2];
-    if (::pipe(cso) != 0) return "pipe";
-    const pid_t gyerek = ::fork();
-    if (gyerek == 0) {
-        ::close(cso[0]);
-        const std::string eredmeny = munka();
-        (void)!::write(cso[1], eredmeny.data(), eredmeny.size());
-        ::_exit(0);
-    }
-    ::close(cso[1]);
-    std::string eredmeny;
-    char puffer[4096];
-    for (ssize_t n; (n = ::read(cso[0], puffer, sizeof puffer)) > 0;)
-        eredmeny.append(puffer, static_cast<std::size_t>(n));
-    ::close(cso[0]);
-    int allapot = 0;
-    ::waitpid(gyerek, &allapot, 0);
-    return eredmeny;
-}
-
 std::string Uzenet(const std::optional<std::string>& hiba) {
     return hiba ? *hiba : "OK";
-}
-
-// A root passes every permission check, so a folder's permissions are tried as nobody.
-bool JogokElhagyasa() {
-    if (::geteuid() != 0) return true;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
 }
 
 // A private tmpfs of `meret` bytes at `hely`, seen only by this (child) process.
@@ -171,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const fs::path& mappa) {
                                  ::chmod(mappa.parent_path().c_str(), 0755);
                                  ::chmod(mappa.c_str(), 0555);
-                                 return KulonFolyamatban([&] {
-                                     if (!JogokElhagyasa()) return std::string("SKIP: no other user");
+                                 return teszt::KulonFolyamatban([&] {
+                                     if (!teszt::JogokElhagyasa()) return std::string("SKIP: no other user");
                                      return Uzenet(fajlMentes(mappa / "f", "új"));
                                  });
                              },
@@ -180,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HibaEset{"WriteFailsPartWay",
                              [](const fs::path& mappa) {
                                  // The system refuses the writes past the limit, as a full disk does.
-                                 return KulonFolyamatban([&] {
+                                 return teszt::KulonFolyamatban([&] {
                                      std::signal(SIGXFSZ, SIG_IGN);
                                      const rlimit korlat{3000, 3000};
                                      ::setrlimit(RLIMIT_FSIZE, &korlat);
@@ -190,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "A fájl túl nagy."},
                     HibaEset{"FullSmallDisk",
                              [](const fs::path& mappa) {
-                                 return KulonFolyamatban([&] {
+                                 return teszt::KulonFolyamatban([&] {
                                      if (!KisLemez(mappa, "64k")) return std::string("SKIP: no tmpfs");
                                      Ir(mappa / "f", std::string(1000, 'r'));
                                      return Uzenet(fajlMentes(mappa / "f", std::string(100000, 'u')));
@@ -199,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "Nincs elég hely a lemezen."},
                     HibaEset{"FilledDiskSmallSave",
                              [](const fs::path& mappa) {
-                                 return KulonFolyamatban([&] {
+                                 return teszt::KulonFolyamatban([&] {
                                      if (!KisLemez(mappa, "64k")) return std::string("SKIP: no tmpfs");
                                      Ir(mappa / "f", std::string(1000, 'r'));
                                      {

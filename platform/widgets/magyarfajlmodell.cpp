@@ -4,6 +4,7 @@
 #include <QLocale>
 
 namespace platform {
+
 QVariant MagyarFajlModell::data(const QModelIndex& index, int szerep) const {
     const auto* fajlok = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (szerep != Qt::DisplayRole || !fajlok ||

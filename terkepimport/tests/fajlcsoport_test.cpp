@@ -51,4 +51,15 @@ TEST(FajlCsoport, WhenOneCannotBeReplacedNoneIs) {
     EXPECT_EQ(teszt::Tartalom(mappa / "uj" / "terkep" / "b.txt"), "új b");
 }
 
+TEST(FajlCsoport, AFolderThatCannotBeMadeGivesTheReasonInHungarian) {
+    teszt::IdeiglenesMappa mappa;
+    teszt::Iras(mappa / "fajl", "nem mappa");
+    TFajlCsoport csoport;
+    csoport.Hozzaad("a.txt", "új a");
+    const auto hiba = csoport.Mentes(mappa / "fajl" / "terkep");
+    ASSERT_TRUE(hiba);
+    EXPECT_NE(hiba->find("nem mappa"), std::string::npos) << *hiba;
+    EXPECT_EQ(teszt::MappaTartalom(mappa.ut()), (std::map<std::string, std::string>{{"fajl", "nem mappa"}}));
+}
+
 }  // namespace

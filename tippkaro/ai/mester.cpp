@@ -39,7 +39,7 @@ void KesobbiTippek(TMesterAllas& allas, const TMesterMinta& minta, int lapok) {
         if (i == oszto) {
             int masok = 0;
             for (int j = 0; j < p; ++j) masok += j == oszto ? 0 : allas.Vallalt[j];
-            if (tipp == TiltottTipp(lapok, masok)) tipp = tipp > 0 ? tipp - 1 : 1;
+            tipp = TiltasElkerulese(tipp, TiltottTipp(lapok, masok));
         }
         allas.Vallalt[i] = tipp;
     }
@@ -73,12 +73,8 @@ int MesterTipp(const TMesterLatkep& l, int tiltott, std::uint64_t mag) {
 int MesterLap(const TMesterLatkep& l, std::uint64_t mag) {
     std::vector<int> helyek;
     for (int hely = 1; hely <= THand::Meret; ++hely) {
-        if (l.Kez.Lap(hely).Ures()) continue;
-        if (l.Talon.Darab() > 0 &&
-            !SzabalyosLap(l.Kez, hely, l.Talon.Lap(1).Szin(), l.Adu.Szin(), l.Szabalyok.AdutRakniKotelezo)) {
-            continue;
-        }
-        helyek.push_back(hely);
+        if (LapMegengedett(l.Kez, hely, l.Talon, l.Adu.Szin(), l.Szabalyok.AdutRakniKotelezo))
+            helyek.push_back(hely);
     }
     if (helyek.size() <= 1) return helyek.empty() ? 0 : helyek.front();
     const TMesterMinta minta(l);

@@ -1,12 +1,9 @@
 #include "tippkaro/ai/unitmi.h"
 
+#include "tippkaro/game/tiltotttipp.h"
+
 namespace tippkaro {
 namespace {
-
-int TiltasElkerulese(int tipp, int tiltott) {
-    if (tipp != tiltott) return tipp;
-    return tipp == 0 ? 1 : tipp - 1;
-}
 
 // Case M: several cards; a card counts when at most half of the unseen cards beat it.
 int TobbLaposTipp(const TMILatkep& l) {

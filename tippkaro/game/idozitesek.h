@@ -26,6 +26,8 @@ inline constexpr std::chrono::milliseconds MozgasLepes = 17ms;
 inline constexpr std::chrono::milliseconds ChatPotlas = 1s;
 // The headless host sums up repeated refusals once in this time.
 inline constexpr std::chrono::milliseconds ElutasitasOsszegzes = 60s;
+// How long a closed connection may take to hand over its last bytes.
+inline constexpr std::chrono::milliseconds KiirasiIdo = 5s;
 // The headless host lets its last messages leave before it quits.
 inline constexpr std::chrono::milliseconds KilepesElottiSzunet = 200ms;
 

@@ -13,4 +13,10 @@ inline bool TippMegengedett(int tipp, int lapok, int tiltott) {
     return tipp >= 0 && tipp <= lapok && tipp != tiltott;
 }
 
+// How the computer players keep clear of the forbidden bid: one less, or 1 instead of 0.
+inline int TiltasElkerulese(int tipp, int tiltott) {
+    if (tipp != tiltott) return tipp;
+    return tipp == 0 ? 1 : tipp - 1;
+}
+
 }  // namespace tippkaro

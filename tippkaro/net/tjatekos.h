@@ -34,6 +34,8 @@ struct TJatekos {
     std::unique_ptr<TIdozito> BelepesIdozito;
 
     bool NemUres() const { return Tipus != SzekTipus::Ures; }
+    // Host only: a connection holds the seat and has logged in.
+    bool Belepett() const { return Foglalt && BelepesIdozito == nullptr; }
 };
 
 }  // namespace tippkaro

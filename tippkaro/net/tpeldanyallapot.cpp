@@ -3,6 +3,7 @@
 #include "tippkaro/game/leosztastabla.h"
 #include "tippkaro/game/szabalyoslap.h"
 #include "tippkaro/game/tiltotttipp.h"
+#include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
 
@@ -22,6 +23,20 @@ void TPeldanyAllapot::SzerverUzenetKuld(std::string_view uzenet) {
 
 void TPeldanyAllapot::SzekreKuld(int szek, std::string_view uzenet) {
     if (HalozatonElerheto(szek)) Jatekosok[szek].Kapcsolat->Kuld(uzenet);
+}
+
+void TPeldanyAllapot::MasoknakKuld(int kiveve, std::string_view uzenet) {
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        if (szek != kiveve) SzekreKuld(szek, uzenet);
+    }
+}
+
+void TPeldanyAllapot::SzekekKuld(TKapcsolat& kapcsolat) const {
+    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
+        const TJatekos& j = Jatekosok[szek];
+        kapcsolat.Kuld(KeszUzenet(szek, j.Kesz));
+        kapcsolat.Kuld(JatekosUzenet(szek, j.Nev, j.Tipus));
+    }
 }
 
 int TPeldanyAllapot::LeosztottLapok() const {

@@ -49,6 +49,10 @@ public:
     void SzerverUzenetKuld(std::string_view uzenet);
     // To one seat, only when it is of type 1 and held by a connection.
     void SzekreKuld(int szek, std::string_view uzenet);
+    // To every seat but kiveve, as SzekreKuld.
+    void MasoknakKuld(int kiveve, std::string_view uzenet);
+    // Every seat's ready flag and player, for a connection that has just taken its seat.
+    void SzekekKuld(TKapcsolat& kapcsolat) const;
 
     // Cards in the current deal (K), 0 outside a game's schedule.
     int LeosztottLapok() const;

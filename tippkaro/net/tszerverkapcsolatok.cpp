@@ -28,11 +28,6 @@ int TSzerverKapcsolatok::SzekKapcsolattal(const TKapcsolat& kapcsolat) const {
     return 0;
 }
 
-bool TSzerverKapcsolatok::Belepett(int szek) const {
-    const TJatekos& jatekos = allapot_.Jatekosok[szek];
-    return jatekos.Foglalt && jatekos.BelepesIdozito == nullptr;
-}
-
 bool TSzerverKapcsolatok::VanKapcsolodottSzek() const {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         const TJatekos& jatekos = allapot_.Jatekosok[szek];
@@ -97,7 +92,7 @@ void TSzerverKapcsolatok::Adat(TKapcsolat& kapcsolat, std::string_view bajtok) {
 
 void TSzerverKapcsolatok::Kezel(int szek, std::string_view bajtok) {
     const auto uzenet = UzenetBont(bajtok);
-    if (!uzenet || !SzerverKezeli(uzenet->Kulcsszo, Belepett(szek))) return;
+    if (!uzenet || !SzerverKezeli(uzenet->Kulcsszo, allapot_.Jatekosok[szek].Belepett())) return;
     const std::string& kulcsszo = uzenet->Kulcsszo;
     if (kulcsszo == Kulcsszo::BELEP) {
         Belep(szek, *allapot_.Jatekosok[szek].Kapcsolat, *uzenet);
@@ -136,13 +131,9 @@ void TSzerverKapcsolatok::Belep(int szek, TKapcsolat& kapcsolat, const TUzenet& 
     kapcsolat.Kuld(ReakcioIdoUzenet(beallitasok_.ReakcioIdo));
     kapcsolat.Kuld(SzabalyokUzenet(beallitasok_.Szabalyok()));
     const std::string sor = " * " + jatekos.Nev + " csatlakozott";
-    MasoknakKuld(szek, JatekosUzenet(szek, jatekos.Nev, jatekos.Tipus));
-    MasoknakKuld(szek, ChatUzenet(sor));
-    for (int masik = 1; masik <= TJatekosok::Meret; ++masik) {
-        const TJatekos& j = allapot_.Jatekosok[masik];
-        kapcsolat.Kuld(KeszUzenet(masik, j.Kesz));
-        kapcsolat.Kuld(JatekosUzenet(masik, j.Nev, j.Tipus));
-    }
+    allapot_.MasoknakKuld(szek, JatekosUzenet(szek, jatekos.Nev, jatekos.Tipus));
+    allapot_.MasoknakKuld(szek, ChatUzenet(sor));
+    allapot_.SzekekKuld(kapcsolat);
     lobbi_.SzekValtozott(szek);
     lobbi_.ChatSor(sor);
 }
@@ -183,7 +174,7 @@ void TSzerverKapcsolatok::Lezarult(TKapcsolat& kapcsolat) {
     if (visszateresek_.Elment(kapcsolat)) return;
     const int szek = SzekKapcsolattal(kapcsolat);
     if (szek == 0) return;
-    if (!Belepett(szek)) {
+    if (!allapot_.Jatekosok[szek].Belepett()) {
         BelepoFelszabadit(szek);
         return;
     }
@@ -197,7 +188,7 @@ void TSzerverKapcsolatok::Hiba(TKapcsolat& kapcsolat) {
     }
     const int szek = SzekKapcsolattal(kapcsolat);
     // A connection still logging in is left to its login timer.
-    if (szek == 0 || !Belepett(szek)) return;
+    if (szek == 0 || !allapot_.Jatekosok[szek].Belepett()) return;
     Bontas(kapcsolat);
     Elveszett(szek, true);
 }
@@ -207,7 +198,7 @@ void TSzerverKapcsolatok::Tulcsordult(TKapcsolat& kapcsolat) {
     visszateresek_.Elment(kapcsolat);
     Bontas(kapcsolat);
     if (szek == 0) return;
-    if (!Belepett(szek)) {
+    if (!allapot_.Jatekosok[szek].Belepett()) {
         BelepoFelszabadit(szek);
         return;
     }
@@ -277,12 +268,6 @@ void TSzerverKapcsolatok::SzekBont(int szek) {
 void TSzerverKapcsolatok::Bontas(TKapcsolat& kapcsolat) {
     vagok_.erase(&kapcsolat);
     kapcsolat.Bont();
-}
-
-void TSzerverKapcsolatok::MasoknakKuld(int kiveve, std::string_view uzenet) {
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        if (szek != kiveve) allapot_.SzekreKuld(szek, uzenet);
-    }
 }
 
 }  // namespace tippkaro

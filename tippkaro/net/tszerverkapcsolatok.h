@@ -45,7 +45,6 @@ public:
 
 private:
     int SzekKapcsolattal(const TKapcsolat& kapcsolat) const;
-    bool Belepett(int szek) const;
     void Kezel(int szek, std::string_view bajtok);
     void Belep(int szek, TKapcsolat& kapcsolat, const TUzenet& uzenet);
     void KeszJelzes(int szek, bool kesz);
@@ -57,7 +56,6 @@ private:
     // Frees the seat of a connection that never logged in: name "(Szabad)", nothing sent.
     void BelepoFelszabadit(int szek);
     void Bontas(TKapcsolat& kapcsolat);
-    void MasoknakKuld(int kiveve, std::string_view uzenet);
 
     TPeldanyAllapot& allapot_;
     const TBeallitasok& beallitasok_;

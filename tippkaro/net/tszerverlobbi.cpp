@@ -95,7 +95,7 @@ void TSzerverLobbi::SorFrissit(int szek) {
     const bool belepo = jatekos.BelepesIdozito != nullptr;
     sor.Nev = belepo ? std::string(SzabadSzekNev) : jatekos.Nev;
     sor.Kesz = jatekos.Kesz;
-    sor.Kirughato = jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt && !belepo;
+    sor.Kirughato = jatekos.Tipus == SzekTipus::Halozati && jatekos.Belepett();
     sor.Sajat = jatekos.Tipus == SzekTipus::Helyi;
     sor.Mester = jatekos.Tipus == SzekTipus::GepiProfi && beallitasok_.MesterSzekek[szek - 1];
     nezet_->SorMutat(szek, sor);
@@ -114,10 +114,7 @@ bool TSzerverLobbi::InditGombEngedelyezett() const {
 bool TSzerverLobbi::VanKeszHalozatiJatekos() const {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         const TJatekos& jatekos = allapot_.Jatekosok[szek];
-        if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt && jatekos.BelepesIdozito == nullptr &&
-            jatekos.Kesz) {
-            return true;
-        }
+        if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Belepett() && jatekos.Kesz) return true;
     }
     return false;
 }
@@ -128,9 +125,8 @@ void TSzerverLobbi::AtvettSzekekVissza() {
         if (beallitasok_.SzekTipusok[szek - 1] != SzekTipus::Halozati || jatekos.Tipus == SzekTipus::Halozati)
             continue;
         allapot_.Jatekosok.TipusBeallit(szek, SzekTipus::Halozati, beallitasok_.Nev);
-        allapot_.SzerverUzenetKuld(UzenetEpit(
-            Kulcsszo::JATEKOS, {SzamMezo(szek), SzovegMezo(jatekos.Nev), SzamMezo(SzekTipus::Halozati)}));
-        allapot_.SzerverUzenetKuld(UzenetEpit(Kulcsszo::KESZ, {SzamMezo(szek), JelzoMezo(false)}));
+        allapot_.SzerverUzenetKuld(JatekosUzenet(szek, jatekos.Nev, SzekTipus::Halozati));
+        allapot_.SzerverUzenetKuld(KeszUzenet(szek, false));
         SorFrissit(szek);
     }
     InditGombVizsgal();

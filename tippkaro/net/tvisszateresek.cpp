@@ -73,7 +73,7 @@ void TVisszateresek::Belep(TKapcsolat& kapcsolat, TVaro& varo, const TUzenet& uz
     kapcsolat.Kuld(SzekUzenet(szek));
     kapcsolat.Kuld(ReakcioIdoUzenet(beallitasok_.ReakcioIdo));
     kapcsolat.Kuld(SzabalyokUzenet(allapot_.Szabalyok));
-    SzekeketKuld(kapcsolat);
+    allapot_.SzekekKuld(kapcsolat);
     kapcsolat.Kuld(ChatUzenet(" * A következő leosztástól újra te játszol."));
 }
 
@@ -108,9 +108,9 @@ void TVisszateresek::Leultet() {
         jatekos.Kapcsolat = kapcsolat;
         jatekos.Kesz = true;
         const std::string sor = " * " + varo.Nev + " visszatért";
-        MasoknakKuld(varo.Szek, JatekosUzenet(varo.Szek, jatekos.Nev, jatekos.Tipus));
+        allapot_.MasoknakKuld(varo.Szek, JatekosUzenet(varo.Szek, jatekos.Nev, jatekos.Tipus));
         allapot_.SzerverUzenetKuld(ChatUzenet(sor));
-        SzekeketKuld(*kapcsolat);
+        allapot_.SzekekKuld(*kapcsolat);
         const auto& sz = allapot_.Szamlalok;
         std::array<std::optional<int>, 5> pontok;
         for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
@@ -140,9 +140,9 @@ void TVisszateresek::JatekVege() {
         jatekos->Kapcsolat = kapcsolat;
         jatekos->Kesz = false;
         const std::string sor = " * " + varo.Nev + " csatlakozott";
-        MasoknakKuld(varo.Szek, JatekosUzenet(varo.Szek, jatekos->Nev, jatekos->Tipus));
-        MasoknakKuld(varo.Szek, ChatUzenet(sor));
-        SzekeketKuld(*kapcsolat);
+        allapot_.MasoknakKuld(varo.Szek, JatekosUzenet(varo.Szek, jatekos->Nev, jatekos->Tipus));
+        allapot_.MasoknakKuld(varo.Szek, ChatUzenet(sor));
+        allapot_.SzekekKuld(*kapcsolat);
         lobbi_.SzekValtozott(varo.Szek);
         lobbi_.ChatSor(sor);
     }
@@ -151,20 +151,6 @@ void TVisszateresek::JatekVege() {
 void TVisszateresek::Bontas() {
     tavozottak_.fill({});
     while (!varok_.empty()) Elenged(*varok_.begin()->first);
-}
-
-void TVisszateresek::SzekeketKuld(TKapcsolat& kapcsolat) const {
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        const TJatekos& j = allapot_.Jatekosok[szek];
-        kapcsolat.Kuld(KeszUzenet(szek, j.Kesz));
-        kapcsolat.Kuld(JatekosUzenet(szek, j.Nev, j.Tipus));
-    }
-}
-
-void TVisszateresek::MasoknakKuld(int kiveve, std::string_view uzenet) const {
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        if (szek != kiveve) allapot_.SzekreKuld(szek, uzenet);
-    }
 }
 
 }  // namespace tippkaro

@@ -59,8 +59,6 @@ private:
     int TavozottSzeke(std::string_view nev) const;
     // Seats a departed player may still come back to, less the connections logging in for one.
     int SzabadVisszateresek() const;
-    void SzekeketKuld(TKapcsolat& kapcsolat) const;
-    void MasoknakKuld(int kiveve, std::string_view uzenet) const;
 
     TPeldanyAllapot& allapot_;
     const TBeallitasok& beallitasok_;

@@ -8,8 +8,9 @@ namespace tippkaro {
 
 inline constexpr const char* kIniFajlNev = "Tippkaro.ini";
 
-// Where the settings file lives, decided once at start: in the program's folder when a file
-// there can be opened for writing (a missing one is created empty), otherwise in the user's own
+// Where the settings file lives, decided once at start: in the program's folder when the folder
+// is fit for settings (platform::beallitasMappaAlkalmas) and a file there can be opened for
+// writing (a missing one is created empty), otherwise in the user's own
 // configuration folder, created when missing. Never in a shared temporary folder, where another
 // local user could plant or read it.
 std::filesystem::path IniFajlHelye(const std::filesystem::path& programMappa,

@@ -1,11 +1,10 @@
 #include "tippkaro/settings/tinifajl.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include "platform/cp1250.h"
+#include "platform/fajlmentes.h"
+#include "platform/fajlolvasas.h"
 #include "tippkaro/settings/egeszszam.h"
 
 namespace tippkaro {
@@ -46,38 +45,39 @@ std::optional<TKulcsSor> KulcsSor(std::string_view sor) {
     return TKulcsSor{Vag(sor.substr(0, egyenlo)), Vag(sor.substr(egyenlo + 1))};
 }
 
-QString QUt(const std::filesystem::path& ut) {
-    return QString::fromStdString(ut.string());
-}
-
 }  // namespace
 
-TIniFajl::TIniFajl(std::filesystem::path ut) : ut_(std::move(ut)) {
-    QFile fajl(QUt(ut_));
-    if (!fajl.open(QIODevice::ReadOnly)) return;
-    const QByteArray tartalom = fajl.readAll();
-    std::string_view maradek(tartalom.constData(), static_cast<std::size_t>(tartalom.size()));
-    while (!maradek.empty()) {
+std::vector<std::string> TIniFajl::Sorok(std::string_view tartalom) {
+    std::vector<std::string> sorok;
+    while (!tartalom.empty()) {
         // A lone CR ends a line too, so no value read holds a line break the writer could not write.
-        const auto vege = maradek.find_first_of("\r\n");
-        sorok_.emplace_back(maradek.substr(0, vege));
+        const auto vege = tartalom.find_first_of("\r\n");
+        sorok.emplace_back(tartalom.substr(0, vege));
         if (vege == std::string_view::npos) break;
-        maradek.remove_prefix(vege + (maradek.substr(vege, 2) == "\r\n" ? 2 : 1));
+        tartalom.remove_prefix(vege + (tartalom.substr(vege, 2) == "\r\n" ? 2 : 1));
     }
+    return sorok;
 }
 
-TIniFajl::THely TIniFajl::Keres(std::string_view szakasz, std::string_view kulcs) const {
+TIniFajl::TIniFajl(std::filesystem::path ut) : ut_(std::move(ut)) {
+    const platform::OlvasottFajl fajl = platform::fajlOlvasas(ut_, LegfeljebbBajt);
+    if (fajl.allapot == platform::OlvasottFajl::Allapot::Hiba) hiba_ = fajl.hiba;
+    sorok_ = Sorok(fajl.tartalom);
+}
+
+TIniFajl::THely TIniFajl::Keres(const std::vector<std::string>& sorok, std::string_view szakasz,
+                                std::string_view kulcs) {
     THely hely{kNincs, kNincs, kNincs};
-    for (std::size_t i = 0; i < sorok_.size(); ++i) {
-        if (auto nev = SzakaszNev(sorok_[i])) {
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+        if (auto nev = SzakaszNev(sorok[i])) {
             // Only the first section of a name counts, as with the Windows profile functions.
             if (hely.szakaszSor != kNincs) break;
             if (Egyezik(*nev, szakasz)) hely.szakaszSor = hely.beszurasSor = i;
             continue;
         }
         if (hely.szakaszSor == kNincs) continue;
-        if (!Vag(sorok_[i]).empty()) hely.beszurasSor = i;
-        if (auto kv = KulcsSor(sorok_[i]); kv && hely.kulcsSor == kNincs && Egyezik(kv->kulcs, kulcs)) {
+        if (!Vag(sorok[i]).empty()) hely.beszurasSor = i;
+        if (auto kv = KulcsSor(sorok[i]); kv && hely.kulcsSor == kNincs && Egyezik(kv->kulcs, kulcs)) {
             hely.kulcsSor = i;
         }
     }
@@ -86,12 +86,12 @@ TIniFajl::THely TIniFajl::Keres(std::string_view szakasz, std::string_view kulcs
 }
 
 bool TIniFajl::ValueExists(std::string_view szakasz, std::string_view kulcs) const {
-    return Keres(szakasz, kulcs).kulcsSor != kNincs;
+    return Keres(sorok_, szakasz, kulcs).kulcsSor != kNincs;
 }
 
 std::string TIniFajl::ReadString(std::string_view szakasz, std::string_view kulcs,
                                  std::string_view alap) const {
-    const THely hely = Keres(szakasz, kulcs);
+    const THely hely = Keres(sorok_, szakasz, kulcs);
     if (hely.kulcsSor == kNincs) return std::string(alap);
     return platform::cp1250ToUtf8Lossy(KulcsSor(sorok_[hely.kulcsSor])->ertek);
 }
@@ -112,19 +112,19 @@ bool TIniFajl::WriteString(std::string_view szakasz, std::string_view kulcs, std
     }
     const std::string ertekBajtok = platform::utf8ToCp1250Lossy(tiszta);
     const std::string sor = platform::utf8ToCp1250Lossy(kulcs) + "=" + ertekBajtok;
-    const THely hely = Keres(szakasz, kulcs);
-    std::vector<std::string> uj = sorok_;
-    if (hely.kulcsSor != kNincs) {
-        // The key keeps the spelling the file gave it.
-        std::string& regi = uj[hely.kulcsSor];
-        regi = regi.substr(0, regi.find('=') + 1) + ertekBajtok;
-    } else if (hely.szakaszSor != kNincs) {
-        uj.insert(uj.begin() + static_cast<std::ptrdiff_t>(hely.beszurasSor), sor);
-    } else {
-        uj.push_back("[" + platform::utf8ToCp1250Lossy(szakasz) + "]");
-        uj.push_back(sor);
-    }
-    return Ment(uj);
+    return Modosit([&](std::vector<std::string>& sorok) {
+        const THely hely = Keres(sorok, szakasz, kulcs);
+        if (hely.kulcsSor != kNincs) {
+            // The key keeps the spelling the file gave it.
+            std::string& regi = sorok[hely.kulcsSor];
+            regi = regi.substr(0, regi.find('=') + 1) + ertekBajtok;
+        } else if (hely.szakaszSor != kNincs) {
+            sorok.insert(sorok.begin() + static_cast<std::ptrdiff_t>(hely.beszurasSor), sor);
+        } else {
+            sorok.push_back("[" + platform::utf8ToCp1250Lossy(szakasz) + "]");
+            sorok.push_back(sor);
+        }
+    });
 }
 
 bool TIniFajl::WriteInteger(std::string_view szakasz, std::string_view kulcs, int ertek) {
@@ -136,31 +136,28 @@ bool TIniFajl::WriteBool(std::string_view szakasz, std::string_view kulcs, bool 
 }
 
 bool TIniFajl::DeleteKey(std::string_view szakasz, std::string_view kulcs) {
-    const THely hely = Keres(szakasz, kulcs);
-    if (hely.kulcsSor == kNincs) return true;
-    std::vector<std::string> uj = sorok_;
-    uj.erase(uj.begin() + static_cast<std::ptrdiff_t>(hely.kulcsSor));
-    return Ment(uj);
+    if (!ValueExists(szakasz, kulcs)) return true;
+    return Modosit([&](std::vector<std::string>& sorok) {
+        const THely hely = Keres(sorok, szakasz, kulcs);
+        if (hely.kulcsSor != kNincs) sorok.erase(sorok.begin() + static_cast<std::ptrdiff_t>(hely.kulcsSor));
+    });
 }
 
-bool TIniFajl::Ment(const std::vector<std::string>& sorok) {
-    const QString ut = QUt(ut_);
-    const QFileInfo info(ut);
-    // A file marked read-only stays untouched, also for a user whom the system would let write.
-    const bool csakOlvashato =
-        info.exists() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner));
-    QByteArray tartalom;
-    for (const std::string& sor : sorok) {
-        tartalom.append(sor.data(), static_cast<qsizetype>(sor.size()));
-        tartalom.append("\r\n");
-    }
-    QSaveFile fajl(ut);
-    if (csakOlvashato || !fajl.open(QIODevice::WriteOnly) || fajl.write(tartalom) != tartalom.size() ||
-        !fajl.commit()) {
-        hiba_ = "A beállításokat nem sikerült menteni ebbe a fájlba: " + ut_.string();
+bool TIniFajl::Modosit(const std::function<void(std::vector<std::string>&)>& valtoztat) {
+    std::vector<std::string> uj;
+    // The change goes into the file as it is now, so that keys another instance wrote meanwhile stay.
+    const auto hiba = platform::fajlFrissites(ut_, LegfeljebbBajt, [&](std::string_view most) {
+        uj = Sorok(most);
+        valtoztat(uj);
+        std::string tartalom;
+        for (const std::string& sor : uj) tartalom.append(sor).append("\r\n");
+        return tartalom;
+    });
+    if (hiba) {
+        hiba_ = "A beállításokat nem sikerült menteni.\n" + *hiba;
         return false;
     }
-    sorok_ = sorok;
+    sorok_ = std::move(uj);
     hiba_.clear();
     return true;
 }

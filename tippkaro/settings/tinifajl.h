@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,12 +13,16 @@ namespace tippkaro {
 // as they are. The file holds Windows-1250, the interface speaks UTF-8. Lines end in CR LF when
 // written; LF or CR alone also ends a line on reading.
 //
-// Every write goes to the disk at once, through a temporary file in the same folder that is
-// renamed over the old one, so a failed write leaves the old file whole. A failed write returns
+// Every write goes to the disk at once through the platform's saver, so a failed write leaves the
+// old file whole. A write changes only its own key, in the file as it is at that moment (read
+// again under a lock), so keys another program wrote meanwhile stay. A failed write returns
 // false, keeps the object as it was and leaves a Hungarian message in Hiba().
 class TIniFajl {
 public:
-    // Reads the file when it exists; a missing or unreadable file reads as empty.
+    static constexpr std::size_t LegfeljebbBajt = 1 << 20;
+
+    // Reads the file when it exists; a missing or unreadable file (a pipe, one over
+    // LegfeljebbBajt) reads as empty, and then no write replaces it.
     explicit TIniFajl(std::filesystem::path ut);
 
     const std::filesystem::path& Ut() const { return ut_; }
@@ -44,8 +49,11 @@ private:
         std::size_t beszurasSor;  // where a new key of the section goes
     };
 
-    THely Keres(std::string_view szakasz, std::string_view kulcs) const;
-    bool Ment(const std::vector<std::string>& sorok);
+    static std::vector<std::string> Sorok(std::string_view tartalom);
+    static THely Keres(const std::vector<std::string>& sorok, std::string_view szakasz,
+                       std::string_view kulcs);
+    // Applies `valtoztat` to the lines of the file as it is now and saves them.
+    bool Modosit(const std::function<void(std::vector<std::string>&)>& valtoztat);
 
     std::filesystem::path ut_;
     std::vector<std::string> sorok_;  // raw Windows-1250 lines without their line ends

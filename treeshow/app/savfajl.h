@@ -18,11 +18,8 @@ struct SavBetoltes {
 
 SavBetoltes savBetolt(const std::string& utvonal);
 
-// Writes a temporary file beside the target and renames it over the target, so a failed save
-// never leaves a half-written file in place of a good one. Returns the error text on failure.
+// Saves through the safe saver: a failed save leaves the old file whole. Returns the error text
+// on failure.
 std::optional<std::string> savMent(const std::string& utvonal, const std::vector<std::string>& kulcsok);
-
-// The system's reason for errno value `kod`, in Hungarian where we know it.
-std::string rendszerHibaOka(int kod);
 
 }  // namespace treeshow

@@ -115,7 +115,8 @@ bool SzakaszMetszi(const TTeglalap& v, const TTeglalap& t) {
     double also = 0.0;
     double felso = 1.0;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {v.x1 - (t.x1 - 1.0), t.x2 - v.x1, v.y1 - (t.y1 - 1.0), t.y2 - v.y1};
+    const double q[4] = {v.x1 - (t.x1 - 1.0), static_cast<double>(t.x2) - v.x1, v.y1 - (t.y1 - 1.0),
+                         static_cast<double>(t.y2) - v.y1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0) return false;

@@ -1,6 +1,7 @@
 #include "viruraro_core/qt/tterkepeszkozok.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -13,11 +14,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "platform/fajlmentes.h"
 #include "platform/widgets/magyarfajldialogus.h"
 #include "viruraro_core/qt/tfestorajzfelulet.h"
 #include "viruraro_core/qt/timportparancs.h"
@@ -257,21 +258,27 @@ bool TTerkepEszkozok::KepMentes(QString fajl) {
     }
     ablak_.Logika().FuggoRajzolas();
     const bool svg = QFileInfo(fajl).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
-    if (svg ? SvgMentes(fajl) : PngMentes(fajl)) return true;
-    uzenetek_.mutat(platform::UzenetTipus::Hiba, MentesCim,
-                    "A kép nem menthető a(z) \"" + S(fajl) + "\" fájlba (a mappa nem írható?).");
+    const QByteArray adat = svg ? SvgKep() : PngKep();
+    const auto hiba = adat.isEmpty()
+                          ? std::optional<std::string>("A kép nem készült el: " + S(fajl))
+                          : platform::fajlMentes(S(fajl), std::string_view(adat.constData(), adat.size()));
+    if (!hiba) return true;
+    uzenetek_.mutat(platform::UzenetTipus::Hiba, MentesCim, *hiba);
     return false;
 }
 
-bool TTerkepEszkozok::PngMentes(const QString& fajl) {
-    // Written beside the target and renamed over it: a failed write leaves no half file.
-    QSaveFile ki(fajl);
-    return ki.open(QIODevice::WriteOnly) && ablak_.Kep().save(&ki, "PNG") && ki.commit();
+QByteArray TTerkepEszkozok::PngKep() const {
+    QByteArray adat;
+    QBuffer ki(&adat);
+    ki.open(QIODevice::WriteOnly);
+    if (!ablak_.Kep().save(&ki, "PNG")) return {};
+    return adat;
 }
 
-bool TTerkepEszkozok::SvgMentes(const QString& fajl) {
-    QSaveFile ki(fajl);
-    if (!ki.open(QIODevice::WriteOnly)) return false;
+QByteArray TTerkepEszkozok::SvgKep() const {
+    QByteArray adat;
+    QBuffer ki(&adat);
+    ki.open(QIODevice::WriteOnly);
     const int W = ablak_.Logika().Nezet().W, H = ablak_.Logika().Nezet().H;
     QSvgGenerator svg;
     svg.setOutputDevice(&ki);
@@ -280,11 +287,11 @@ bool TTerkepEszkozok::SvgMentes(const QString& fajl) {
     svg.setResolution(ablak_.logicalDpiX());
     svg.setTitle(QStringLiteral("Nagyítás demonstráció"));
     QPainter festo;
-    if (!festo.begin(&svg)) return false;
+    if (!festo.begin(&svg)) return {};
     TFestoRajzFelulet felulet(festo, W, H);
     TerkepRajz(ablak_.Logika(), felulet);
     festo.end();
-    return ki.commit();
+    return adat;
 }
 
 }  // namespace viruraro

@@ -23,8 +23,8 @@ class TImportParancs;
 // What the map window offers beyond its own commands: keyboard navigation (arrows, "+", "−",
 // Home; Alt+arrows and the mouse's back and forward buttons for "Vissza" and "Előre" where the
 // program has them), the map position under the pointer in a third status-bar field, the scale
-// bar, "Könyvjelzők", "Kép mentése..." and the OpenStreetMap import. Create it after the window's start-up (the bookmarks
-// are read from the folder the map came from) and end it before the window.
+// bar, "Könyvjelzők", "Kép mentése..." and the OpenStreetMap import. Create it after the window's start-up
+// (the bookmarks are read from the folder the map came from) and end it before the window.
 class TTerkepEszkozok final : public QObject {
     Q_OBJECT
 public:
@@ -60,8 +60,9 @@ private:
     void MenuParancs(TParancs parancs);
     void MenuFrissites();
     void MeretaranyHely();
-    bool PngMentes(const QString& fajl);
-    bool SvgMentes(const QString& fajl);
+    // The picture's bytes; empty when it could not be made.
+    QByteArray PngKep() const;
+    QByteArray SvgKep() const;
 
     TRajzForm& ablak_;
     TNavigalo& navigalo_;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/cp1250.h"
@@ -93,6 +94,70 @@ TEST(KonyvjelzokTeszt, AFileThatDoesNotReadIsReportedAndNeverOverwritten) {
     EXPECT_EQ(k.Lista().size(), 1u);
 }
 
+// Another program (or a hand edit) changed the file between this program's load and its save.
+TEST(KonyvjelzokTeszt, ASaveKeepsWhatOthersWroteMeanwhile) {
+    const struct {
+        const char* nev;
+        std::string kozben;  // the file as the other program left it
+        std::function<void(TKonyvjelzok&)> itt;
+        std::string vart;
+    } esetek[] = {
+        {"added there", "a\t1\t2\t3\t4\nmasik\t5\t6\t7\t8\n",
+         [](TKonyvjelzok& k) {
+             k.Beallit({"itt", {1, 2, 3, 4}});
+         },
+         "a\t1\t2\t3\t4\nitt\t1\t2\t3\t4\nmasik\t5\t6\t7\t8\n"},
+        {"deleted here stays deleted", "a\t1\t2\t3\t4\nmasik\t5\t6\t7\t8\n",
+         [](TKonyvjelzok& k) { k.Torles(0); }, "masik\t5\t6\t7\t8\n"},
+        {"changed there only", "a\t9\t10\t11\t12\n",
+         [](TKonyvjelzok& k) {
+             k.Beallit({"itt", {1, 2, 3, 4}});
+         },
+         "a\t9\t10\t11\t12\nitt\t1\t2\t3\t4\n"},
+        {"changed on both sides", "a\t9\t10\t11\t12\n",
+         [](TKonyvjelzok& k) {
+             k.Beallit({"a", {5, 6, 7, 8}});
+         },
+         "a\t5\t6\t7\t8\n"},
+        {"a bad line added there", "a\t1\t2\t3\t4\nkézzel írt sor\n", [](TKonyvjelzok&) {},
+         "a\t1\t2\t3\t4\nkézzel írt sor\n"},
+        {"file removed there", "",
+         [](TKonyvjelzok& k) {
+             k.Beallit({"itt", {1, 2, 3, 4}});
+         },
+         "a\t1\t2\t3\t4\nitt\t1\t2\t3\t4\n"},
+    };
+    for (const auto& eset : esetek) {
+        teszt::IdeiglenesMappa mappa;
+        std::ofstream(mappa / "konyvjelzok.txt", std::ios::binary) << "a\t1\t2\t3\t4\n";
+        TKonyvjelzok k;
+        ASSERT_EQ(k.Betoltes(mappa.ut()), std::nullopt) << eset.nev;
+        std::ofstream(mappa / "konyvjelzok.txt", std::ios::binary) << eset.kozben;
+        eset.itt(k);
+        ASSERT_EQ(k.Mentes(), std::nullopt) << eset.nev;
+        EXPECT_EQ(Tartalom(mappa / "konyvjelzok.txt"), eset.vart) << eset.nev;
+        EXPECT_EQ(k.Szoveg(), eset.vart) << eset.nev;
+        // A second save after nothing changed writes the same.
+        ASSERT_EQ(k.Mentes(), std::nullopt) << eset.nev;
+        EXPECT_EQ(Tartalom(mappa / "konyvjelzok.txt"), eset.vart) << eset.nev;
+    }
+}
+
+TEST(KonyvjelzokTeszt, APipeOrAHugeSparseFileIsReportedAtOnce) {
+    teszt::IdeiglenesMappa mappa;
+    ASSERT_EQ(::mkfifo((mappa / "konyvjelzok.txt").c_str(), 0600), 0);
+    TKonyvjelzok k;
+    auto uzenet = k.Betoltes(mappa.ut());
+    ASSERT_TRUE(uzenet);
+    EXPECT_NE(uzenet->find("Nem közönséges fájl."), std::string::npos) << *uzenet;
+    std::filesystem::remove(mappa / "konyvjelzok.txt");
+    std::ofstream(mappa / "konyvjelzok.txt").flush();
+    std::filesystem::resize_file(mappa / "konyvjelzok.txt", std::uintmax_t{1} << 40);
+    uzenet = k.Betoltes(mappa.ut());
+    ASSERT_TRUE(uzenet);
+    EXPECT_NE(uzenet->find("nagyobb a megengedett"), std::string::npos) << *uzenet;
+}
+
 // Scale 1 in 1010 x 510: base (x, y) is map (x, y).
 class KonyvjelzoLogikaTeszt : public testing::Test, public TNavigalo {
 protected:
@@ -171,19 +236,18 @@ TEST_F(KonyvjelzoLogikaTeszt, ReplacingAsksAndEmptyNamesAreRefused) {
     EXPECT_EQ(Tartalom(mappa / "konyvjelzok.txt"), "");
 }
 
-TEST_F(KonyvjelzoLogikaTeszt, ReadOnlyFolderKeepsTheBookmarksInMemory) {
+TEST_F(KonyvjelzoLogikaTeszt, ReadOnlyFileKeepsTheBookmarksInMemory) {
+    std::ofstream(mappa / "konyvjelzok.txt").flush();
+    ASSERT_EQ(::chmod((mappa / "konyvjelzok.txt").c_str(), 0444), 0);
     TKonyvjelzoLogika k(logika, *this, uzenetek);
     k.Betoltes();
-    // root writes into a read-only folder: a folder in the way of the new file stops it as well.
-    std::filesystem::create_directory(mappa / "konyvjelzok.txt.uj");
-    ASSERT_EQ(::chmod(mappa.c_str(), 0555), 0);
     EXPECT_TRUE(k.Mentes("Csak olvasható"));
-    ::chmod(mappa.c_str(), 0755);
     ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
     EXPECT_EQ(uzenetek.uzenetek[0].tipus, platform::UzenetTipus::Hiba);
     EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("nem menthetők"), std::string::npos);
     EXPECT_NE(uzenetek.uzenetek[0].szoveg.find((mappa / "konyvjelzok.txt").string()), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(mappa / "konyvjelzok.txt"));
+    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("csak olvasható"), std::string::npos);
+    EXPECT_EQ(Tartalom(mappa / "konyvjelzok.txt"), "");
     ASSERT_EQ(k.Konyvjelzok().Lista().size(), 1u);
     k.Ugras(0);
     EXPECT_EQ(ujNezetek.size(), 1u);

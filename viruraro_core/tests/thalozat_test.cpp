@@ -291,6 +291,23 @@ TEST(HalozatFajlok, OnlyRegularFilesAreOpenedAndMessagesNameTheFolder) {
     EXPECT_NE(hiba->find(mappa.string()), std::string::npos) << *hiba;
     std::filesystem::remove(mappa / "pontok.txt");
 
+    // A sparse file far over any valid size is refused before anything is allocated for it.
+    std::ofstream(mappa / "pontok.txt") << P("A", 0, 0);
+    std::filesystem::resize_file(mappa / "pontok.txt", std::uintmax_t{1} << 40);
+    hiba = h->HalozatBetoltes(800, 600, mappa);
+    ASSERT_TRUE(hiba);
+    EXPECT_NE(hiba->find("\"pontok.txt\" fájl nem nyitható meg. A fájl nagyobb a megengedett"),
+              std::string::npos)
+        << *hiba;
+    std::filesystem::resize_file(mappa / "pontok.txt", 0);
+    std::ofstream(mappa / "elek.txt") << "";
+    std::filesystem::resize_file(mappa / "elek.txt", std::uintmax_t{1} << 40);
+    hiba = h->HalozatBetoltes(800, 600, mappa);
+    ASSERT_TRUE(hiba);
+    EXPECT_NE(hiba->find("\"elek.txt\" fájl nem nyitható meg. A fájl nagyobb"), std::string::npos) << *hiba;
+    std::filesystem::remove(mappa / "pontok.txt");
+    std::filesystem::remove(mappa / "elek.txt");
+
     std::ofstream(mappa / "pontok.txt") << P("B", 0, 0) << P("A", 10, 10);
     std::ofstream(mappa / "elek.txt") << E("A", "B", "");
     EXPECT_FALSE(h->HalozatBetoltes(800, 600, mappa));

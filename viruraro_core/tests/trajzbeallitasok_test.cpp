@@ -2,6 +2,7 @@
 #include "testsupport/ideiglenesmappa.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -137,7 +138,8 @@ TEST_F(BeallitasFajlTeszt, FailedWriteReportsAndKeepsTable) {
     const auto elotte = t;
     const auto hiba = t.BeallitasMentes(mappa / "nincs_ilyen_mappa" / "x.cfg");
     ASSERT_TRUE(hiba);
-    EXPECT_NE(hiba->find("nem írható"), std::string::npos);
+    EXPECT_NE(hiba->find("A fájl nem menthető: " + (mappa / "nincs_ilyen_mappa" / "x.cfg").string()),
+              std::string::npos);
     EXPECT_EQ(t, elotte);
 }
 
@@ -155,6 +157,45 @@ TEST_F(BeallitasFajlTeszt, FailedReplaceLeavesNoPartialFileBehind) {
     EXPECT_EQ(std::filesystem::file_size(mappa / "regi.cfg"), 1536u);
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(mappa), std::filesystem::directory_iterator()), 2);
+}
+
+TEST_F(BeallitasFajlTeszt, APipeGivesPlainRecordsAtOnce) {
+    ASSERT_EQ(::mkfifo((mappa / "CfgDefault").c_str(), 0600), 0);
+    TRajzBeallitasok t(12);
+    t.AlapBeallitas();
+    EXPECT_FALSE(t.BeallitasBetoltes(mappa / "CfgDefault"));
+    for (int sor = 1; sor <= 12; ++sor) EXPECT_EQ(t.Sor(sor), AlapRekord()) << sor;
+}
+
+// A huge sparse file costs only the table's own size.
+TEST_F(BeallitasFajlTeszt, AHugeFileIsReadOnlyAsFarAsTheTable) {
+    TRajzBeallitasok t(2);
+    t.Sor(2).SetJelMeret(1, 6);
+    ASSERT_FALSE(t.BeallitasMentes(mappa / "CfgDefault"));
+    std::filesystem::resize_file(mappa / "CfgDefault", std::uintmax_t{1} << 40);
+    TRajzBeallitasok olvasott(2);
+    EXPECT_FALSE(olvasott.BeallitasBetoltes(mappa / "CfgDefault"));
+    EXPECT_EQ(olvasott, t);
+}
+
+TEST_F(BeallitasFajlTeszt, ASaveKeepsTheLinkAndTheMode) {
+    std::filesystem::create_directory(mappa / "valodi");
+    std::ofstream(mappa / "valodi" / "CfgDefault", std::ios::binary) << "regi";
+    std::filesystem::permissions(mappa / "valodi" / "CfgDefault",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("valodi/CfgDefault", mappa / "CfgDefault");
+    TRajzBeallitasok t(12);
+    t.AlapBeallitas();
+    ASSERT_FALSE(t.BeallitasMentes(mappa / "CfgDefault"));
+    EXPECT_TRUE(std::filesystem::is_symlink(mappa / "CfgDefault"));
+    EXPECT_EQ(std::filesystem::file_size(mappa / "valodi" / "CfgDefault"), 1536u);
+    EXPECT_EQ(std::filesystem::status(mappa / "valodi" / "CfgDefault").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // A read-only file is refused and stays.
+    std::filesystem::permissions(mappa / "valodi" / "CfgDefault", std::filesystem::perms::owner_read);
+    const auto hiba = t.BeallitasMentes(mappa / "CfgDefault");
+    ASSERT_TRUE(hiba);
+    EXPECT_NE(hiba->find("csak olvasható"), std::string::npos);
 }
 
 TEST_F(BeallitasFajlTeszt, RandomFilesNeverCrash) {

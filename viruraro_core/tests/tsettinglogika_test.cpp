@@ -421,7 +421,7 @@ TEST_F(SettingTeszt, FileErrorsAreReportedAndLeaveTheCurrentFile) {
     dialogusok.mentendo = (mappa / "nincs" / "x.cfg").string();
     logika->ButtonKimentClick();
     ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
-    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("nem írható"), std::string::npos);
+    EXPECT_NE(uzenetek.uzenetek[0].szoveg.find("nem menthető"), std::string::npos);
     EXPECT_EQ(Tabla().BeallitasFajl, elotte);
     EXPECT_EQ(logika->Felirat(), elotte);
 

@@ -3,13 +3,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "tippkaro/game/idozitesek.h"
+
 namespace tippkaro {
-namespace {
-
-// How long a closed connection may take to hand over its last bytes.
-constexpr int KiirasiIdo = 5000;
-
-}  // namespace
 
 TQtKapcsolat::TQtKapcsolat(QTcpSocket* socket, TKapcsolatEsemenyek& esemenyek, QObject* szulo)
     : QObject(szulo), socket_(socket), esemenyek_(esemenyek) {
@@ -60,7 +56,7 @@ void TQtKapcsolat::Bont() {
         socket_->abort();
         deleteLater();
     });
-    kiirasiIdo->start(KiirasiIdo);
+    kiirasiIdo->start(Idozitesek::KiirasiIdo);
 }
 
 void TQtKapcsolat::Olvas() {

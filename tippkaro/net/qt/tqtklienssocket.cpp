@@ -2,13 +2,9 @@
 
 #include <QTcpSocket>
 
+#include "tippkaro/game/idozitesek.h"
+
 namespace tippkaro {
-namespace {
-
-// How long a closed connection may take to hand over its last bytes.
-constexpr int KiirasiIdo = 5000;
-
-}  // namespace
 
 TQtKliensSocket::TQtKliensSocket(int kapcsolodasiIdo, QObject* szulo)
     : QObject(szulo), kapcsolodasiIdo_(kapcsolodasiIdo) {
@@ -63,7 +59,7 @@ void TQtKliensSocket::Elenged(bool kiirja) {
         socket->deleteLater();
         return;
     }
-    QTimer::singleShot(KiirasiIdo, socket, [socket] {
+    QTimer::singleShot(Idozitesek::KiirasiIdo, socket, [socket] {
         socket->abort();
         socket->deleteLater();
     });

@@ -1,11 +1,15 @@
 #include "tippkaro/settings/inihely.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include <QDir>
 
 #include "testsupport/ideiglenesmappa.h"
+#include "testsupport/kulonfolyamat.h"
 #include "tippkaro/settings/tests/segitok.h"
 
 namespace tippkaro {
@@ -39,11 +43,42 @@ TEST_F(IniHely, MegnyithatatlanProgrambeliFajlEsetenAFelhasznaloMappajaLetrehozv
     EXPECT_TRUE(fs::is_directory(felhasznalo));
 }
 
-TEST_F(IniHely, CsakOlvashatoProgramMappaEsetenAFelhasznaloMappaja) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(IniFajlHelye(program, felhasznalo), felhasznalo / "Tippkaro.ini");
-    fs::permissions(program, fs::perms::owner_all);
+// A program folder unfit for the settings, whatever Tippkaro.ini it holds: the user's folder.
+TEST_F(IniHely, AlkalmatlanProgramMappaEsetenAFelhasznaloMappaja) {
+    fs::permissions(mappa.ut(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const struct {
+        const char* nev;
+        std::function<void()> elokeszit;
+    } esetek[] = {
+        {"csak olvasható mappa, írható fájl",
+         [&] {
+             teszt::FajlIr(program / "Tippkaro.ini", "");
+             fs::permissions(program / "Tippkaro.ini", fs::perms::all);
+             fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                          fs::perms::others_exec);
+         }},
+        {"mindenki írhatja", [&] { fs::permissions(program, fs::perms::all); }},
+        {"mindenki írhatja, ragadós",
+         [&] { fs::permissions(program, fs::perms::all | fs::perms::sticky_bit); }},
+        {"csak olvasható fájl",
+         [&] {
+             teszt::FajlIr(program / "Tippkaro.ini", "");
+             fs::permissions(program / "Tippkaro.ini", fs::perms::owner_read);
+         }},
+        {"cső", [&] { ASSERT_EQ(::mkfifo((program / "Tippkaro.ini").c_str(), 0666), 0); }},
+    };
+    for (const auto& eset : esetek) {
+        fs::remove_all(program);
+        fs::remove_all(mappa / "config");
+        fs::create_directory(program);
+        eset.elokeszit();
+        const std::string hely = teszt::KulonFolyamatban([&] {
+            if (!teszt::JogokElhagyasa()) return std::string("nincs más felhasználó");
+            return IniFajlHelye(program, mappa / "felhasznalo").string();
+        });
+        fs::permissions(program, fs::perms::owner_all);
+        EXPECT_EQ(hely, (mappa / "felhasznalo" / "Tippkaro.ini").string()) << eset.nev;
+    }
 }
 
 TEST(IniHelyAlap, AFelhasznaloiMappaNemAzIdeiglenesMappa) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "testsupport/ideiglenesmappa.h"
 #include "tippkaro/settings/tests/segitok.h"
@@ -104,10 +108,85 @@ TEST_F(IniFajl, CsakOlvashatoFajlbaIrasSikertelenARegiFajlEpMaradEsVanUzenet) {
     TIniFajl ini(ut);
     EXPECT_FALSE(ini.WriteString("Beallitasok", "Nev", "Uj"));
     EXPECT_EQ(FajlOlvas(ut), regi);
-    EXPECT_EQ(ini.Hiba(), "A beállításokat nem sikerült menteni ebbe a fájlba: " + ut.string());
+    EXPECT_EQ(ini.Hiba(), "A beállításokat nem sikerült menteni.\nA fájl nem menthető: " + ut.string() +
+                              "\nA fájl csak olvasható.");
     EXPECT_EQ(ini.ReadString("Beallitasok", "Nev", ""), "Regi");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappa.ut()), {}), 1)
         << "no temporary file left";
+}
+
+// Two instances on one file, or a hand edit between the load and the write: every write changes
+// only its own key in the file as it is then.
+TEST_F(IniFajl, IrasCsakASajatKulcsotValtoztatjaAFajlMostaniTartalmaban) {
+    const struct {
+        const char* nev;
+        std::function<void(TIniFajl& masik)> kozben;
+        std::function<bool(TIniFajl& ez)> iras;
+        std::string vart;
+    } esetek[] = {
+        {"a másik új kulcsa marad", [](TIniFajl& m) { m.WriteString("Szerverek", "Cim0", "gep"); },
+         [](TIniFajl& e) { return e.WriteString("Beallitasok", "Nev", "Ez"); },
+         "[Beallitasok]\r\nNev=Ez\r\nSzerverPort=5300\r\n[Szerverek]\r\nCim0=gep\r\n"},
+        {"a másik módosítása marad", [](TIniFajl& m) { m.WriteInteger("Beallitasok", "SzerverPort", 6000); },
+         [](TIniFajl& e) { return e.WriteString("Beallitasok", "Nev", "Ez"); },
+         "[Beallitasok]\r\nNev=Ez\r\nSzerverPort=6000\r\n"},
+        {"ugyanaz a kulcs: az utolsó írásé",
+         [](TIniFajl& m) { m.WriteString("Beallitasok", "Nev", "Masik"); },
+         [](TIniFajl& e) { return e.WriteString("Beallitasok", "Nev", "Ez"); },
+         "[Beallitasok]\r\nNev=Ez\r\nSzerverPort=5300\r\n"},
+        {"törlés a másik írása mellett",
+         [](TIniFajl& m) { m.WriteInteger("Beallitasok", "SzerverPort", 6000); },
+         [](TIniFajl& e) { return e.DeleteKey("Beallitasok", "Nev"); },
+         "[Beallitasok]\r\nSzerverPort=6000\r\n"},
+    };
+    for (const auto& eset : esetek) {
+        FajlIr(ut, "[Beallitasok]\r\nNev=Regi\r\nSzerverPort=5300\r\n");
+        TIniFajl ez(ut);
+        TIniFajl masik(ut);
+        eset.kozben(masik);
+        ASSERT_TRUE(eset.iras(ez)) << eset.nev << ez.Hiba();
+        EXPECT_EQ(FajlOlvas(ut), eset.vart) << eset.nev;
+    }
+    // A hand edit meanwhile stays too.
+    FajlIr(ut, "[Beallitasok]\r\nNev=Regi\r\n");
+    TIniFajl ez(ut);
+    FajlIr(ut, "; kézzel\r\n[Beallitasok]\r\nNev=Regi\r\nAblakX=7\r\n");
+    ASSERT_TRUE(ez.WriteInteger("Beallitasok", "AblakY", 8));
+    EXPECT_EQ(FajlOlvas(ut), "; kézzel\r\n[Beallitasok]\r\nNev=Regi\r\nAblakX=7\r\nAblakY=8\r\n");
+    EXPECT_EQ(ez.ReadInteger("Beallitasok", "AblakX", 0), 7);
+}
+
+TEST_F(IniFajl, EgyszerreIroPeldanyokEgyikIrasaSemVeszElEsNincsHiba) {
+    auto ir = [&](const char* szakasz) {
+        TIniFajl ini(ut);
+        for (int i = 0; i < 40; ++i)
+            EXPECT_TRUE(ini.WriteInteger(szakasz, "K" + std::to_string(i), i)) << ini.Hiba();
+    };
+    std::thread elso(ir, "Elso");
+    std::thread masodik(ir, "Masodik");
+    elso.join();
+    masodik.join();
+    const TIniFajl ini(ut);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(ini.ReadInteger("Elso", "K" + std::to_string(i), -1), i);
+        EXPECT_EQ(ini.ReadInteger("Masodik", "K" + std::to_string(i), -1), i);
+    }
+}
+
+TEST_F(IniFajl, CsoVagyTulNagyFajlUresnekOlvasEsNemIrjaFelul) {
+    ASSERT_EQ(::mkfifo(ut.c_str(), 0600), 0);
+    {
+        TIniFajl ini(ut);
+        EXPECT_NE(ini.Hiba().find("Nem közönséges fájl."), std::string::npos) << ini.Hiba();
+        EXPECT_EQ(ini.ReadString("Beallitasok", "Nev", "-"), "-");
+    }
+    std::filesystem::remove(ut);
+    FajlIr(ut, "[Beallitasok]\r\nNev=Regi\r\n");
+    std::filesystem::resize_file(ut, std::uintmax_t{1} << 40);
+    TIniFajl ini(ut);
+    EXPECT_NE(ini.Hiba().find("nagyobb a megengedett"), std::string::npos) << ini.Hiba();
+    EXPECT_FALSE(ini.WriteString("Beallitasok", "Nev", "Uj"));
+    EXPECT_EQ(std::filesystem::file_size(ut), std::uintmax_t{1} << 40);
 }
 
 TEST_F(IniFajl, NemLetezoMappabaIrasSikertelen) {

@@ -204,7 +204,6 @@ TEST_F(SavFajlTeszt, FelbeszakadtIrasUtanMegmaradARegiFajl) {
 
 TEST_F(SavFajlTeszt, CsakOlvashatoFajltNemIrFelul) {
     ASSERT_EQ(savMent(ut("fa.sav"), {"10"}), std::nullopt);
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
     ::chmod(ut("fa.sav").c_str(), 0444);
     ASSERT_TRUE(savMent(ut("fa.sav"), {"1"}).has_value());
     EXPECT_EQ(tartalma(ut("fa.sav")), "10\r\n");
@@ -230,9 +229,13 @@ TEST_F(SavFajlTeszt, HosszuNevuFajltIsMent) {
     EXPECT_EQ(fajlokSzama(), 1u);
 }
 
-TEST_F(SavFajlTeszt, VegtelenEszkozfajlNemAkasztjaMeg) {
-    const SavBetoltes betoltes = savBetolt("/dev/zero");
-    EXPECT_EQ(betoltes.eredmeny, SavBetoltes::Eredmeny::HibasSor);
+TEST_F(SavFajlTeszt, EszkozEsCsoNemAkasztjaMeg) {
+    ASSERT_EQ(::mkfifo(ut("cso.sav").c_str(), 0600), 0);
+    for (const std::string& ut : {std::string("/dev/zero"), this->ut("cso.sav")}) {
+        const SavBetoltes betoltes = savBetolt(ut);
+        EXPECT_EQ(betoltes.eredmeny, SavBetoltes::Eredmeny::NemOlvashato) << ut;
+        EXPECT_NE(betoltes.hiba.find("Nem közönséges fájl."), std::string::npos) << ut;
+    }
 }
 
 TEST_F(SavFajlTeszt, NemLetezoMappabaNemMent) {

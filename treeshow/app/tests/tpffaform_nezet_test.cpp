@@ -146,8 +146,8 @@ TEST_F(NezetTeszt, KepMentesHibaMagyarUzenettel) {
     EXPECT_FALSE(ablak.KepMentese(ut("nincs/fa.png"), 1.0, false));
     ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
     EXPECT_EQ(uzenetek.uzenetek[0].tipus, platform::UzenetTipus::Hiba);
-    EXPECT_EQ(uzenetek.uzenetek[0].szoveg.rfind("A képet nem sikerült menteni ide:\n", 0), 0u)
-        << uzenetek.uzenetek[0].szoveg;
+    EXPECT_EQ(uzenetek.uzenetek[0].szoveg, "A fájl nem menthető: " + ut("nincs/fa.png").toStdString() +
+                                               "\nA fájl vagy a mappa nem létezik.");
     EXPECT_FALSE(QFile::exists(ut("nincs/fa.png")));
 }
 

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 
+#include "platform/fajlmentes.h"
 #include "platform/widgets/magyarfajldialogus.h"
 #include "treeshow/app/widgets/tkepmentesform.h"
 #include "treeshow/app/widgets/tkeppanel.h"
@@ -113,17 +113,14 @@ bool TPFFaForm::KepMentese(const QString& fajl, double skala, bool svg) {
     const TTeglalap terulet = Kep->illesztes() ? keszito_->Terulet(fa, rateg) : keszito_->Felulet();
     const QByteArray adat =
         svg ? keszito_->Svg(fa, rateg, terulet, skala) : keszito_->Png(fa, rateg, terulet, skala);
-    QSaveFile ki(fajl);
-    QString hiba;
+    std::optional<std::string> hiba;
     if (adat.isEmpty()) {
-        hiba = QStringLiteral("A kép nem készült el.");
-    } else if (!ki.open(QIODevice::WriteOnly) || ki.write(adat) != adat.size() || !ki.commit()) {
-        hiba = ki.errorString();
+        hiba = "A kép nem készült el: " + QDir::toNativeSeparators(fajl).toStdString();
+    } else {
+        hiba = platform::fajlMentes(fajl.toStdString(), std::string_view(adat.constData(), adat.size()));
     }
-    if (hiba.isEmpty()) return true;
-    uzenetek_.mutat(platform::UzenetTipus::Hiba, "Hiba",
-                    "A képet nem sikerült menteni ide:\n" + QDir::toNativeSeparators(fajl).toStdString() +
-                        "\n" + hiba.toStdString());
+    if (!hiba) return true;
+    uzenetek_.mutat(platform::UzenetTipus::Hiba, "Hiba", *hiba);
     return false;
 }
 

@@ -37,20 +37,18 @@ public:
         return uzenet;
     }
 
-    // The next message not taken yet; "(semmi)" when none comes in time.
-    std::string Kovetkezo() {
-        if (!QTest::qWaitFor([this] { return !uzenetek_.empty(); }, Varakozas)) return "(semmi)";
-        std::string uzenet = uzenetek_.front();
-        uzenetek_.pop_front();
-        return uzenet;
-    }
-
     // The next message if one is in already.
     std::optional<std::string> MarMegjott() {
         if (uzenetek_.empty()) return std::nullopt;
         std::string uzenet = uzenetek_.front();
         uzenetek_.pop_front();
         return uzenet;
+    }
+
+    // The next message not taken yet; "(semmi)" when none comes in time.
+    std::string Kovetkezo() {
+        if (!QTest::qWaitFor([this] { return !uzenetek_.empty(); }, Varakozas)) return "(semmi)";
+        return *MarMegjott();
     }
 
     std::vector<std::string> Kovetkezok(int db) {
