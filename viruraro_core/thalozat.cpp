@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -24,20 +25,15 @@ std::string_view Mezo(std::string_view sor, std::size_t kezdet, std::size_t hoss
 
 // Leading spaces and a sign are allowed; nothing may follow the digits.
 std::optional<std::int32_t> EgeszSzam(std::string_view mezo) {
-    std::size_t i = 0;
-    while (i < mezo.size() && mezo[i] == ' ') ++i;
-    bool negativ = false;
-    if (i < mezo.size() && (mezo[i] == '-' || mezo[i] == '+')) negativ = mezo[i++] == '-';
-    if (i == mezo.size()) return std::nullopt;
-    std::int64_t ertek = 0;
-    for (; i < mezo.size(); ++i) {
-        if (mezo[i] < '0' || mezo[i] > '9') return std::nullopt;
-        ertek = ertek * 10 + (mezo[i] - '0');
-        if (ertek > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
-    }
-    if (negativ) ertek = -ertek;
-    if (ertek > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(ertek);
+    const char* p = mezo.data();
+    const char* const vege = p + mezo.size();
+    while (p < vege && *p == ' ') ++p;
+    // from_chars reads a minus itself but no plus, and no second sign after one.
+    if (p < vege && *p == '+' && (++p == vege || *p == '-')) return std::nullopt;
+    std::int32_t ertek = 0;
+    const auto [utana, hiba] = std::from_chars(p, vege, ertek);
+    if (hiba != std::errc{} || utana != vege) return std::nullopt;
+    return ertek;
 }
 
 std::string SorHiba(const char* fajl, int sor, const std::string& szoveg) {
