@@ -173,6 +173,7 @@ void TSzerverJatek::SzerverLapKeres() {
                 csik_.Indit([this] { SajatLapGeppel(); });
             }
             lapraVar_ = true;
+            nezet_.SajatLapra(p_.LapTiltasok(szek));
             break;
         case SzekTipus::Halozati:
             csik_.Mutat(szek, reakcioIdo_);

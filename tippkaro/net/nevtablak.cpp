@@ -3,6 +3,7 @@
 namespace tippkaro {
 
 void NevTablakMutat(const TPeldanyAllapot& p, TAsztalNezet& nezet) {
+    nezet.PontozolapUrit();
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         const TJatekos& jatekos = p.Jatekosok[szek];
         if (!jatekos.NemUres()) continue;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
+
+#include "tippkaro/game/pontozolap.h"
+#include "tippkaro/game/szabalyoslap.h"
 
 namespace tippkaro {
 
@@ -47,7 +51,15 @@ public:
     // without visszaszamol its bar stands at 0 and never runs out.
     virtual void UtesAblakMegjelenit(int lapok, int tiltott, bool visszaszamol) = 0;
     virtual void UtesAblakBezar() = 0;
+    // The own player is to play a card; tiltasok[h - 1] says why slot h may not be played (Nincs:
+    // it may). The turn ends when the own seat's card goes to the trick. A view without a table
+    // may ignore it.
+    virtual void SajatLapra(const std::array<TLapTiltas, 10>& tiltasok) { (void)tiltasok; }
     virtual void EredmenyMutat() = 0;
+    // The score sheet: emptied as a game starts, a line at the end of each deal. A view without
+    // one may ignore both.
+    virtual void PontozolapUrit() {}
+    virtual void PontozolapSor(const TLeosztasEredmeny& sor) { (void)sor; }
     // The table part of the end-of-game reset: score table, plates, deck, "Tovább", panels 1-2.
     virtual void JatekVege() = 0;
     // Aborted game, at once: drops the queued movements and calls (Utana functions included),

@@ -22,6 +22,7 @@ const std::string MegszakitvaCim = "Megszakítva";
 const std::string MegszakitvaSzoveg = "A kapcsolatot a szerver bontotta.";
 const std::string MegszakadtCim = "Megszakadt";
 const std::string MegszakadtSzoveg = "Megszakadt a kapcsolat a szerverrel.";
+const std::string HibasKiszolgaloCim = "Hibás üzenet";
 constexpr std::string_view NemSikerult = "Nem sikerült kapcsolódni.";
 
 std::string_view TipusSzoveg(int tipus) {
@@ -140,6 +141,12 @@ void TKliensLobbi::Kuld(std::string_view uzenet) {
 
 void TKliensLobbi::Bont() {
     KapcsolatBont();
+}
+
+void TKliensLobbi::HibasKiszolgalo(const std::string& szoveg) {
+    KapcsolatBont();
+    Alaphelyzetbe();
+    uzenetek_.mutat(platform::UzenetTipus::Hiba, HibasKiszolgaloCim, szoveg);
 }
 
 void TKliensLobbi::KapcsolatBont() {

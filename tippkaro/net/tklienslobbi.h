@@ -66,6 +66,9 @@ public:
     // TKapcsolat: the game flow's bid and card.
     void Kuld(std::string_view uzenet) override;
     void Bont() override;
+    // The client's game found the host's message unplayable and has cleared the table: the
+    // connection ends and the player reads why.
+    void HibasKiszolgalo(const std::string& szoveg);
 
 private:
     void KliensAdat(std::string_view bajtok) override;

@@ -56,6 +56,15 @@ bool TPeldanyAllapot::LapMegengedett(int szek, int hely) const {
                                     Szabalyok.AdutRakniKotelezo);
 }
 
+std::array<TLapTiltas, THand::Meret> TPeldanyAllapot::LapTiltasok(int szek) const {
+    std::array<TLapTiltas, THand::Meret> tiltasok{};
+    for (int hely = 1; hely <= THand::Meret; ++hely) {
+        tiltasok[hely - 1] =
+            LapTiltasa(Jatekosok[szek].Lapok, hely, Talon, Adu.Szin(), Szabalyok.AdutRakniKotelezo);
+    }
+    return tiltasok;
+}
+
 void TPeldanyAllapot::KartyakUrites() {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) Jatekosok[szek].Lapok.Urit();
     Talon.Urit();

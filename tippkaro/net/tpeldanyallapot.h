@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "tippkaro/game/jatekszabalyok.h"
 #include "tippkaro/game/jatekszamlalok.h"
+#include "tippkaro/game/szabalyoslap.h"
 #include "tippkaro/game/tlap.h"
 #include "tippkaro/game/tmilapmemoria.h"
 #include "tippkaro/game/tpakli.h"
@@ -60,6 +62,8 @@ public:
     int TiltottTipp(int szek) const;
     bool TippMegengedett(int szek, int tipp) const;
     bool LapMegengedett(int szek, int hely) const;
+    // Why each slot 1-10 of the seat's hand may not be played on the trick as it lies.
+    std::array<TLapTiltas, THand::Meret> LapTiltasok(int szek) const;
     // After an aborted game: every hand, the trick, the memory and the trump card emptied.
     void KartyakUrites();
 

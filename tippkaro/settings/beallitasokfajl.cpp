@@ -53,6 +53,11 @@ TBeallitasok BeallitasokBetolt(const TIniFajl& ini) {
     b.ReakcioIdo = reakcio < 10 || reakcio > 120 ? 20 : reakcio / 10 * 10;
     b.AblakX = OpcionalisEgesz(ini, AblakX);
     b.AblakY = OpcionalisEgesz(ini, AblakY);
+    b.AblakSzelesseg = OpcionalisEgesz(ini, AblakSzelesseg);
+    b.AblakMagassag = OpcionalisEgesz(ini, AblakMagassag);
+    b.TiltottLapokHalvanyan = ini.ReadBool(Beallitasok, TiltottLapokHalvanyan, true);
+    b.LapokJatekosElott = ini.ReadBool(Beallitasok, LapokJatekosElott, true);
+    b.RendezettKez = ini.ReadBool(Beallitasok, RendezettKez, true);
 
     b.JatekHossz = Tartomanyban(ini.ReadInteger(Szabalyok, JatekHossz, 0), 0, 2, 0);
     b.NyiltLapok = ini.ReadBool(Szabalyok, NyiltLapok, true);
@@ -117,6 +122,11 @@ bool SzekTipusIr(TIniFajl& ini, int szek, int tipus, bool mester) {
 bool AblakPozicioIr(TIniFajl& ini, int x, int y) {
     const bool jo = ini.WriteInteger(IniKulcs::Beallitasok, IniKulcs::AblakX, x);
     return ini.WriteInteger(IniKulcs::Beallitasok, IniKulcs::AblakY, y) && jo;
+}
+
+bool AblakMeretIr(TIniFajl& ini, int szelesseg, int magassag) {
+    const bool jo = ini.WriteInteger(IniKulcs::Beallitasok, IniKulcs::AblakSzelesseg, szelesseg);
+    return ini.WriteInteger(IniKulcs::Beallitasok, IniKulcs::AblakMagassag, magassag) && jo;
 }
 
 }  // namespace tippkaro

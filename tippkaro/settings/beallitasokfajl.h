@@ -21,6 +21,11 @@ inline constexpr const char* SzerverJelszo = "SzerverJelszo";
 inline constexpr const char* ReakcioIdo = "ReakcioIdo";
 inline constexpr const char* AblakX = "AblakX";
 inline constexpr const char* AblakY = "AblakY";
+inline constexpr const char* AblakSzelesseg = "AblakSzelesseg";
+inline constexpr const char* AblakMagassag = "AblakMagassag";
+inline constexpr const char* TiltottLapokHalvanyan = "TiltottLapokHalvanyan";
+inline constexpr const char* LapokJatekosElott = "LapokJatekosElott";
+inline constexpr const char* RendezettKez = "RendezettKez";
 inline constexpr const char* JatekHossz = "JatekHossz";
 inline constexpr const char* NyiltLapok = "NyiltLapok";
 inline constexpr const char* AdutRakniKotelezo = "AdutRakniKotelezo";
@@ -56,6 +61,7 @@ std::string MesterKulcs(int szek);
 bool SzerverekIr(TIniFajl& ini, const TBeallitasok& beallitasok);
 bool SzekTipusIr(TIniFajl& ini, int szek, int tipus, bool mester);
 bool AblakPozicioIr(TIniFajl& ini, int x, int y);
+bool AblakMeretIr(TIniFajl& ini, int szelesseg, int magassag);
 
 // Number of characters of UTF-8 text.
 int KarakterSzam(std::string_view utf8);

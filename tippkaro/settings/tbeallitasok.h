@@ -34,6 +34,14 @@ struct TBeallitasok {
     // The main window's stored left and top edges; none: centred on the screen.
     std::optional<int> AblakX;
     std::optional<int> AblakY;
+    // The main window's stored client size; none: the table's own size.
+    std::optional<int> AblakSzelesseg;
+    std::optional<int> AblakMagassag;
+    // The card table: forbidden cards dimmed in the own turn, each trick card in front of its
+    // player, the own hand sorted by suit and rank.
+    bool TiltottLapokHalvanyan = true;
+    bool LapokJatekosElott = true;
+    bool RendezettKez = true;
 
     // The seven rule settings, as a game takes them over.
     JatekSzabalyok Szabalyok() const {

@@ -25,6 +25,9 @@ void TBeallitasokLogika::FormShow() {
     SzerverPort = std::to_string(beallitasok_.SzerverPort);
     Jelszo = beallitasok_.SzerverJelszo;
     ReakcioPozicio = beallitasok_.ReakcioIdo / 10;
+    TiltottLapokHalvanyan = beallitasok_.TiltottLapokHalvanyan;
+    LapokJatekosElott = beallitasok_.LapokJatekosElott;
+    RendezettKez = beallitasok_.RendezettKez;
     fokusz_ = TMezo::Nincs;
 }
 
@@ -88,6 +91,13 @@ bool TBeallitasokLogika::FormClose() {
 
     beallitasok_.ReakcioIdo = ReakcioPozicio * 10;
     Iras(ini_.WriteInteger(IniKulcs::Beallitasok, IniKulcs::ReakcioIdo, beallitasok_.ReakcioIdo));
+
+    beallitasok_.TiltottLapokHalvanyan = TiltottLapokHalvanyan;
+    beallitasok_.LapokJatekosElott = LapokJatekosElott;
+    beallitasok_.RendezettKez = RendezettKez;
+    Iras(ini_.WriteBool(IniKulcs::Beallitasok, IniKulcs::TiltottLapokHalvanyan, TiltottLapokHalvanyan));
+    Iras(ini_.WriteBool(IniKulcs::Beallitasok, IniKulcs::LapokJatekosElott, LapokJatekosElott));
+    Iras(ini_.WriteBool(IniKulcs::Beallitasok, IniKulcs::RendezettKez, RendezettKez));
     IrasHibaJelzes();
     return true;
 }

@@ -25,6 +25,10 @@ public:
     std::string SzerverPort;
     std::string Jelszo;
     int ReakcioPozicio = 2;
+    // The card table's display choices.
+    bool TiltottLapokHalvanyan = true;
+    bool LapokJatekosElott = true;
+    bool RendezettKez = true;
 
     std::string Masodperc() const;
     bool ListaTorolEngedelyezett() const { return listaTorolhato_; }

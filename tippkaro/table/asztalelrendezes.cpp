@@ -12,13 +12,20 @@ struct TSzekHelyek {
     TPont SzekSzam;
 };
 
+// Every hand ends where its plate begins, so no card hides under a plate: the side seats' plates and
+// bars sit one card row lower, the hands of the lower seats one row higher (and seat 3's dealer mark
+// above its hand).
 constexpr std::array<TSzekHelyek, 5> Helyek{{
-    {{504, 176}, {496, 200}, {496, 225}, {616, 192}, {472, 200}, {440, 200}},
-    {{456, 304}, {448, 328}, {448, 353}, {568, 320}, {432, 264}, {416, 240}},
-    {{280, 352}, {272, 376}, {272, 401}, {392, 368}, {320, 296}, {320, 264}},
-    {{96, 304}, {88, 328}, {88, 353}, {208, 320}, {200, 264}, {224, 240}},
-    {{24, 176}, {16, 200}, {16, 225}, {136, 192}, {176, 200}, {200, 200}},
+    {{504, 176}, {496, 216}, {496, 241}, {616, 192}, {472, 200}, {440, 200}},
+    {{456, 288}, {448, 328}, {448, 353}, {568, 320}, {432, 264}, {416, 240}},
+    {{280, 336}, {272, 376}, {272, 401}, {392, 368}, {320, 288}, {320, 264}},
+    {{96, 288}, {88, 328}, {88, 353}, {208, 320}, {200, 264}, {224, 240}},
+    {{24, 176}, {16, 216}, {16, 241}, {136, 192}, {176, 200}, {200, 200}},
 }};
+
+// Trick places facing the players, left to right from seat 5 to seat 1, side by side.
+constexpr std::array<TPont, 5> JatekosElottiHelyek{
+    {{393, 192}, {354, 204}, {315, 212}, {276, 204}, {237, 192}}};
 
 const TSzekHelyek& Szek(int szek) {
     return Helyek[(szek >= 1 && szek <= 5) ? szek - 1 : 0];
@@ -51,6 +58,10 @@ TPont SzekSzam(int szek) {
 
 TPont TalonHely(int hely) {
     return {280 + LapEltolas * (hely - 1), 192};
+}
+
+TPont JatekosElottiTalonHely(int szek) {
+    return JatekosElottiHelyek[(szek >= 1 && szek <= 5) ? szek - 1 : 0];
 }
 
 }  // namespace tippkaro::elrendezes

@@ -38,6 +38,8 @@ TPont OsztoJel(int szek);  // 21 x 21
 TPont SzekSzam(int szek);
 // Trick place 1-5 in play order.
 TPont TalonHely(int hely);
+// The trick place in front of the seat, when each card lies toward its player.
+TPont JatekosElottiTalonHely(int szek);
 
 inline constexpr TPont Pakli{291, 144};
 inline constexpr TPont Adu{339, 144};
@@ -47,14 +49,19 @@ inline constexpr TTeglalap ChatLista{8, 8, 321, 113};
 inline constexpr TTeglalap ChatUzen{8, 120, 321, 21};
 inline constexpr TPont MegszakitGomb{552, 400};
 inline constexpr TPont LeptetGomb{552, 376};
+inline constexpr TTeglalap UtolsoUtesGomb{8, 400, 111, 23};
+// The last trick, shown over the middle of the table while held.
+inline constexpr TTeglalap UtolsoUtesPanel{187, 138, 291, 118};
 inline constexpr int NevTablaSzelesseg = 113;
 inline constexpr int NevTablaMagassag = 25;
 inline constexpr int IdoCsikMagassag = 9;
 inline constexpr int OsztoJelMeret = 21;
 
-// Row of seat s in the score table.
+// Row of seat s in the score table, from the panel's top; all five rows fit on the panel.
+inline constexpr int PontFejlecY = 8;
+inline constexpr int PontSorMagassag = 16;
 inline int PontSorY(int szek) {
-    return 40 + 16 * (szek - 1);
+    return 32 + PontSorMagassag * (szek - 1);
 }
 
 }  // namespace elrendezes

@@ -49,6 +49,7 @@ void UtesElvisz(TPeldanyAllapot& p, TAsztalNezet& nezet, int nyertes) {
 void LeosztasPontoz(TPeldanyAllapot& p, TAsztalNezet& nezet,
                     const std::function<void(const TJatekos& jatekos, int pont)>& pontok) {
     p.Memoria.Urit();
+    TLeosztasEredmeny sor{p.Szamlalok.LeosztasSzam, p.LeosztottLapok(), p.Szamlalok.OsztoSzek, {}};
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         TJatekos& jatekos = p.Jatekosok[szek];
         if (!jatekos.NemUres()) continue;
@@ -56,7 +57,10 @@ void LeosztasPontoz(TPeldanyAllapot& p, TAsztalNezet& nezet,
         jatekos.OsszPont += pont;
         if (pontok) pontok(jatekos, pont);
         nezet.PontCella(szek, TPontOszlop::OsszPont, std::to_string(jatekos.OsszPont));
+        sor.Szekek[szek - 1] =
+            TSzekPontja{jatekos.Nev, jatekos.Vallalt, jatekos.Teljesitett, pont, jatekos.OsszPont};
     }
+    nezet.PontozolapSor(sor);
 }
 
 std::vector<THelyezes> JatekEredmeny(const TPeldanyAllapot& p) {

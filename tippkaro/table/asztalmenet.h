@@ -26,7 +26,8 @@ TJatekos& UtesBeszamit(TPeldanyAllapot& p, int nyertes);
 // The trick goes to the winner's pile, whose counter shows his tricks; the winner leads next.
 void UtesElvisz(TPeldanyAllapot& p, TAsztalNezet& nezet, int nyertes);
 // The deal is over: the memory is emptied, and every seat in play gets its points added to its
-// total and shown; pontok, when given, hears each seat's points for the deal first.
+// total and shown; pontok, when given, hears each seat's points for the deal first. The deal's
+// line goes to the score sheet.
 void LeosztasPontoz(TPeldanyAllapot& p, TAsztalNezet& nezet,
                     const std::function<void(const TJatekos& jatekos, int pont)>& pontok = {});
 // The ranking for the results window.

@@ -72,10 +72,14 @@ void TAsztal::AduLeoszt(std::string_view kod) {
 void TAsztal::LapDob(int szek, int hely, std::string_view kod) {
     if (!TAsztalModell::ErvenyesSzek(szek) || !TAsztalModell::ErvenyesHely(hely)) return;
     Sorba([this, szek, hely, kod = std::string(kod)] {
+        const TPont honnan = elrendezes::KezHely(szek, modell_.KepHely(szek, hely));
         modell_.Szek(szek).Lap(hely).Elrejt();
+        modell_.Lapjatek = true;
+        if (szek == modell_.SajatSzek()) SajatKorVege();
         const int cel = modell_.TalonDarab() + 1;
         if (cel > static_cast<int>(modell_.Talon.size())) return;
-        Mozgat(elrendezes::KezHely(szek, hely), elrendezes::TalonHely(cel), kod,
+        modell_.TalonSzekek[cel - 1] = szek;
+        Mozgat(honnan, modell_.TalonKepHely(cel), kod,
                [this, cel, kod] { modell_.Talon[cel - 1].Mutat(kod); });
     });
 }
@@ -83,13 +87,18 @@ void TAsztal::LapDob(int szek, int hely, std::string_view kod) {
 void TAsztal::TalonUrit(int nyertes) {
     if (!TAsztalModell::ErvenyesSzek(nyertes)) return;
     Sorba([this, nyertes] {
+        modell_.UtolsoUtes = modell_.Talon;
+        modell_.UtolsoUtesSzekek = modell_.TalonSzekek;
+        modell_.UtolsoNyertes = nyertes;
         // The trick folds up right to left, then flies to the winner's pile.
         std::vector<TFeladat> lepesek;
         for (int k = modell_.TalonDarab(); k >= 1; --k) {
             lepesek.push_back([this, k, nyertes] {
+                const TPont honnan = modell_.TalonKepHely(k);
+                const TPont hova = k > 1 ? modell_.TalonKepHely(k - 1) : elrendezes::UtesKupac(nyertes);
                 modell_.Talon[k - 1].Elrejt();
-                const TPont hova = k > 1 ? elrendezes::TalonHely(k - 1) : elrendezes::UtesKupac(nyertes);
-                Mozgat(elrendezes::TalonHely(k), hova, HatlapKod, [] {});
+                modell_.TalonSzekek[k - 1] = 0;
+                Mozgat(honnan, hova, HatlapKod, [] {});
             });
         }
         lepesek.push_back([this, nyertes] { modell_.Szek(nyertes).UtesKupac = true; });
@@ -99,6 +108,7 @@ void TAsztal::TalonUrit(int nyertes) {
 
 void TAsztal::AsztalUrit(int osztoSzek) {
     Sorba([this, osztoSzek] {
+        modell_.Lapjatek = false;
         std::vector<TFeladat> lepesek;
         const int elso = TAsztalModell::ErvenyesSzek(osztoSzek) ? osztoSzek : 1;
         for (int i = 0; i < 5; ++i) {
@@ -119,6 +129,21 @@ void TAsztal::AsztalUrit(int osztoSzek) {
         }
         sor_.insert(sor_.begin(), lepesek.begin(), lepesek.end());
     });
+}
+
+void TAsztal::LapokJatekosElott(bool elotte) {
+    modell_.JatekosElott = elotte;
+    Frissit();
+}
+
+void TAsztal::KezRendezes(bool rendezett) {
+    modell_.RendezettKez = rendezett;
+    Frissit();
+}
+
+void TAsztal::UtolsoUtesMutat(bool mutat) {
+    modell_.UtolsoMutat = mutat && modell_.UtolsoNyertes != 0;
+    Frissit();
 }
 
 void TAsztal::PakliMutat(bool lathato) {
@@ -146,6 +171,8 @@ void TAsztal::PontCella(int szek, TPontOszlop oszlop, std::string_view szoveg) {
     if (!TAsztalModell::ErvenyesSzek(szek)) return;
     Sorba([this, szek, oszlop, szoveg = std::string(szoveg)] {
         modell_.PontTabla[szek - 1][static_cast<int>(oszlop)] = szoveg;
+        // A new deal empties the bids.
+        if (oszlop == TPontOszlop::Vallalt && szoveg.empty()) modell_.Lapjatek = false;
     });
 }
 
@@ -153,7 +180,7 @@ void TAsztal::Allapot(int panel, std::string_view szoveg) {
     if (panel < 0 || panel > 2) return;
     Sorba([this, panel, szoveg = std::string(szoveg)] {
         modell_.Allapot[panel] = szoveg;
-        ablak_.AllapotValtozott(panel, szoveg);
+        ablak_.AllapotValtozott(panel, panel == 0 ? modell_.Panel0() : szoveg);
     });
 }
 
@@ -183,11 +210,57 @@ void TAsztal::LeptetGomb(bool lathato, bool engedelyezett) {
 void TAsztal::UtesAblakMegjelenit(int lapok, int tiltott, bool visszaszamol) {
     Sorba([this, lapok, tiltott, visszaszamol] {
         ablak_.UtesAblakNyit(lapok, tiltott, modell_.IdoMaximum, visszaszamol);
+        TeJossz();
     });
 }
 
 void TAsztal::UtesAblakBezar() {
-    Sorba([this] { ablak_.UtesAblakZar(); });
+    Sorba([this] {
+        ablak_.UtesAblakZar();
+        if (!modell_.LapraVar) SajatKorVege();
+    });
+}
+
+void TAsztal::PontozolapUrit() {
+    Sorba([this] { modell_.Pontozolap.Urit(); });
+}
+
+void TAsztal::PontozolapSor(const TLeosztasEredmeny& sor) {
+    Sorba([this, sor] { modell_.Pontozolap.Hozzaad(sor); });
+}
+
+void TAsztal::SajatLapra(const std::array<TLapTiltas, 10>& tiltasok) {
+    Sorba([this, tiltasok] {
+        modell_.LapraVar = true;
+        modell_.Tiltasok = tiltasok;
+        TeJossz();
+    });
+}
+
+void TAsztal::LapKattintas(int tag) {
+    const int hely = tag % 100;
+    if (tag / 100 != modell_.SajatSzek() || !modell_.Tiltott(hely)) return;
+    UzenetMutat(std::string(LapTiltasOka(modell_.Tiltasok[hely - 1])));
+}
+
+void TAsztal::TeJossz() {
+    modell_.SajatKor = true;
+    UzenetMutat(std::string(TeJosszSzoveg));
+    ablak_.Figyelem();
+}
+
+void TAsztal::SajatKorVege() {
+    if (!modell_.SajatKor && !modell_.LapraVar && modell_.Uzenet.empty()) return;
+    modell_.SajatKor = false;
+    modell_.LapraVar = false;
+    modell_.Tiltasok = {};
+    UzenetMutat({});
+}
+
+void TAsztal::UzenetMutat(std::string uzenet) {
+    modell_.Uzenet = std::move(uzenet);
+    ablak_.AllapotValtozott(0, modell_.Panel0());
+    Frissit();
 }
 
 std::vector<TEredmenySor> TAsztal::Eredmeny() const {
@@ -218,6 +291,8 @@ void TAsztal::JatekVege() {
         modell_.LeptetLathato = false;
         modell_.LeptetEngedelyezett = false;
         modell_.Pakli = false;
+        modell_.Lapjatek = false;
+        SajatKorVege();
         for (int panel = 1; panel <= 2; ++panel) {
             modell_.Allapot[panel].clear();
             ablak_.AllapotValtozott(panel, "");
@@ -235,8 +310,15 @@ void TAsztal::Alaphelyzet() {
     mozog_ = false;
     mozgasVege_ = nullptr;
     const int idoMaximum = modell_.IdoMaximum;
+    const bool elotte = modell_.JatekosElott;
+    const bool rendezett = modell_.RendezettKez;
+    TPontozolap pontozolap = std::move(modell_.Pontozolap);
     modell_ = TAsztalModell{};
     modell_.IdoMaximum = idoMaximum;
+    modell_.JatekosElott = elotte;
+    modell_.RendezettKez = rendezett;
+    // The sheet of an aborted game stays until the next game starts.
+    modell_.Pontozolap = std::move(pontozolap);
     ablak_.UtesAblakZar();
     ablak_.ChatUrit();
     for (int panel = 0; panel <= 2; ++panel) ablak_.AllapotValtozott(panel, modell_.Allapot[panel]);

@@ -25,6 +25,14 @@ public:
     const TAsztalModell& Modell() const { return modell_; }
     // Nothing is moving and nothing waits in the queue.
     bool Nyugalomban() const { return !mozog_ && sor_.empty(); }
+    // Display choices and the last trick, at once.
+    void LapokJatekosElott(bool elotte);
+    void KezRendezes(bool rendezett);
+    // While held, the last completed trick is shown; nothing before the first one.
+    void UtolsoUtesMutat(bool mutat);
+    // A double-click on the hand picture with the tag, in its turn: a card the rule forbids gets its
+    // reason in status panel 0.
+    void LapKattintas(int tag);
 
     void LapLeoszt(int szek, int hely, std::string_view kod) override;
     void AduLeoszt(std::string_view kod) override;
@@ -43,6 +51,9 @@ public:
     void LeptetGomb(bool lathato, bool engedelyezett) override;
     void UtesAblakMegjelenit(int lapok, int tiltott, bool visszaszamol) override;
     void UtesAblakBezar() override;
+    void SajatLapra(const std::array<TLapTiltas, 10>& tiltasok) override;
+    void PontozolapUrit() override;
+    void PontozolapSor(const TLeosztasEredmeny& sor) override;
     void EredmenyMutat() override;
     void JatekVege() override;
     void Alaphelyzet() override;
@@ -58,6 +69,10 @@ private:
     void Lep();
     void Frissit() { ablak_.Frissit(); }
     std::vector<TEredmenySor> Eredmeny() const;
+    // The own turn begins ("Te jössz!", the window asks for attention) or ends.
+    void TeJossz();
+    void SajatKorVege();
+    void UzenetMutat(std::string uzenet);
 
     TIdozito& idozito_;
     TAsztalAblak& ablak_;

@@ -15,6 +15,8 @@ public:
     // The model changed; draw it again.
     virtual void Frissit() = 0;
     virtual void AllapotValtozott(int panel, std::string_view szoveg) = 0;
+    // The own player's turn began: a window in the background asks for attention.
+    virtual void Figyelem() = 0;
     virtual void ChatSor(std::string_view sor) = 0;
     virtual void ChatUrit() = 0;
     virtual void UtesAblakNyit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol) = 0;

@@ -14,6 +14,12 @@
 namespace tippkaro {
 namespace {
 
+// "az 1.", "a 2.", ... as the number is read out.
+std::string Sorszam(int szam) {
+    const bool maganhangzo = szam == 1 || szam == 5 || (szam >= 50 && szam < 60);
+    return std::string(maganhangzo ? "az " : "a ") + std::to_string(szam) + ".";
+}
+
 bool JatekKulcsszo(std::string_view kulcsszo) {
     for (std::string_view k : {Kulcsszo::JATEKINDUL, Kulcsszo::LEOSZTAS, Kulcsszo::HANYATUTSZ,
                                Kulcsszo::VALLALT, Kulcsszo::LAPOT, Kulcsszo::LAPDOB, Kulcsszo::KORVEGE,
@@ -35,8 +41,21 @@ TKliensJatek::TKliensJatek(TPeldanyAllapot& peldany, TAsztalNezet& nezet, TKapcs
 
 bool TKliensJatek::Fogad(const TUzenet& uzenet) {
     if (!JatekKulcsszo(uzenet.Kulcsszo)) return false;
-    nezet_.Utana([this, uzenet] { Kezel(uzenet); });
+    nezet_.Utana([this, uzenet] {
+        const std::string hiba = Kezel(uzenet);
+        if (!hiba.empty()) HibasUzenet(uzenet.Kulcsszo + ": " + hiba);
+    });
     return true;
+}
+
+void TKliensJatek::HibasUzenet(const std::string& mi) {
+    JatekMegszakit();
+    const std::string szoveg = "A kiszolgáló hibás üzenetet küldött, a játék nem folytatható (" + mi + ").";
+    if (ablak_.HibasKiszolgalo) {
+        ablak_.HibasKiszolgalo(szoveg);
+    } else {
+        kapcsolat_.Bont();
+    }
 }
 
 void TKliensJatek::ReakcioIdoBeallit(int masodperc) {
@@ -53,35 +72,27 @@ void TKliensJatek::SzekNevValtozott(int szek) {
     });
 }
 
-void TKliensJatek::Kezel(const TUzenet& u) {
+std::string TKliensJatek::Kezel(const TUzenet& u) {
     const std::string& k = u.Kulcsszo;
-    // Nothing but the start belongs to a client without a running game.
+    // Nothing but the start belongs to a client without a running game; a second start changes
+    // nothing.
     if (k == Kulcsszo::JATEKINDUL) {
         if (szakasz_ == TSzakasz::Nincs) KliensJatekIndul();
-        return;
+        return {};
     }
     if (k == Kulcsszo::JATEKALLAPOT) {
         if (szakasz_ == TSzakasz::Nincs) KliensVisszater(u);
-        return;
+        return {};
     }
-    if (szakasz_ == TSzakasz::Nincs || !p_.JatekFut || !JatszoSzek(p_.SajatSzek)) return;
-    if (k == Kulcsszo::LEOSZTAS) {
-        KliensLeosztas(u);
-    } else if (k == Kulcsszo::HANYATUTSZ) {
-        KliensHanyatUtsz();
-    } else if (k == Kulcsszo::VALLALT) {
-        KliensVallalt(u);
-    } else if (k == Kulcsszo::LAPOT) {
-        KliensLapot();
-    } else if (k == Kulcsszo::LAPDOB) {
-        KliensLapDob(u);
-    } else if (k == Kulcsszo::KORVEGE) {
-        KliensKorVege(u);
-    } else if (k == Kulcsszo::LEOSZTASVEGE) {
-        KliensLeosztasVege();
-    } else if (k == Kulcsszo::JATEKVEGE) {
-        KliensJatekVege();
-    }
+    if (szakasz_ == TSzakasz::Nincs || !p_.JatekFut || !JatszoSzek(p_.SajatSzek)) return {};
+    if (k == Kulcsszo::LEOSZTAS) return KliensLeosztas(u);
+    if (k == Kulcsszo::HANYATUTSZ) return KliensHanyatUtsz();
+    if (k == Kulcsszo::VALLALT) return KliensVallalt(u);
+    if (k == Kulcsszo::LAPOT) return KliensLapot();
+    if (k == Kulcsszo::LAPDOB) return KliensLapDob(u);
+    if (k == Kulcsszo::KORVEGE) return KliensKorVege(u);
+    if (k == Kulcsszo::LEOSZTASVEGE) return KliensLeosztasVege();
+    return KliensJatekVege();
 }
 
 void TKliensJatek::KliensJatekIndul() {
@@ -135,18 +146,24 @@ void TKliensJatek::KliensVisszater(const TUzenet& u) {
     }
 }
 
-void TKliensJatek::KliensLeosztas(const TUzenet& u) {
-    if (szakasz_ != TSzakasz::LeosztasraVar) return;
+std::string TKliensJatek::KliensLeosztas(const TUzenet& u) {
+    if (szakasz_ != TSzakasz::LeosztasraVar) return "leosztás egy leosztás közben";
     auto& sz = p_.Szamlalok;
     auto& jatekosok = p_.Jatekosok;
     const int k = Lapok();
-    if (k < 1) return;
+    if (k < 1) return "leosztás a játék utolsó leosztása után";
+    const std::size_t hossz = 2u * static_cast<std::size_t>(k * sz.JatekosSzam);
+    if (u.Mezo(1).size() != hossz) {
+        return "a leosztás " + std::to_string(u.Mezo(1).size()) + " karakter, " + std::to_string(hossz) +
+               " kellene";
+    }
     const auto kezek = LeosztasKezekBontasa(u.Mezo(1), jatekosok.Ulesrend(), k);
-    if (!kezek || !LapKodErvenyes(u.Mezo(2), false)) return;
+    if (!kezek) return "a leosztásban ismeretlen lapkód van";
+    if (!LapKodErvenyes(u.Mezo(2), false)) return "az adu lap kódja hibás";
     // The own hand is hidden only in a one-card deal with open cards.
     const bool nyiltEgylapos = k == 1 && p_.Szabalyok.NyiltLapok;
     for (const std::string& kod : (*kezek)[p_.SajatSzek - 1]) {
-        if ((kod == "??") != nyiltEgylapos) return;
+        if ((kod == "??") != nyiltEgylapos) return "a saját lapok láthatósága nem a szabály szerinti";
     }
 
     sz.KorSzam = 1;
@@ -173,20 +190,30 @@ void TKliensJatek::KliensLeosztas(const TUzenet& u) {
     LeosztasMutat(p_, nezet_, [](int) { return true; });
     szakasz_ = TSzakasz::Tippeles;
     if (sz.SoronLevo != p_.SajatSzek) CsikIndit(sz.SoronLevo, false);
+    return {};
 }
 
-void TKliensJatek::KliensHanyatUtsz() {
-    if (szakasz_ != TSzakasz::Tippeles || p_.Szamlalok.SoronLevo != p_.SajatSzek || tippreVar_) return;
+std::string TKliensJatek::KliensHanyatUtsz() {
+    // Asking again while the dialog is open changes nothing.
+    if (tippreVar_) return {};
+    if (szakasz_ != TSzakasz::Tippeles || p_.Szamlalok.SoronLevo != p_.SajatSzek)
+        return "vállalást kért, amikor nem te következtél";
     tippreVar_ = true;
     nezet_.UtesAblakMegjelenit(Lapok(), p_.TiltottTipp(p_.SajatSzek), true);
+    return {};
 }
 
-void TKliensJatek::KliensVallalt(const TUzenet& u) {
+std::string TKliensJatek::KliensVallalt(const TUzenet& u) {
     auto& sz = p_.Szamlalok;
     const auto szek = u.Szek(1);
     const auto tipp = u.Szam(2);
-    if (szakasz_ != TSzakasz::Tippeles || !szek || !tipp || *szek != sz.SoronLevo) return;
-    if (!p_.TippMegengedett(*szek, *tipp)) return;
+    if (szakasz_ != TSzakasz::Tippeles) return "vállalás a vállalások után";
+    if (!szek || !tipp) return "hiányos vállalás";
+    if (*szek != sz.SoronLevo) {
+        return Sorszam(*szek) + " játékos vállalt, pedig " + Sorszam(sz.SoronLevo) + " következett";
+    }
+    if (!p_.TippMegengedett(*szek, *tipp))
+        return Sorszam(*szek) + " játékos nem vállalhat " + std::to_string(*tipp) + " ütést";
 
     csik_.Leallit();
     csik_.Rejt(sz.SoronLevo);
@@ -199,26 +226,37 @@ void TKliensJatek::KliensVallalt(const TUzenet& u) {
     TippMutat(p_, nezet_, *szek);
     if (sz.SoronLevo == sz.KezdoSzek) szakasz_ = TSzakasz::Lapjatek;
     if (sz.SoronLevo != p_.SajatSzek) CsikIndit(sz.SoronLevo, false);
+    return {};
 }
 
-void TKliensJatek::KliensLapot() {
-    if (szakasz_ != TSzakasz::Lapjatek || p_.Szamlalok.SoronLevo != p_.SajatSzek || lapraVar_) return;
-    if (p_.Jatekosok[p_.SajatSzek].Lapok.Darab() == 0) return;
+std::string TKliensJatek::KliensLapot() {
+    if (lapraVar_) return {};
+    if (szakasz_ != TSzakasz::Lapjatek || p_.Szamlalok.SoronLevo != p_.SajatSzek ||
+        p_.Jatekosok[p_.SajatSzek].Lapok.Darab() == 0)
+        return "lapot kért, amikor nem te következtél";
     CsikIndit(p_.SajatSzek, true);
     lapraVar_ = true;
+    nezet_.SajatLapra(p_.LapTiltasok(p_.SajatSzek));
+    return {};
 }
 
-void TKliensJatek::KliensLapDob(const TUzenet& u) {
+std::string TKliensJatek::KliensLapDob(const TUzenet& u) {
     auto& sz = p_.Szamlalok;
     const auto szek = u.Szek(1);
     const auto hely = u.Szam(2);
     const std::string_view kod = u.Mezo(3);
-    if (szakasz_ != TSzakasz::Lapjatek || !szek || !hely || *szek != sz.SoronLevo) return;
-    if (*hely < 1 || *hely > THand::Meret || !LapKodErvenyes(kod, false)) return;
-    const THand& kez = p_.Jatekosok[*szek].Lapok;
-    const TLap& lap = kez.Lap(*hely);
+    if (szakasz_ != TSzakasz::Lapjatek) return "kijátszott lap, amikor senki sem rakhatott";
+    if (!szek || !hely) return "hiányos kijátszott lap";
+    if (*szek != sz.SoronLevo) {
+        return Sorszam(*szek) + " játékos rakott, pedig " + Sorszam(sz.SoronLevo) + " következett";
+    }
+    if (!LapKodErvenyes(kod, false)) return "ismeretlen lapkód: " + std::string(kod);
+    const std::string helyNeve = Sorszam(*szek) + " játékos " + std::to_string(*hely) + ". helyén";
+    if (*hely < 1 || *hely > THand::Meret || p_.Jatekosok[*szek].Lapok.Lap(*hely).Ures())
+        return helyNeve + " nincs lap";
+    const TLap& lap = p_.Jatekosok[*szek].Lapok.Lap(*hely);
     // A card this client can see must be the card played.
-    if (lap.Ures() || (lap.Kod() != "??" && lap.Kod() != kod)) return;
+    if (lap.Kod() != "??" && lap.Kod() != kod) return helyNeve + " nem " + std::string(kod) + " van";
 
     csik_.Leallit();
     csik_.Rejt(sz.SoronLevo);
@@ -230,12 +268,14 @@ void TKliensJatek::KliensLapDob(const TUzenet& u) {
     } else {
         szakasz_ = TSzakasz::KorVegere;
     }
+    return {};
 }
 
-void TKliensJatek::KliensKorVege(const TUzenet& u) {
+std::string TKliensJatek::KliensKorVege(const TUzenet& u) {
     auto& sz = p_.Szamlalok;
     const auto nyertes = u.Szek(1);
-    if (szakasz_ != TSzakasz::KorVegere || !nyertes || !JatszoSzek(*nyertes)) return;
+    if (szakasz_ != TSzakasz::KorVegere) return "a kör vége, mielőtt mindenki rakott";
+    if (!nyertes || !JatszoSzek(*nyertes)) return "a kört nem játszó szék vitte";
 
     const TJatekos& jatekos = UtesBeszamit(p_, *nyertes);
     nezet_.PontCella(*nyertes, TPontOszlop::Teljesitett, std::to_string(jatekos.Teljesitett));
@@ -244,14 +284,15 @@ void TKliensJatek::KliensKorVege(const TUzenet& u) {
     nezet_.Allapot(2, "Kör: " + std::to_string(sz.KorSzam));
     if (sz.KorSzam > Lapok()) {
         szakasz_ = TSzakasz::LeosztasVegere;
-        return;
+        return {};
     }
     szakasz_ = TSzakasz::Lapjatek;
     if (*nyertes != p_.SajatSzek) CsikIndit(*nyertes, false);
+    return {};
 }
 
-void TKliensJatek::KliensLeosztasVege() {
-    if (szakasz_ != TSzakasz::LeosztasVegere) return;
+std::string TKliensJatek::KliensLeosztasVege() {
+    if (szakasz_ != TSzakasz::LeosztasVegere) return "a leosztás vége, mielőtt minden kört lejátszottak";
     auto& sz = p_.Szamlalok;
     LeosztasPontoz(p_, nezet_);
     nezet_.OsztoJel(0);
@@ -259,14 +300,16 @@ void TKliensJatek::KliensLeosztasVege() {
     ++sz.LeosztasSzam;
     sz.OsztoSzek = KovetkezoSzek(sz.OsztoSzek);
     szakasz_ = TSzakasz::LeosztasraVar;
+    return {};
 }
 
-void TKliensJatek::KliensJatekVege() {
+std::string TKliensJatek::KliensJatekVege() {
     // Only between two deals: a deal cut short would leave half a game in the results.
-    if (szakasz_ != TSzakasz::LeosztasraVar) return;
+    if (szakasz_ != TSzakasz::LeosztasraVar) return "a játék vége egy leosztás közben";
     JatekVege();
     p_.Jatekosok[p_.SajatSzek].Kesz = false;
     nezet_.EredmenyMutat();
+    return {};
 }
 
 void TKliensJatek::JatekVege() {

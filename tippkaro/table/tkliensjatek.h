@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tippkaro/game/vegeredmeny.h"
@@ -15,8 +16,9 @@ namespace tippkaro {
 
 // The game as a client follows it: the host's game messages drive the same card table, bid dialog
 // and results window as on the host, and the own player's bid and card go back to the host. Dealer,
-// turn, cards per deal and scores are derived here from the rules; a message that does not fit
-// the state of the game is ignored and leaves the table as it was.
+// turn, cards per deal and scores are derived here from the rules. Before a game only its start (or
+// the state of a game to come back into) is taken; in a running game a message that does not fit its
+// state leaves it unplayable, so the game ends and the connection with it, naming what was wrong.
 class TKliensJatek {
 public:
     // What the game changes outside the table: the main window's menus and buttons, the lobby.
@@ -26,6 +28,9 @@ public:
         std::function<void()> JatekIndult;
         // The end of the game (results or abort): the menu items enabled again.
         std::function<void()> JatekVeget;
+        // The host sent what the game cannot go on from; the table is cleared already. The
+        // connection ends and the player reads the text. Without it the connection just ends.
+        std::function<void(const std::string& szoveg)> HibasKiszolgalo;
     };
 
     // Where the game stands between two messages.
@@ -71,18 +76,20 @@ private:
     bool lapraVar_ = false;
     bool tippreVar_ = false;
 
-    void Kezel(const TUzenet& uzenet);
+    // Each returns what was wrong with the message, empty when it fitted.
+    std::string Kezel(const TUzenet& uzenet);
     void KliensJatekIndul();
     // JATEKALLAPOT: coming back into a running game at a deal's start, with its counters and scores.
     void KliensVisszater(const TUzenet& uzenet);
-    void KliensLeosztas(const TUzenet& uzenet);
-    void KliensHanyatUtsz();
-    void KliensVallalt(const TUzenet& uzenet);
-    void KliensLapot();
-    void KliensLapDob(const TUzenet& uzenet);
-    void KliensKorVege(const TUzenet& uzenet);
-    void KliensLeosztasVege();
-    void KliensJatekVege();
+    std::string KliensLeosztas(const TUzenet& uzenet);
+    std::string KliensHanyatUtsz();
+    std::string KliensVallalt(const TUzenet& uzenet);
+    std::string KliensLapot();
+    std::string KliensLapDob(const TUzenet& uzenet);
+    std::string KliensKorVege(const TUzenet& uzenet);
+    std::string KliensLeosztasVege();
+    std::string KliensJatekVege();
+    void HibasUzenet(const std::string& mi);
     void JatekVege();
 
     void SajatTipp(int tipp);

@@ -1,6 +1,7 @@
 #include "tippkaro/table/tutesablakallapot.h"
 
 #include "tippkaro/game/idozitesek.h"
+#include "tippkaro/game/tiltotttipp.h"
 
 namespace tippkaro {
 
@@ -12,6 +13,8 @@ void TUtesAblakAllapot::Megjelenit(int lapok, int tiltott, int reakcioIdo, bool 
     idozito_.Leallit();
     nyitva_ = true;
     for (int gomb = 0; gomb < Gombok; ++gomb) engedelyezett_[gomb] = gomb <= lapok && gomb != tiltott;
+    tiltott_ = tiltott;
+    tiltasOka_ = (tiltott >= 0 && tiltott <= lapok) ? TiltottTippOka(tiltott, lapok) : std::string();
     csikMaximum_ = reakcioIdo;
     csik_ = visszaszamol ? reakcioIdo : 0;
     if (visszaszamol) idozito_.Indit(Idozitesek::CsikLepes, [this] { Tick(); });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "tippkaro/net/tidozito.h"
 
@@ -28,6 +29,10 @@ public:
     bool Engedelyezett(int gomb) const { return gomb >= 0 && gomb < Gombok && engedelyezett_[gomb]; }
     int Csik() const { return csik_; }
     int CsikMaximum() const { return csikMaximum_; }
+    // Why the disabled forbidden bid may not be given; empty when nothing is forbidden.
+    const std::string& TiltasOka() const { return tiltasOka_; }
+    // The forbidden bid among the buttons shown, -1 when none.
+    int TiltottTipp() const { return tiltasOka_.empty() ? -1 : tiltott_; }
 
     // Called after every change that the window shows.
     std::function<void()> Valtozott;
@@ -46,6 +51,8 @@ private:
     bool nyitva_ = false;
     int csik_ = 0;
     int csikMaximum_ = 0;
+    int tiltott_ = -1;
+    std::string tiltasOka_;
 };
 
 }  // namespace tippkaro

@@ -27,4 +27,11 @@ QPoint AblakHelye(std::optional<int> x, std::optional<int> y, QSize meret, const
            QPoint((elsodleges.width() - meret.width()) / 2, (elsodleges.height() - meret.height()) / 2);
 }
 
+QSize AblakMerete(std::optional<int> szelesseg, std::optional<int> magassag, QSize legkisebb,
+                  const QRect& kepernyo) {
+    if (!szelesseg || !magassag) return legkisebb;
+    const QSize legnagyobb = kepernyo.size().expandedTo(legkisebb);
+    return QSize(*szelesseg, *magassag).expandedTo(legkisebb).boundedTo(legnagyobb);
+}
+
 }  // namespace tippkaro

@@ -13,4 +13,9 @@ namespace tippkaro {
 QPoint AblakHelye(std::optional<int> x, std::optional<int> y, QSize meret, const QList<QRect>& kepernyok,
                   const QRect& elsodleges);
 
+// The main window's size at start: the stored one, kept between the smallest size and the screen;
+// without one the smallest size.
+QSize AblakMerete(std::optional<int> szelesseg, std::optional<int> magassag, QSize legkisebb,
+                  const QRect& kepernyo);
+
 }  // namespace tippkaro

@@ -1,5 +1,6 @@
 #include "tippkaro/ui/tbeallitasokablak.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,6 +32,9 @@ TBeallitasokAblak::TBeallitasokAblak(platform::UzenetAblakok& uzenetek, TBeallit
       ListaTorol(new QPushButton(QStringLiteral("Tárolt szerverek listájának törlése"))),
       ReakcioIdo(new QSlider(Qt::Horizontal)),
       Masodperc(new QLabel),
+      TiltottLapok(new QCheckBox(QStringLiteral("Nem rakható lapok halványan"))),
+      LapokJatekosElott(new QCheckBox(QStringLiteral("Lapok a játékos előtt"))),
+      RendezettKez(new QCheckBox(QStringLiteral("Saját lapok színek és értékek szerint"))),
       OKGomb(new QPushButton(QStringLiteral("OK"))),
       logika_(uzenetek, beallitasok, ini, jelszo) {
     setWindowTitle(QStringLiteral("Beállítások"));
@@ -54,6 +58,9 @@ TBeallitasokAblak::TBeallitasokAblak(platform::UzenetAblakok& uzenetek, TBeallit
     urlap->addRow(ListaTorol);
     urlap->addRow(QStringLiteral("Maximum reakcióidő:"), ReakcioIdo);
     urlap->addRow(Masodperc);
+    urlap->addRow(TiltottLapok);
+    urlap->addRow(LapokJatekosElott);
+    urlap->addRow(RendezettKez);
     auto* gombok = new QHBoxLayout;
     gombok->addStretch();
     gombok->addWidget(OKGomb);
@@ -61,7 +68,7 @@ TBeallitasokAblak::TBeallitasokAblak(platform::UzenetAblakok& uzenetek, TBeallit
     auto* elrendezes = new QVBoxLayout(this);
     elrendezes->addLayout(urlap);
     elrendezes->addLayout(gombok);
-    setFixedSize(330, sizeHint().height());
+    setFixedSize(qMax(330, sizeHint().width()), sizeHint().height());
 
     connect(OKGomb, &QPushButton::clicked, this, &TBeallitasokAblak::OKGombClick);
     connect(ListaTorol, &QPushButton::clicked, this, &TBeallitasokAblak::ListaTorolClick);
@@ -105,6 +112,9 @@ void TBeallitasokAblak::FormShow() {
     const QSignalBlocker csend(ReakcioIdo);
     ReakcioIdo->setValue(logika_.ReakcioPozicio);
     Masodperc->setText(Q(logika_.Masodperc()));
+    TiltottLapok->setChecked(logika_.TiltottLapokHalvanyan);
+    LapokJatekosElott->setChecked(logika_.LapokJatekosElott);
+    RendezettKez->setChecked(logika_.RendezettKez);
 }
 
 void TBeallitasokAblak::ReakcioIdoChange(int pozicio) {
@@ -127,6 +137,9 @@ void TBeallitasokAblak::reject() {
     logika_.SzerverPort = SzerverPort->text().toStdString();
     logika_.Jelszo = Jelszo->text().toStdString();
     logika_.ReakcioPozicio = ReakcioIdo->value();
+    logika_.TiltottLapokHalvanyan = TiltottLapok->isChecked();
+    logika_.LapokJatekosElott = LapokJatekosElott->isChecked();
+    logika_.RendezettKez = RendezettKez->isChecked();
     if (!logika_.FormClose()) {
         QLineEdit* mezo = logika_.Fokusz() == TBeallitasokLogika::TMezo::Port ? SzerverPort : NevMezo;
         mezo->setFocus();
@@ -134,6 +147,7 @@ void TBeallitasokAblak::reject() {
         return;
     }
     done(QDialog::Accepted);
+    emit Elfogadva();
     emit Bezarult();
 }
 

@@ -4,6 +4,7 @@
 
 #include "tippkaro/settings/tbeallitasoklogika.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,10 +36,15 @@ public:
     QPushButton* ListaTorol;
     QSlider* ReakcioIdo;
     QLabel* Masodperc;
+    QCheckBox* TiltottLapok;
+    QCheckBox* LapokJatekosElott;
+    QCheckBox* RendezettKez;
     QPushButton* OKGomb;
 
 signals:
     void Bezarult();
+    // The dialog closed with its checks passed: the card table takes the display choices.
+    void Elfogadva();
     void SugoKeres(int tema);
 
 public slots:

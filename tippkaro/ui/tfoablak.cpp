@@ -30,8 +30,6 @@ TFoAblak::TFoAblak(TBeallitasok& beallitasok, TIniFajl& ini, TJelszoTarolo& jels
       szabalyokAblak_(new TSzabalyokAblak(uzenetek_, beallitasok, ini, this)),
       nevjegyAblak_(new TNevjegyAblak(this)) {
     setWindowTitle(QString::fromUtf8(kFoAblakCim));
-    // The table has a fixed size: nothing to maximize.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setCentralWidget(asztal_);
     MenukLetrehoz();
 
@@ -42,7 +40,6 @@ TFoAblak::TFoAblak(TBeallitasok& beallitasok, TIniFajl& ini, TJelszoTarolo& jels
         allapot_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         statusBar()->addWidget(allapot_[i]);
     }
-    statusBar()->setSizeGripEnabled(false);
     Allapot(0, QStringLiteral("Nincs futó játék"));
 
     // The help window stays usable while a dialog is open over the main window.
@@ -51,7 +48,8 @@ TFoAblak::TFoAblak(TBeallitasok& beallitasok, TIniFajl& ini, TJelszoTarolo& jels
     connect(beallitasokAblak_, &TBeallitasokAblak::SugoKeres, this, &TFoAblak::Sugo);
     connect(szabalyokAblak_, &TSzabalyokAblak::SugoKeres, this, &TFoAblak::Sugo);
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(beallitasokAblak_, &TBeallitasokAblak::Elfogadva, this, &TFoAblak::AsztalBeallit);
+    AsztalBeallit();
     HelyBeallit();
 }
 
@@ -76,6 +74,8 @@ void TFoAblak::MenukLetrehoz() {
     JatekInditas = jatek->addAction(QStringLiteral("Játék indítása..."));
     Csatlakozas = jatek->addAction(QStringLiteral("Csatlakozás..."));
     jatek->addSeparator();
+    Pontozolap = jatek->addAction(QStringLiteral("Pontozólap"));
+    jatek->addSeparator();
     Kilepes = jatek->addAction(QStringLiteral("Kilépés"));
 
     QMenu* beallitasok = menuBar()->addMenu(QStringLiteral("Beállítások"));
@@ -89,6 +89,7 @@ void TFoAblak::MenukLetrehoz() {
     Nevjegy = sugo->addAction(QStringLiteral("Névjegy"));
 
     connect(Kilepes, &QAction::triggered, this, &QWidget::close);
+    connect(Pontozolap, &QAction::triggered, asztal_, &TKartyaAsztal::PontozolapMutat);
     connect(Beallit, &QAction::triggered, this, &TFoAblak::BeallitClick);
     connect(SzabalyokBeall, &QAction::triggered, this, &TFoAblak::SzabalyokBeallClick);
     connect(Hasznalat, &QAction::triggered, this, [this] { Sugo(kHasznalatTema); });
@@ -96,8 +97,19 @@ void TFoAblak::MenukLetrehoz() {
     connect(Nevjegy, &QAction::triggered, this, &TFoAblak::NevjegyClick);
 }
 
+void TFoAblak::AsztalBeallit() {
+    asztal_->TiltottLapokHalvanyan(beallitasok_.TiltottLapokHalvanyan);
+    asztal_->LapokJatekosElott(beallitasok_.LapokJatekosElott);
+    asztal_->KezRendezes(beallitasok_.RendezettKez);
+}
+
 void TFoAblak::HelyBeallit() {
     adjustSize();
+    const QSize legkisebb = size();
+    const QScreen* kepernyo = QGuiApplication::primaryScreen();
+    const QRect terulet = kepernyo ? kepernyo->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The frame is not known before the window is shown; the stored size is the client area's.
+    resize(AblakMerete(beallitasok_.AblakSzelesseg, beallitasok_.AblakMagassag, legkisebb, terulet));
     QList<QRect> kepernyok;
     for (const QScreen* kepernyo : QGuiApplication::screens())
         kepernyok.append(kepernyo->availableGeometry());
@@ -140,9 +152,14 @@ void TFoAblak::closeEvent(QCloseEvent* esemeny) {
     }
     beallitasok_.AblakX = x();
     beallitasok_.AblakY = y();
-    if (!AblakPozicioIr(ini_, x(), y()))
+    const QSize meret = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    beallitasok_.AblakSzelesseg = meret.width();
+    beallitasok_.AblakMagassag = meret.height();
+    const bool meretJo = AblakMeretIr(ini_, meret.width(), meret.height());
+    if (!AblakPozicioIr(ini_, x(), y()) || !meretJo)
         uzenetek_.mutat(platform::UzenetTipus::Hiba, "Beállítások", ini_.Hiba());
     if (sugo_) sugo_->close();
+    asztal_->PontozolapAblak()->close();
     esemeny->accept();
 }
 

@@ -76,6 +76,7 @@ public:
     // Menu "Játék"; starting and joining a game are connected by the hosting and joining code.
     QAction* JatekInditas;
     QAction* Csatlakozas;
+    QAction* Pontozolap;
     QAction* Kilepes;
     // Menu "Beállítások".
     QAction* Beallit;
@@ -93,6 +94,8 @@ private:
     TJatekAsztal* AsztalLetrehoz();
     void MenukLetrehoz();
     void HelyBeallit();
+    // The settings the card table shows by.
+    void AsztalBeallit();
 
     void BeallitClick();
     void SzabalyokBeallClick();

@@ -37,7 +37,7 @@ TJatekVezerlo::TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFaj
                         kliensLobbi_.JatekIndult();
                         JatekIndult();
                     },
-                    nullptr}),
+                    nullptr, [this](const std::string& szoveg) { kliensLobbi_.HibasKiszolgalo(szoveg); }}),
       csatlakozasAblak_(std::make_unique<TCsatlakozasAblak>(kliensLobbi_, &ablak)),
       csatlakozvaAblak_(std::make_unique<TCsatlakozvaAblak>(kliensLobbi_, &ablak)) {
     kliensLobbi_.JatekBeallit(&kliensKapu_);
@@ -45,7 +45,8 @@ TJatekVezerlo::TJatekVezerlo(TFoAblak& ablak, TBeallitasok& beallitasok, TIniFaj
     QObject::connect(csatlakozasAblak_.get(), &TCsatlakozasAblak::Sugo, &ablak, &TFoAblak::Sugo);
     QObject::connect(csatlakozvaAblak_.get(), &TCsatlakozvaAblak::Sugo, &ablak, &TFoAblak::Sugo);
     QObject::connect(ablak.JatekInditas, &QAction::triggered, &ablak, [this] { lobbi_.InditasClick(); });
-    QObject::connect(ablak.Csatlakozas, &QAction::triggered, &ablak, [this] { kliensLobbi_.CsatlakozasClick(); });
+    QObject::connect(ablak.Csatlakozas, &QAction::triggered, &ablak,
+                     [this] { kliensLobbi_.CsatlakozasClick(); });
 
     // The own player's answers go to the game flow of the instance's role.
     asztal_.LapDuplaKatt = [this](int tag) {

@@ -75,6 +75,40 @@ THand Kez(std::initializer_list<const char*> kodok) {
     return kez;
 }
 
+TEST(SzabalyosLapTest, TiltasOkaAKezekEsHivasokTablajan) {
+    const int pikk = 3;
+    TTalon korHivas;
+    korHivas.Hozzaad("Th", 1);
+    TTalon ures;
+    struct Eset {
+        THand kez;
+        const TTalon* talon;
+        bool aduKotelezo;
+        std::vector<TLapTiltas> vart;
+    };
+    using enum TLapTiltas;
+    const Eset esetek[] = {
+        {Kez({"Ah", "2s", "5h", "Kd"}), &korHivas, true, {Nincs, SzintKell, Nincs, SzintKell}},
+        {Kez({"Ad", "2s", "5c"}), &korHivas, true, {AdutKell, Nincs, AdutKell}},
+        {Kez({"Ad", "2s", "5c"}), &korHivas, false, {Nincs, Nincs, Nincs}},
+        {Kez({"Ad", "5c"}), &korHivas, true, {Nincs, Nincs}},
+        {Kez({"Ad", "2s", "5h"}), &ures, true, {Nincs, Nincs, Nincs}},
+        {Kez({"Ad"}), &ures, true, {Nincs, UresHely}},
+    };
+    for (const auto& e : esetek) {
+        for (std::size_t h = 1; h <= e.vart.size(); ++h) {
+            SCOPED_TRACE(testing::Message() << e.kez.Lap(1).Kod() << " slot " << h);
+            const int hely = static_cast<int>(h);
+            EXPECT_EQ(LapTiltasa(e.kez, hely, *e.talon, pikk, e.aduKotelezo), e.vart[h - 1]);
+            // The yes-or-no rule the host and the computer use says the same.
+            EXPECT_EQ(LapMegengedett(e.kez, hely, *e.talon, pikk, e.aduKotelezo), e.vart[h - 1] == Nincs);
+        }
+    }
+    EXPECT_EQ(LapTiltasOka(TLapTiltas::SzintKell), "Színre színt kell adni.");
+    EXPECT_EQ(LapTiltasOka(TLapTiltas::AdutKell), "Ha nincs a hívott színből, adut kell adni.");
+    EXPECT_EQ(LapTiltasOka(TLapTiltas::Nincs), "");
+}
+
 TEST(SzabalyosLapTest, SzinkenyszerEsAduKenyszer) {
     const int kor = 2, pikk = 3;
     const THand szinnel = Kez({"Ah", "2s", "5h", "Kd"});

@@ -74,6 +74,8 @@ public:
         }
     }
 
+    TPontozolap pontozolap;
+
     void LapLeoszt(int szek, int hely, std::string_view kod) override {
         Mozgas();
         if (felvesz) leosztott.push_back({szek, hely, std::string(kod)});
@@ -127,6 +129,8 @@ public:
         utesAblak = UtesAblak{lapok, tiltott, visszaszamol};
     }
     void UtesAblakBezar() override { utesAblak.reset(); }
+    void PontozolapUrit() override { pontozolap.Urit(); }
+    void PontozolapSor(const TLeosztasEredmeny& sor) override { pontozolap.Hozzaad(sor); }
     void EredmenyMutat() override {
         ++eredmenyMutatva;
         Ir("EredmenyMutat");

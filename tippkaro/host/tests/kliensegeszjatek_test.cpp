@@ -279,6 +279,10 @@ TEST(KliensEgeszJatek, EveryClientFollowsTheHostThroughAWholeGame) {
                 }
             }
 
+            // Every client's score sheet is the host's, line for line.
+            EXPECT_EQ(k->nezet.pontozolap.Sorok(), gn.pontozolap.Sorok());
+            EXPECT_EQ(static_cast<int>(k->nezet.pontozolap.Sorok().size()), leosztasok);
+
             const auto eredmeny = k->jatek.Eredmeny();
             ASSERT_EQ(eredmeny.size(), gazdaEredmeny.size());
             for (std::size_t r = 0; r < eredmeny.size(); ++r) {

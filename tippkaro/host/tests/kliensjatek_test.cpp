@@ -32,11 +32,13 @@ public:
         UtesAblak = {lapok, tiltott, reakcioIdo, visszaszamol ? 1 : 0};
     }
     void UtesAblakZar() override { UtesAblak = {}; }
+    void Figyelem() override { ++Figyelmek; }
     void EredmenyAblakNyit(const std::vector<TEredmenySor>& sorok) override { Eredmeny = sorok; }
 
     // Cards, forbidden bid, reaction time, counting down; empty when closed.
     std::vector<int> UtesAblak;
     std::vector<TEredmenySor> Eredmeny;
+    int Figyelmek = 0;
 };
 
 // Everything the table shows, as one text.
@@ -85,7 +87,14 @@ protected:
     teszt::FelvevoKapcsolat haza;
     teszt::TKezitIdozito lepes;
     int indult = 0, veget = 0;
-    TKliensJatek jatek{p, asztal, haza, lepes, {[this] { ++indult; }, [this] { ++veget; }}};
+    // What the game said of a broken host's message.
+    std::vector<std::string> hibak;
+    TKliensJatek jatek{
+        p,
+        asztal,
+        haza,
+        lepes,
+        {[this] { ++indult; }, [this] { ++veget; }, [this](const std::string& s) { hibak.push_back(s); }}};
 
     void U(std::string_view kulcsszo, std::initializer_list<std::string_view> mezok = {}) {
         ASSERT_TRUE(jatek.Fogad(*UzenetBont(UzenetEpit(kulcsszo, mezok))));
@@ -265,13 +274,21 @@ TEST_F(KliensJatekTest, ADealOfThreeShowsTheOwnCardsAndBacksForTheOthers) {
     U(Kulcsszo::LAPDOB, {"1", "3", "Jh"});
     EXPECT_EQ(m.Talon[1].Kod, "Jh");
     U(Kulcsszo::LAPOT);
-    // Hearts were led: the diamond is refused without a word, the heart goes.
+    // Hearts were led: the table dims the diamond by the host's rule.
+    EXPECT_TRUE(m.SajatKor);
+    for (int h = 1; h <= 3; ++h) EXPECT_EQ(m.Tiltott(h), !p.LapMegengedett(2, h)) << h;
+    EXPECT_TRUE(m.Tiltott(3));
+    // The diamond is refused, the heart goes.
+    asztal.LapKattintas(203);
+    EXPECT_EQ(m.Uzenet, "Színre színt kell adni.");
     jatek.LapDblClick(2, 3);
     EXPECT_THAT(Kuldott(), ElementsAre("VALLALOK 2"));
     jatek.LapDblClick(2, 2);
     EXPECT_THAT(Kuldott(), ElementsAre("VALLALOK 2", "LAP 2"));
     U(Kulcsszo::LAPDOB, {"2", "2", "9h"});
     EXPECT_EQ(m.Talon[2].Kod, "9h");
+    EXPECT_FALSE(m.SajatKor);
+    EXPECT_EQ(m.Uzenet, "");
     EXPECT_EQ(jatek.Szakasz(), TSzakasz::KorVegere);
 
     U(Kulcsszo::KORVEGE, {"1"});
@@ -314,8 +331,7 @@ TEST_F(KliensJatekTest, TheCountdownsBidAndPlayWithTheBeginnerLevel) {
     EXPECT_THAT(kuldott.back(), testing::AnyOf("LAP 1", "LAP 2"));
 }
 
-TEST_F(KliensJatekTest, MessagesThatDoNotFitTheGameAreIgnored) {
-    // Before the game nothing but the start is taken.
+TEST_F(KliensJatekTest, BeforeTheGameOnlyTheStartIsTaken) {
     for (std::string_view k : {Kulcsszo::LEOSZTAS, Kulcsszo::HANYATUTSZ, Kulcsszo::LAPOT,
                                Kulcsszo::LEOSZTASVEGE, Kulcsszo::JATEKVEGE}) {
         U(k, {"As??Kh", "2c"});
@@ -325,62 +341,95 @@ TEST_F(KliensJatekTest, MessagesThatDoNotFitTheGameAreIgnored) {
     U(Kulcsszo::KORVEGE, {"1"});
     EXPECT_EQ(Kep(m), Kep(TAsztalModell{}));
     EXPECT_FALSE(p.JatekFut);
+    EXPECT_THAT(hibak, IsEmpty());
     EXPECT_FALSE(jatek.Fogad(TUzenet{"CHAT", {"x"}})) << "not a game message";
+}
 
-    // A deal that does not fit the schedule (3 players x 1 card) or the visibility rule.
-    U(Kulcsszo::JATEKINDUL);
+TEST_F(KliensJatekTest, RepeatedQuestionsChangeNothing) {
+    MasodikLeosztasTippekig();
+    U(Kulcsszo::HANYATUTSZ);
     const std::string elotte = Kep(m) + Allapot();
-    const std::vector<std::pair<std::string, std::string>> leosztasok{
-        {"As??", "2c"},   {"As??KhQd", "2c"}, {"As??K", "2c"},  {"AsZZKh", "2c"},
-        {"As??Kh", "??"}, {"As??Kh", ""},     {"AsQdKh", "2c"}, {"", ""}};
-    for (const auto& [kezek, adu] : leosztasok) {
-        U(Kulcsszo::LEOSZTAS, {kezek, adu});
-        EXPECT_EQ(Kep(m) + Allapot(), elotte) << kezek << " " << adu;
-    }
+    U(Kulcsszo::HANYATUTSZ);
+    U(Kulcsszo::JATEKINDUL);
+    EXPECT_EQ(Kep(m) + Allapot(), elotte);
+    EXPECT_THAT(hibak, IsEmpty());
+}
 
-    // Mid-trick: seat 3 has led, seat 1 is to play, the own hand holds 2h 9h Kd.
+// A client of a broken host: a message the game cannot go on from ends the game and the connection
+// with a message naming the fault.
+TEST_F(KliensJatekTest, AMessageTheGameCannotGoOnFromEndsItNamingTheFault) {
+    struct Eset {
+        // 0: at the start of deal 1; 1: mid-trick in deal 2 (seat 3 has led 5h, seat 1 is to play).
+        int allas;
+        std::string_view kulcsszo;
+        std::vector<std::string> mezok;
+        std::string_view hiba;
+    };
+    const Eset esetek[] = {
+        {0, Kulcsszo::LEOSZTAS, {"As??", "2c"}, "a leosztás 4 karakter, 6 kellene"},
+        {0, Kulcsszo::LEOSZTAS, {"As??KhQd", "2c"}, "a leosztás 8 karakter, 6 kellene"},
+        {0, Kulcsszo::LEOSZTAS, {"AsZZKh", "2c"}, "a leosztásban ismeretlen lapkód van"},
+        {0, Kulcsszo::LEOSZTAS, {"As??Kh", "??"}, "az adu lap kódja hibás"},
+        {0, Kulcsszo::LEOSZTAS, {"AsQdKh", "2c"}, "a saját lapok láthatósága nem a szabály szerinti"},
+        {0, Kulcsszo::LAPDOB, {"2", "1", "As"}, "kijátszott lap, amikor senki sem rakhatott"},
+        {1, Kulcsszo::LAPDOB, {"1", "9", "Jh"}, "az 1. játékos 9. helyén nincs lap"},
+        {1, Kulcsszo::LAPDOB, {"1", "0", "Jh"}, "az 1. játékos 0. helyén nincs lap"},
+        {1, Kulcsszo::LAPDOB, {"1", "x", "Jh"}, "hiányos kijátszott lap"},
+        {1, Kulcsszo::LAPDOB, {"2", "1", "2h"}, "a 2. játékos rakott, pedig az 1. következett"},
+        {1, Kulcsszo::LAPDOB, {"3", "1", "Jh"}, "a 3. játékos rakott, pedig az 1. következett"},
+        {1, Kulcsszo::LAPDOB, {"1", "1", "??"}, "ismeretlen lapkód: ??"},
+        {1, Kulcsszo::LAPDOB, {"1", "1", "Zz"}, "ismeretlen lapkód: Zz"},
+        {1, Kulcsszo::KORVEGE, {"3"}, "a kör vége, mielőtt mindenki rakott"},
+        {1, Kulcsszo::VALLALT, {"1", "1"}, "vállalás a vállalások után"},
+        {1, Kulcsszo::LEOSZTAS, {"??????2h9hKd??????", "Ts"}, "leosztás egy leosztás közben"},
+        {1, Kulcsszo::LEOSZTASVEGE, {}, "a leosztás vége, mielőtt minden kört lejátszottak"},
+        {1, Kulcsszo::JATEKVEGE, {}, "a játék vége egy leosztás közben"},
+        {1, Kulcsszo::HANYATUTSZ, {}, "vállalást kért, amikor nem te következtél"},
+        {1, Kulcsszo::LAPOT, {}, "lapot kért, amikor nem te következtél"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(testing::Message() << e.kulcsszo << " " << testing::PrintToString(e.mezok));
+        jatek.JatekMegszakit();
+        hibak.clear();
+        if (e.allas == 0) {
+            U(Kulcsszo::JATEKINDUL);
+        } else {
+            MasodikLeosztasTippekig();
+            U(Kulcsszo::VALLALT, {"2", "0"});
+            U(Kulcsszo::LAPDOB, {"3", "2", "5h"});
+        }
+        ASSERT_THAT(hibak, IsEmpty());
+        ASSERT_TRUE(p.JatekFut);
+        jatek.Fogad(TUzenet{std::string(e.kulcsszo), e.mezok});
+        ASSERT_EQ(hibak.size(), 1u);
+        EXPECT_EQ(hibak[0], "A kiszolgáló hibás üzenetet küldött, a játék nem folytatható (" +
+                                std::string(e.kulcsszo) + ": " + std::string(e.hiba) + ").");
+        // The game is over and the table empty: the window can start or join another.
+        EXPECT_FALSE(p.JatekFut);
+        EXPECT_EQ(jatek.Szakasz(), TSzakasz::Nincs);
+        EXPECT_EQ(m.TalonDarab(), 0);
+        EXPECT_FALSE(m.Szek(2).Lap(1).Lathato);
+    }
+    EXPECT_THAT(Kuldott(), IsEmpty());
+}
+
+TEST_F(KliensJatekTest, WithoutAHandlerTheConnectionJustEnds) {
+    TKliensJatek kezeletlen{p, asztal, haza, lepes};
+    for (const TUzenet& u : {TUzenet{std::string(Kulcsszo::JATEKINDUL), {}},
+                             TUzenet{std::string(Kulcsszo::LEOSZTAS), {"As??", "2c"}}})
+        kezeletlen.Fogad(u);
+    EXPECT_TRUE(haza.bontva);
+    EXPECT_FALSE(p.JatekFut);
+}
+
+TEST_F(KliensJatekTest, TheOwnKnownCardMustBeTheOnePlayed) {
     MasodikLeosztasTippekig();
     U(Kulcsszo::VALLALT, {"2", "0"});
     U(Kulcsszo::LAPDOB, {"3", "2", "5h"});
-    const std::string kozben = Kep(m) + Allapot();
-    struct Eset {
-        std::string_view kulcsszo;
-        std::vector<std::string> mezok;
-    };
-    const Eset esetek[] = {
-        {Kulcsszo::LAPDOB, {"1", "9", "Jh"}},                // empty slot
-        {Kulcsszo::LAPDOB, {"1", "0", "Jh"}},                // no such slot
-        {Kulcsszo::LAPDOB, {"1", "x", "Jh"}},                // not a number
-        {Kulcsszo::LAPDOB, {"2", "1", "2h"}},                // not the seat whose turn it is
-        {Kulcsszo::LAPDOB, {"3", "1", "Jh"}},                // played already
-        {Kulcsszo::LAPDOB, {"6", "1", "Jh"}},                // seat outside 1-5
-        {Kulcsszo::LAPDOB, {"4", "1", "Jh"}},                // empty seat
-        {Kulcsszo::LAPDOB, {"1", "1", "??"}},                // hidden card
-        {Kulcsszo::LAPDOB, {"1", "1", "Zz"}},                // no card
-        {Kulcsszo::KORVEGE, {"3"}},                          // trick not full
-        {Kulcsszo::VALLALT, {"1", "1"}},                     // bidding is over
-        {Kulcsszo::LEOSZTAS, {"??????2h9hKd??????", "Ts"}},  // deal running
-        {Kulcsszo::LEOSZTASVEGE, {}},
-        {Kulcsszo::JATEKVEGE, {}},
-        {Kulcsszo::JATEKINDUL, {}},
-        {Kulcsszo::HANYATUTSZ, {}},
-        {Kulcsszo::LAPOT, {}},  // not the own turn
-    };
-    for (const auto& e : esetek) {
-        TUzenet u{std::string(e.kulcsszo), e.mezok};
-        jatek.Fogad(u);
-        EXPECT_EQ(Kep(m) + Allapot(), kozben) << e.kulcsszo << " " << testing::PrintToString(e.mezok);
-    }
-    EXPECT_THAT(Kuldott(), IsEmpty());
-    EXPECT_THAT(ablak.UtesAblak, IsEmpty());
-
-    // The own card is known: a LAPDOB naming another card for its slot does not fit either.
     U(Kulcsszo::LAPDOB, {"1", "3", "Jh"});
-    const std::string sajatElott = Kep(m) + Allapot();
     U(Kulcsszo::LAPDOB, {"2", "2", "Th"});
-    EXPECT_EQ(Kep(m) + Allapot(), sajatElott);
-    U(Kulcsszo::LAPDOB, {"2", "2", "9h"});
-    EXPECT_EQ(jatek.Szakasz(), TSzakasz::KorVegere);
+    EXPECT_THAT(hibak, testing::ElementsAre(testing::HasSubstr("a 2. játékos 2. helyén nem Th van")));
+    EXPECT_FALSE(p.JatekFut);
 }
 
 TEST_F(KliensJatekTest, NoGameStartsWithoutTheOwnSeatOrAnOpponent) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tippkaro/game/leosztastabla.h"
 #include "tippkaro/host/tests/jatekellenorzes.h"
 #include "tippkaro/host/tests/jatekmotor.h"
 #include "tippkaro/net/leosztasmezo.h"
@@ -51,6 +52,35 @@ TEST_P(EgeszJatek, RunsToTheResultsByTheRules) {
         if (i > 0) {
             EXPECT_GE(eredmeny[i - 1].Pont, eredmeny[i].Pont);
         }
+    }
+
+    // The score sheet: a line per deal of the schedule, each with the deal's points by the rules
+    // and running totals that end in the host's.
+    const auto& sorok = m.nezet.pontozolap.Sorok();
+    ASSERT_EQ(static_cast<int>(sorok.size()), LeosztasokSzama(eset.hossz));
+    std::array<int, 5> osszesen{};
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+        const TLeosztasEredmeny& sor = sorok[i];
+        EXPECT_EQ(sor.Leosztas, static_cast<int>(i) + 1);
+        EXPECT_EQ(sor.Lapok, LeosztottLapok(eset.hossz, sor.Leosztas));
+        ASSERT_TRUE(sor.Oszto >= 1 && sor.Oszto <= 5 && sor.Szekek[sor.Oszto - 1]);
+        int vallalasok = 0, utesek = 0;
+        for (int szek = 1; szek <= 5; ++szek) {
+            const auto& sz = sor.Szekek[szek - 1];
+            ASSERT_EQ(sz.has_value(), m.p.Jatekosok[szek].NemUres());
+            if (!sz) continue;
+            EXPECT_EQ(sz->Pont, m.p.Szabalyok.LeosztasPont(sz->Vallalt, sz->Teljesitett));
+            osszesen[szek - 1] += sz->Pont;
+            EXPECT_EQ(sz->OsszPont, osszesen[szek - 1]);
+            vallalasok += sz->Vallalt;
+            utesek += sz->Teljesitett;
+        }
+        EXPECT_EQ(utesek, sor.Lapok);
+        EXPECT_NE(vallalasok, sor.Lapok) << "the dealer's restriction";
+    }
+    for (int szek = 1; szek <= 5; ++szek) {
+        if (m.p.Jatekosok[szek].NemUres())
+            EXPECT_EQ(sorok.back().Szekek[szek - 1]->OsszPont, m.p.Jatekosok[szek].OsszPont);
     }
 
     m.jatek.SzerverUjJatekraVar();

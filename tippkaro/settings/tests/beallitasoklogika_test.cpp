@@ -116,6 +116,7 @@ TEST_F(BeallitasokLogika, SikeresBezarasMindentTarolSorrendben) {
     l.SzerverPort = "5301";
     l.Jelszo = "új jelszó";
     l.ReakcioIdoChange(12);
+    l.LapokJatekosElott = false;
     EXPECT_TRUE(l.FormClose());
     EXPECT_TRUE(uzenetek.uzenetek.empty());
     EXPECT_EQ(l.Fokusz(), Mezo::Nincs);
@@ -123,10 +124,13 @@ TEST_F(BeallitasokLogika, SikeresBezarasMindentTarolSorrendben) {
     EXPECT_EQ(beallitasok.SzerverPort, 5301);
     EXPECT_EQ(beallitasok.SzerverJelszo, "új jelszó");
     EXPECT_EQ(beallitasok.ReakcioIdo, 120);
+    EXPECT_FALSE(beallitasok.LapokJatekosElott);
+    EXPECT_TRUE(beallitasok.RendezettKez);
     EXPECT_EQ(tar.bejegyzesek.at("SzerverJelszo"), "új jelszó");
     EXPECT_EQ(teszt::FajlOlvas(ut),
               "[Beallitasok]\r\nNev=\xD6"
-              "d\xF6n\r\nSzerverPort=5301\r\nReakcioIdo=120\r\n");
+              "d\xF6n\r\nSzerverPort=5301\r\nReakcioIdo=120\r\nTiltottLapokHalvanyan=1\r\n"
+              "LapokJatekosElott=0\r\nRendezettKez=1\r\n");
 }
 
 TEST_F(BeallitasokLogika, IrasiHibaEgyUzenetAzErtekekErvenyesek) {

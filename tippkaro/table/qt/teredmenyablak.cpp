@@ -34,6 +34,10 @@ TEredmenyAblak::TEredmenyAblak(QWidget* foAblak, std::function<void()> bezarva)
     ok_->setGeometry(112, 160, 75, 25);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    pontozolap_ = new QPushButton(QStringLiteral("Pontozólap"), this);
+    pontozolap_->setGeometry(20, 160, 85, 25);
+    pontozolap_->setAutoDefault(false);
+    connect(pontozolap_, &QPushButton::clicked, this, &TEredmenyAblak::pontozolapKeres);
     connect(this, &QDialog::finished, this, [this] {
         if (bezarva_) bezarva_();
     });

@@ -25,6 +25,7 @@ public:
 
     QLabel* Cimke(int sor, int oszlop) const { return cimkek_[sor][oszlop]; }
     QPushButton* OkGomb() const { return ok_; }
+    QPushButton* PontozolapGomb() const { return pontozolap_; }
 
 protected:
     void keyPressEvent(QKeyEvent* esemeny) override;
@@ -32,12 +33,15 @@ protected:
 signals:
     // F1: the help topic of the dialog.
     void sugo();
+    // "Pontozólap": the game's score sheet.
+    void pontozolapKeres();
 
 private:
     QWidget* foAblak_;
     std::function<void()> bezarva_;
     std::array<std::array<QLabel*, 3>, Sorok> cimkek_{};
     QPushButton* ok_;
+    QPushButton* pontozolap_;
 };
 
 }  // namespace tippkaro

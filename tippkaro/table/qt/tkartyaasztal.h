@@ -3,16 +3,19 @@
 #include <functional>
 #include <memory>
 
+#include <QTransform>
 #include <QWidget>
 
 #include "tippkaro/net/tasztalnezet.h"
 #include "tippkaro/table/qt/teredmenyablak.h"
+#include "tippkaro/table/qt/tpontozolapablak.h"
 #include "tippkaro/table/qt/tqtegyszeriidozito.h"
 #include "tippkaro/table/qt/tutesablak.h"
 #include "tippkaro/table/tasztal.h"
 #include "tippkaro/table/tasztalablak.h"
 
 class QLineEdit;
+class QPainter;
 class QListWidget;
 class QPushButton;
 
@@ -40,6 +43,22 @@ public:
     // Movements end at once (tests).
     void Azonnali(bool azonnali) { asztal_.Azonnali(azonnali); }
     const TAsztal& Asztal() const { return asztal_; }
+    // The cards the rule forbids are dimmed in the own turn (a setting).
+    void TiltottLapokHalvanyan(bool halvanyit) {
+        halvanyit_ = halvanyit;
+        update();
+    }
+    // Each trick card in front of its player (a setting); off: the trick places in play order.
+    void LapokJatekosElott(bool elotte) { asztal_.LapokJatekosElott(elotte); }
+    // The own hand sorted by suit and rank on the table (a setting).
+    void KezRendezes(bool rendezett) { asztal_.KezRendezes(rendezett); }
+    // The table's coordinates on the widget: scaled uniformly and centred.
+    QTransform Atalakitas() const;
+    QPoint AsztalPont(QPointF ablakPont) const;
+    // The screen position of the bid dialog's frame of the given size.
+    QPoint UtesAblakHelye(QSize keret) const;
+    QSize sizeHint() const override;
+
     // Status panel 0-2 as last set.
     QString AllapotSzoveg(int panel) const;
 
@@ -47,8 +66,14 @@ public:
     QLineEdit* ChatUzen() const { return chatUzen_; }
     QPushButton* MegszakitGomb() const { return megszakit_; }
     QPushButton* LeptetoGomb() const { return leptet_; }
+    QPushButton* UtolsoUtesGomb() const { return utolso_; }
+    // Held down, it shows the last trick as the button does.
+    static constexpr Qt::Key UtolsoUtesBillentyu = Qt::Key_F3;
     TUtesAblak* UtesAblak() const { return utesAblak_; }
     TEredmenyAblak* EredmenyAblak() const { return eredmenyAblak_; }
+    TPontozolapAblak* PontozolapAblak() const { return pontozolap_.get(); }
+    // "Pontozólap": the score sheet of the running or the last game.
+    void PontozolapMutat();
 
     // TAsztalNezet
     void LapLeoszt(int szek, int hely, std::string_view kod) override { asztal_.LapLeoszt(szek, hely, kod); }
@@ -72,6 +97,9 @@ public:
         asztal_.UtesAblakMegjelenit(lapok, tiltott, visszaszamol);
     }
     void UtesAblakBezar() override { asztal_.UtesAblakBezar(); }
+    void SajatLapra(const std::array<TLapTiltas, 10>& tiltasok) override { asztal_.SajatLapra(tiltasok); }
+    void PontozolapUrit() override { asztal_.PontozolapUrit(); }
+    void PontozolapSor(const TLeosztasEredmeny& sor) override { asztal_.PontozolapSor(sor); }
     void EredmenyMutat() override { asztal_.EredmenyMutat(); }
     // Both also disable "Játék megszakítása" and the chat input.
     void JatekVege() override;
@@ -93,12 +121,16 @@ signals:
 protected:
     void paintEvent(QPaintEvent* esemeny) override;
     void mouseDoubleClickEvent(QMouseEvent* esemeny) override;
+    void keyPressEvent(QKeyEvent* esemeny) override;
+    void keyReleaseEvent(QKeyEvent* esemeny) override;
+    void resizeEvent(QResizeEvent* esemeny) override;
     bool event(QEvent* esemeny) override;
 
 private:
     // TAsztalAblak
     void Frissit() override;
     void AllapotValtozott(int panel, std::string_view szoveg) override;
+    void Figyelem() override;
     void ChatSor(std::string_view sor) override;
     void ChatUrit() override;
     void UtesAblakNyit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol) override;
@@ -106,6 +138,10 @@ private:
     void EredmenyAblakNyit(const std::vector<TEredmenySor>& sorok) override;
 
     QString Sugo(QPoint hely) const;
+    // The child widgets follow the table's scale.
+    void Meretez();
+    void NevTablaRajzol(QPainter& festo, int szek) const;
+    void UtolsoUtesRajzol(QPainter& festo) const;
 
     TQtEgyszeriIdozito idozito_;
     TAsztal asztal_;
@@ -113,8 +149,11 @@ private:
     QLineEdit* chatUzen_;
     QPushButton* megszakit_;
     QPushButton* leptet_;
+    QPushButton* utolso_;
     TUtesAblak* utesAblak_;
     TEredmenyAblak* eredmenyAblak_;
+    bool halvanyit_ = true;
+    std::unique_ptr<TPontozolapAblak> pontozolap_;
 };
 
 }  // namespace tippkaro

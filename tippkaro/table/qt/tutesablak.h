@@ -19,20 +19,26 @@ namespace tippkaro {
 class TUtesAblak : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int Szelesseg = 385;
-    static constexpr int Magassag = 105;
+    // Compact, so that it finds room on the table beside the bids and the own hand.
+    static constexpr int Szelesseg = 372;
+    static constexpr int Magassag = 95;
 
-    // foAblak: the main window the dialog is placed over and blocks while it is open.
+    // foAblak: the main window the dialog blocks while it is open; hely gives, at each showing,
+    // where its top-left corner goes on the screen (none: over the main window's top).
     // valasztott receives the pressed bid, idoLejart reports that the bar ran out; the dialog has
     // closed itself before either.
-    TUtesAblak(QWidget* foAblak, std::function<void()> idoLejart, std::function<void(int)> valasztott);
+    TUtesAblak(QWidget* foAblak, std::function<void()> idoLejart, std::function<void(int)> valasztott,
+               std::function<QPoint(QSize keret)> hely = {});
 
     void Megjelenit(int lapok, int tiltott, int reakcioIdo, bool visszaszamol);
     void Bezar();
+    // While shown, back to its place when the table under it changed size.
+    void Igazit();
 
     const TUtesAblakAllapot& Allapot() const { return allapot_; }
     QPushButton* Gomb(int tipp) const { return gombok_[tipp]; }
     QProgressBar* IdoCsik() const { return idoCsik_; }
+    QLabel* TiltasOka() const { return tiltasOka_; }
 
 signals:
     // F1: the help topic of the dialog.
@@ -50,9 +56,11 @@ private:
     TQtEgyszeriIdozito idozito_;
     std::function<void()> idoLejart_;
     std::function<void(int)> valasztott_;
+    std::function<QPoint(QSize)> hely_;
     TUtesAblakAllapot allapot_;
     std::array<QPushButton*, TUtesAblakAllapot::Gombok> gombok_{};
     QProgressBar* idoCsik_;
+    QLabel* tiltasOka_;
 };
 
 }  // namespace tippkaro

@@ -7,6 +7,7 @@
 #include "tippkaro/table/lapmozgas.h"
 #include "tippkaro/table/tasztal.h"
 #include "tippkaro/table/tests/kezitidozito.h"
+#include "tippkaro/table/utesablakhely.h"
 
 namespace tippkaro {
 namespace {
@@ -27,6 +28,7 @@ public:
                         std::to_string(reakcioIdo) + (visszaszamol ? " szamol" : " all"));
     }
     void UtesAblakZar() override { Naplo.push_back("utes bezar"); }
+    void Figyelem() override { Naplo.push_back("figyelem"); }
     void EredmenyAblakNyit(const std::vector<TEredmenySor>& sorok) override { Eredmeny = sorok; }
 
     std::vector<std::string> Naplo;
@@ -53,9 +55,10 @@ TEST(AsztalElrendezes, HelyekAzAsztalon) {
         int szek, hely;
         TPont vart;
     };
+    // The side seats keep their hands and lower their plates, the lower seats raise their hands.
     const Eset kezek[] = {{1, 1, {504, 176}}, {1, 5, {568, 176}}, {1, 6, {504, 152}}, {1, 10, {568, 152}},
-                          {2, 3, {488, 304}}, {2, 8, {488, 280}}, {3, 1, {280, 352}}, {3, 10, {344, 328}},
-                          {4, 5, {160, 304}}, {4, 6, {96, 280}},  {5, 2, {40, 176}},  {5, 9, {72, 152}}};
+                          {2, 3, {488, 288}}, {2, 8, {488, 264}}, {3, 1, {280, 336}}, {3, 10, {344, 312}},
+                          {4, 5, {160, 288}}, {4, 6, {96, 264}},  {5, 2, {40, 176}},  {5, 9, {72, 152}}};
     for (const auto& e : kezek) {
         SCOPED_TRACE(testing::Message() << "szek " << e.szek << " hely " << e.hely);
         EXPECT_EQ(elrendezes::KezHely(e.szek, e.hely), e.vart);
@@ -65,11 +68,11 @@ TEST(AsztalElrendezes, HelyekAzAsztalon) {
         TPont tabla, csik, kupac, oszto, szam;
     };
     const SzekEset szekek[] = {
-        {1, {496, 200}, {496, 225}, {616, 192}, {472, 200}, {440, 200}},
+        {1, {496, 216}, {496, 241}, {616, 192}, {472, 200}, {440, 200}},
         {2, {448, 328}, {448, 353}, {568, 320}, {432, 264}, {416, 240}},
-        {3, {272, 376}, {272, 401}, {392, 368}, {320, 296}, {320, 264}},
+        {3, {272, 376}, {272, 401}, {392, 368}, {320, 288}, {320, 264}},
         {4, {88, 328}, {88, 353}, {208, 320}, {200, 264}, {224, 240}},
-        {5, {16, 200}, {16, 225}, {136, 192}, {176, 200}, {200, 200}},
+        {5, {16, 216}, {16, 241}, {136, 192}, {176, 200}, {200, 200}},
     };
     for (const auto& e : szekek) {
         SCOPED_TRACE(e.szek);
@@ -81,6 +84,33 @@ TEST(AsztalElrendezes, HelyekAzAsztalon) {
     }
     EXPECT_EQ(elrendezes::TalonHely(1), (TPont{280, 192}));
     EXPECT_EQ(elrendezes::TalonHely(5), (TPont{344, 192}));
+}
+
+TEST(UtesAblakHely, NemTakarjaAPontokatAChatetASajatKezet) {
+    using namespace elrendezes;
+    const TTeglalap tilos[] = {PontPanel, ChatLista, ChatUzen};
+    // The dialog at the table's smallest size, at a larger scale, and at full screen.
+    const std::pair<int, int> meretek[] = {{376, 126}, {300, 100}, {200, 66}};
+    for (const auto& [szel, mag] : meretek) {
+        for (int sajat = 1; sajat <= 5; ++sajat) {
+            SCOPED_TRACE(testing::Message() << szel << " " << sajat);
+            const TPont p = UtesAblakHelye(szel, mag, sajat);
+            EXPECT_GE(p.X, 0);
+            EXPECT_GE(p.Y, 0);
+            EXPECT_LE(p.X + szel, AsztalSzelesseg);
+            EXPECT_LE(p.Y + mag, AsztalMagassag);
+            const TPont kez = KezHely(sajat, 6);
+            const TPont tabla = NevTabla(sajat);
+            std::vector<TTeglalap> takaratlan(std::begin(tilos), std::end(tilos));
+            takaratlan.push_back({kez.X, kez.Y, 4 * LapEltolas + LapSzelesseg, 24 + LapMagassag});
+            takaratlan.push_back({tabla.X, tabla.Y, NevTablaSzelesseg, NevTablaMagassag});
+            for (const TTeglalap& t : takaratlan) {
+                const bool atfed =
+                    p.X < t.X + t.Szelesseg && t.X < p.X + szel && p.Y < t.Y + t.Magassag && t.Y < p.Y + mag;
+                EXPECT_FALSE(atfed) << t.X << "," << t.Y;
+            }
+        }
+    }
 }
 
 TEST(LapMozgas, KerekitesFelekenParosra) {
@@ -159,6 +189,8 @@ TEST_F(AsztalTest, AnimacioAlattErkezoHivasokUtanaSorrendben) {
 }
 
 TEST_F(AsztalTest, UtesSopresUtanATalonElolrolTelik) {
+    // Without the cards in front of their players the trick lies on its places in play order.
+    asztal.LapokJatekosElott(false);
     for (int szek = 1; szek <= 5; ++szek) asztal.LapLeoszt(szek, 1, std::string(1, "23456"[szek - 1]) + "h");
     Vegig();
     for (int szek = 1; szek <= 5; ++szek) asztal.LapDob(szek, 1, std::string(1, "23456"[szek - 1]) + "h");
@@ -190,6 +222,42 @@ TEST_F(AsztalTest, UtesSopresUtanATalonElolrolTelik) {
     Vegig();
     EXPECT_TRUE(m.Talon[0].Lathato);
     EXPECT_EQ(m.Talon[0].Kod, "Qs");
+}
+
+TEST_F(AsztalTest, AzUtesLapjaiAJatekosukElottEsAzUtolsoUtesMegnezheto) {
+    asztal.NevTabla(2, "Béla", false);
+    asztal.NevTabla(4, "Dóra", true);
+    asztal.UtolsoUtesMutat(true);
+    EXPECT_FALSE(m.UtolsoMutat) << "no trick yet";
+    asztal.LapLeoszt(4, 1, "2h");
+    asztal.LapLeoszt(2, 3, "Kh");
+    asztal.LapDob(4, 1, "2h");
+    Vegig();
+    asztal.LapDob(2, 3, "Kh");
+    // The card flies to the place in front of its player.
+    EXPECT_EQ(m.MozgoHely, LapUtvonal(elrendezes::KezHely(2, 3), elrendezes::JatekosElottiTalonHely(2))[0]);
+    Vegig();
+    EXPECT_EQ(m.TalonKepHely(1), elrendezes::JatekosElottiTalonHely(4));
+    EXPECT_EQ(m.TalonKepHely(2), elrendezes::JatekosElottiTalonHely(2));
+    // Switched off, the same trick lies on the places in play order.
+    asztal.LapokJatekosElott(false);
+    EXPECT_EQ(m.TalonKepHely(2), elrendezes::TalonHely(2));
+    asztal.LapokJatekosElott(true);
+
+    asztal.TalonUrit(2);
+    EXPECT_EQ(m.MozgoHely,
+              LapUtvonal(elrendezes::JatekosElottiTalonHely(2), elrendezes::JatekosElottiTalonHely(4))[0]);
+    Vegig();
+    asztal.UtolsoUtesMutat(true);
+    EXPECT_TRUE(m.UtolsoMutat);
+    EXPECT_EQ(m.UtolsoNyertes, 2);
+    EXPECT_EQ(m.UtolsoUtes[0].Kod, "2h");
+    EXPECT_EQ(m.UtolsoUtes[1].Kod, "Kh");
+    EXPECT_EQ(m.UtolsoUtesSzekek[0], 4);
+    EXPECT_EQ(m.UtolsoUtesSzekek[1], 2);
+    EXPECT_FALSE(m.UtolsoUtes[2].Lathato);
+    asztal.UtolsoUtesMutat(false);
+    EXPECT_FALSE(m.UtolsoMutat);
 }
 
 TEST_F(AsztalTest, AsztalUritesAzOsztotolSzekSorrendbenMajdAzAdu) {
@@ -315,7 +383,90 @@ TEST_F(AsztalTest, UtesAblakASorbanAReakcioIdovel) {
     asztal.UtesAblakMegjelenit(3, 1, true);
     EXPECT_TRUE(ablak.Naplo.empty());
     Vegig();
-    EXPECT_THAT(ablak.Naplo, ElementsAre("utes 3 1 30 szamol"));
+    EXPECT_THAT(ablak.Naplo, ElementsAre("utes 3 1 30 szamol", "allapot 0 Te jössz!", "figyelem"));
+    EXPECT_TRUE(m.SajatKor);
+    ablak.Naplo.clear();
+    asztal.UtesAblakBezar();
+    EXPECT_THAT(ablak.Naplo, ElementsAre("utes bezar", "allapot 0 Nincs futó játék"));
+    EXPECT_FALSE(m.SajatKor);
+}
+
+TEST_F(AsztalTest, SajatKezSzinekEsErtekekSzerintAHelyekMaradnak) {
+    asztal.NevTabla(3, "Én", true);
+    const char* kodok[] = {"Ah", "2c", "Ks", "5h", "Jd"};
+    for (int hely = 1; hely <= 5; ++hely) {
+        asztal.LapLeoszt(3, hely, kodok[hely - 1]);
+        asztal.LapLeoszt(1, hely, kodok[hely - 1]);
+    }
+    Vegig();
+    // Clubs, diamonds, spades, hearts, each by rank: 2c Jd Ks 5h Ah.
+    const std::array<int, 10> vart{5, 1, 3, 4, 2, 6, 7, 8, 9, 10};
+    EXPECT_EQ(m.KepHelyek(3), vart);
+    for (int hely = 1; hely <= 5; ++hely) {
+        const TPont p = elrendezes::KezHely(3, m.KepHely(3, hely));
+        EXPECT_EQ(m.KezKepAPontban(p.X + 4, p.Y + 20), 300 + hely) << hely;
+        EXPECT_EQ(m.KepHely(1, hely), hely) << "an opponent's hand stays as dealt";
+    }
+    // A played card leaves its place; the others keep theirs in order.
+    asztal.LapDob(3, 3, "Ks");
+    EXPECT_EQ(m.MozgoHely, LapUtvonal(elrendezes::KezHely(3, 3), elrendezes::JatekosElottiTalonHely(3))[0]);
+    Vegig();
+    EXPECT_EQ(m.KepHely(3, 4), 4);
+    EXPECT_EQ(m.KepHely(3, 1), 5);
+    asztal.KezRendezes(false);
+    EXPECT_EQ(m.KepHely(3, 1), 1);
+}
+
+TEST_F(AsztalTest, TablanATippMajdAzUtesekPerVallalas) {
+    asztal.NevTabla(2, "Anna", false);
+    EXPECT_EQ(m.TablaFelirat(2), "");
+    asztal.PontCella(2, TPontOszlop::Vallalt, "2");
+    asztal.PontCella(2, TPontOszlop::Teljesitett, "0");
+    EXPECT_EQ(m.TablaFelirat(2), "2");
+    asztal.LapLeoszt(2, 1, "??");
+    asztal.LapDob(2, 1, "As");
+    Vegig();
+    EXPECT_EQ(m.TablaFelirat(2), "0 / 2");
+    asztal.PontCella(2, TPontOszlop::Teljesitett, "1");
+    EXPECT_EQ(m.TablaFelirat(2), "1 / 2");
+    // The next deal empties the bids and starts with bidding again.
+    asztal.PontCella(2, TPontOszlop::Vallalt, "");
+    EXPECT_EQ(m.TablaFelirat(2), "");
+    asztal.PontCella(2, TPontOszlop::Vallalt, "0");
+    EXPECT_EQ(m.TablaFelirat(2), "0");
+}
+
+TEST_F(AsztalTest, SajatLapraTiltottLapOkaAzAllapotsorban) {
+    asztal.NevTabla(3, "Én", true);
+    asztal.Allapot(0, "Csatlakozva");
+    asztal.LapLeoszt(3, 1, "As");
+    asztal.LapLeoszt(3, 2, "Kh");
+    Vegig();
+    std::array<TLapTiltas, 10> tiltasok{};
+    tiltasok.fill(TLapTiltas::UresHely);
+    tiltasok[0] = TLapTiltas::Nincs;
+    tiltasok[1] = TLapTiltas::SzintKell;
+    ablak.Naplo.clear();
+    asztal.SajatLapra(tiltasok);
+    EXPECT_THAT(ablak.Naplo, ElementsAre("allapot 0 Te jössz!", "figyelem"));
+    EXPECT_FALSE(m.Tiltott(1));
+    EXPECT_TRUE(m.Tiltott(2));
+    EXPECT_FALSE(m.Tiltott(3));
+
+    ablak.Naplo.clear();
+    asztal.LapKattintas(301);
+    asztal.LapKattintas(201);
+    EXPECT_TRUE(ablak.Naplo.empty());
+    asztal.LapKattintas(302);
+    EXPECT_THAT(ablak.Naplo, ElementsAre("allapot 0 Színre színt kell adni."));
+
+    // The own card on its way to the trick ends the turn; the connection state is back.
+    ablak.Naplo.clear();
+    asztal.LapDob(3, 1, "As");
+    Vegig();
+    EXPECT_THAT(ablak.Naplo, ElementsAre("allapot 0 Csatlakozva"));
+    EXPECT_FALSE(m.SajatKor);
+    EXPECT_FALSE(m.Tiltott(2));
 }
 
 }  // namespace

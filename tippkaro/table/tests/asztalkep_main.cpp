@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "tippkaro/game/szabalyoslap.h"
 #include "tippkaro/table/qt/tkartyaasztal.h"
 
 using namespace tippkaro;
@@ -65,6 +66,17 @@ int main(int argc, char** argv) {
     }
     asztal->LapDob(1, 3, "Qh");
     asztal->LapDob(2, 3, "Jh");
+    // The own turn on a heart lead: only the hearts may go.
+    THand sajat;
+    for (const char* kod : kezek[2]) sajat.Hozzaad(kod);
+    sajat.Kivesz(1);
+    sajat.Kivesz(2);
+    TTalon talon;
+    talon.Hozzaad("Qh", 1);
+    std::array<TLapTiltas, 10> tiltasok{};
+    for (int hely = 1; hely <= 10; ++hely)
+        tiltasok[hely - 1] = LapTiltasa(sajat, hely, talon, TLap("5h").Szin(), true);
+    asztal->SajatLapra(tiltasok);
     asztal->IdoCsik(3, 17, true);
     asztal->LeptetGomb(true, true);
     asztal->ChatFogad("Anna: sziasztok!");

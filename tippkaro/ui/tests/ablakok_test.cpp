@@ -24,6 +24,7 @@
 #include "tippkaro/ui/tbeallitasokablak.h"
 #include "tippkaro/ui/tfoablak.h"
 #include "tippkaro/ui/tinfoablak.h"
+#include "tippkaro/ui/tjatekasztal.h"
 #include "tippkaro/ui/tkerdesablak.h"
 #include "tippkaro/ui/tnevjegyablak.h"
 #include "tippkaro/ui/tszabalyokablak.h"
@@ -64,7 +65,7 @@ TEST_F(Ablakok, FoAblakFeliratMenukAllapotsorAsztal) {
         menuk << menu->text() + ": " + elemek.join(", ");
     }
     EXPECT_EQ(menuk,
-              QStringList({"Játék: Játék indítása..., Csatlakozás..., Kilépés",
+              QStringList({"Játék: Játék indítása..., Csatlakozás..., Pontozólap, Kilépés",
                            "Beállítások: Beállítások, Szabályok", "Súgó: Használat, Szabályok, Névjegy"}));
     EXPECT_EQ(ablak.AllapotPanel(0)->text(), "Nincs futó játék");
     EXPECT_EQ(ablak.AllapotPanel(0)->width(), 500);
@@ -76,6 +77,35 @@ TEST_F(Ablakok, FoAblakFeliratMenukAllapotsorAsztal) {
     ablak.show();
     EXPECT_LE(ablak.frameGeometry().width(), 1366);
     EXPECT_LE(ablak.frameGeometry().height(), 768 - 40);
+}
+
+TEST_F(Ablakok, FoAblakMeretezhetoEsAMeretetMegjegyzi) {
+    QSize legkisebb;
+    {
+        TFoAblak ablak(beallitasok, ini, jelszo, TIPPKARO_SUGO_MAPPA);
+        ablak.show();
+        legkisebb = ablak.size();
+        EXPECT_EQ(ablak.minimumSize(), legkisebb);
+        ablak.resize(780, 560);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ablak.size() == QSize(780, 560); }, 2000));
+        // The table grows with the window, its chat with it.
+        EXPECT_GT(ablak.Asztal()->width(), 665);
+        ablak.close();
+    }
+    EXPECT_EQ(beallitasok.AblakSzelesseg, 780);
+    EXPECT_EQ(BeallitasokBetolt(ini).AblakMagassag, 560);
+    TFoAblak masik(beallitasok, ini, jelszo, TIPPKARO_SUGO_MAPPA);
+    EXPECT_EQ(masik.size(), QSize(780, 560));
+}
+
+TEST(AblakHely, TaroltMeretALegkisebbEsAKepernyoKozott) {
+    const QSize legkisebb(665, 493);
+    const QRect kepernyo(0, 0, 1366, 740);
+    EXPECT_EQ(AblakMerete(std::nullopt, std::nullopt, legkisebb, kepernyo), legkisebb);
+    EXPECT_EQ(AblakMerete(900, std::nullopt, legkisebb, kepernyo), legkisebb);
+    EXPECT_EQ(AblakMerete(900, 600, legkisebb, kepernyo), QSize(900, 600));
+    EXPECT_EQ(AblakMerete(100, 100, legkisebb, kepernyo), legkisebb);
+    EXPECT_EQ(AblakMerete(3000, 2000, legkisebb, kepernyo), QSize(1366, 740));
 }
 
 TEST(AblakHely, TaroltHelyCsakHaLatszikKulonbenKozepre) {
@@ -174,6 +204,27 @@ TEST_F(Ablakok, HosszuSzovegnelAzInfoAblakLefeleNo) {
     EXPECT_EQ(doboz.width(), 310);
     EXPECT_GE(doboz.height(), 111);
     EXPECT_GE(doboz.Szoveg->height(), doboz.Szoveg->heightForWidth(doboz.Szoveg->width()));
+}
+
+TEST_F(Ablakok, AsztalBeallitasaiAzAblakbolAzAsztalraEsAzIniba) {
+    beallitasok.Nev = "Ödön";
+    TFoAblak ablak(beallitasok, ini, jelszo, TIPPKARO_SUGO_MAPPA);
+    TBeallitasokAblak* dialogus = ablak.BeallitasokAblak();
+    dialogus->NevKerdesre();
+    EXPECT_TRUE(dialogus->TiltottLapok->isChecked());
+    EXPECT_TRUE(dialogus->LapokJatekosElott->isChecked());
+    EXPECT_TRUE(dialogus->RendezettKez->isChecked());
+    dialogus->LapokJatekosElott->setChecked(false);
+    dialogus->RendezettKez->setChecked(false);
+    dialogus->OKGomb->click();
+    EXPECT_FALSE(dialogus->isVisible());
+    const TAsztalModell& m = ablak.KartyaAsztal().Asztal().Modell();
+    EXPECT_FALSE(m.JatekosElott);
+    EXPECT_FALSE(m.RendezettKez);
+    const TBeallitasok betoltve = BeallitasokBetolt(ini);
+    EXPECT_TRUE(betoltve.TiltottLapokHalvanyan);
+    EXPECT_FALSE(betoltve.LapokJatekosElott);
+    EXPECT_FALSE(betoltve.RendezettKez);
 }
 
 TEST_F(Ablakok, BeallitasokAblakTovabbitEsCsakHelyesAdatokkalZarul) {

@@ -15,7 +15,9 @@
 #include "testsupport/felvevouzenetek.h"
 #include "testsupport/ideiglenesmappa.h"
 #include "tippkaro/host/tests/kezzelidozito.h"
+#include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/qt/tests/tesztkliens.h"
+#include "tippkaro/net/uzenetepites.h"
 #include "tippkaro/net/widgets/tinditasablak.h"
 #include "tippkaro/settings/tests/segitok.h"
 #include "tippkaro/table/asztalelrendezes.h"
@@ -353,6 +355,15 @@ struct Vendeg {
     TJatekAsztal& asztal() { return ablak.KartyaAsztal(); }
     TKliensLobbi& lobbi() { return vezerlo->KliensLobbi(); }
 
+    // "Csatlakozás..." to the host on the port, up to its lobby, and ready to play.
+    void Belep(int port) {
+        ablak.Csatlakozas->trigger();
+        ASSERT_TRUE(lobbi().CsatlakozasNyitva());
+        lobbi().CsatlakozasGombClick("127.0.0.1:" + std::to_string(port), "");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lobbi().LobbiNyitva(); }, Varakozas));
+        lobbi().KeszGombClick();
+    }
+
     ::teszt::IdeiglenesMappa mappa;
     TIniFajl ini{mappa / "Tippkaro.ini"};
     TBeallitasok beallitasok;
@@ -373,13 +384,9 @@ TEST_F(JatekVezerloTest, MasikPeldanyCsatlakozikJatszikCsevegEsKilep) {
     idoMero->rovid = false;
     LobbitNyit();
     Vendeg vendeg;
-    vendeg.ablak.Csatlakozas->trigger();
-    ASSERT_TRUE(vendeg.lobbi().CsatlakozasNyitva());
-    vendeg.lobbi().CsatlakozasGombClick("127.0.0.1:" + std::to_string(vezerlo->SzerverPort()), "");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vendeg.lobbi().LobbiNyitva(); }, Varakozas));
+    vendeg.Belep(vezerlo->SzerverPort());
     EXPECT_EQ(vendeg.vezerlo->Peldany().SajatSzek, 2);
 
-    vendeg.lobbi().KeszGombClick();
     QPushButton* indit = Gomb(&vezerlo->InditasAblak(), "Játék indítása");
     ASSERT_TRUE(QTest::qWaitFor([&] { return indit->isEnabled(); }, Varakozas));
     QTest::mouseClick(indit, Qt::LeftButton);
@@ -409,9 +416,42 @@ TEST_F(JatekVezerloTest, MasikPeldanyCsatlakozikJatszikCsevegEsKilep) {
     EXPECT_FALSE(vendeg.vezerlo->Peldany().JatekFut);
     EXPECT_TRUE(vendeg.ablak.Csatlakozas->isEnabled());
     EXPECT_FALSE(vendeg.asztal().MegszakitGomb()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peldany().Jatekosok[2].Tipus == SzekTipus::GepiProfi; },
-                                Varakozas));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return peldany().Jatekosok[2].Tipus == SzekTipus::GepiProfi; }, Varakozas));
     EXPECT_TRUE(peldany().JatekFut);
+}
+
+TEST_F(JatekVezerloTest, HibasKiszolgaloUzeneteBontEsAzAblakUjraHasznalhato) {
+    beallitasok.SzekTipusok = {0, 1, 2, 4, 4};
+    idoMero->rovid = false;
+    LobbitNyit();
+    Vendeg vendeg;
+    vendeg.Belep(vezerlo->SzerverPort());
+    QPushButton* indit = Gomb(&vezerlo->InditasAblak(), "Játék indítása");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return indit->isEnabled(); }, Varakozas));
+    QTest::mouseClick(indit, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return vendeg.vezerlo->Peldany().Szamlalok.KezdoSzek != 0 &&
+                   vendeg.vezerlo->KliensJatek().Szakasz() == TKliensJatek::TSzakasz::Tippeles;
+        },
+        Varakozas));
+
+    // A second deal in the middle of the bidding: the guest cannot play on.
+    peldany().SzerverUzenetKuld(UzenetEpit(Kulcsszo::LEOSZTAS, {"As", "2c"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vendeg.vezerlo->Peldany().JatekFut; }, Varakozas));
+    ASSERT_FALSE(vendeg.uzenetek.uzenetek.empty());
+    EXPECT_EQ(vendeg.uzenetek.uzenetek.back().cim, "Hibás üzenet");
+    EXPECT_EQ(vendeg.uzenetek.uzenetek.back().szoveg,
+              "A kiszolgáló hibás üzenetet küldött, a játék nem folytatható (LEOSZTAS: leosztás egy "
+              "leosztás közben).");
+    EXPECT_TRUE(vendeg.ablak.Csatlakozas->isEnabled());
+    EXPECT_TRUE(vendeg.ablak.JatekInditas->isEnabled());
+    EXPECT_FALSE(vendeg.asztal().MegszakitGomb()->isEnabled());
+    EXPECT_EQ(vendeg.asztal().AllapotSzoveg(0), "Nincs futó játék");
+    // The host sees the guest go; a computer takes the seat.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return peldany().Jatekosok[2].Tipus == SzekTipus::GepiProfi; }, Varakozas));
 }
 
 }  // namespace
