@@ -1,13 +1,12 @@
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
-#include <memory>
 #include <QStandardPaths>
 
 #include "fokuszolo/fokuszolokonfig.h"
 #include "fokuszolo/programmappa.h"
 #include "fokuszolo/qt/fokuszolobekotes.h"
 #include "fokuszolo/tfokuszolokezelo.h"
+#include "platform/felhasznalobeallitasok.h"
 #include "platform/widgets/magyarqt.h"
 #include "platform/widgets/programfajlok.h"
 #include "platform/widgets/programikon.h"
@@ -32,10 +31,11 @@ int main(int argc, char** argv) {
     const viruraro::TProgramKonfig konfig = fokuszolo::FokuszoloKonfig(fokuszolo::ProgramMappa(
         QApplication::applicationDirPath().toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()));
+    platform::FelhasznaloBeallitasok beallitasok(platform::FelhasznaloBeallitasok::programFajlja("Fokuszolo"));
     viruraro::TRajzForm ablak(konfig);
     fokuszolo::TFokuszoloKezelo kezelo(ablak.Logika());
     fokuszolo::FokuszoloBekotes(ablak, kezelo);
-    ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Fokuszolo")));
+    ablak.RitkitasTarolas(&beallitasok);
     ablak.SugoMappaBeallit(platform::programFajlok(QStringLiteral("fokuszolo"), QStringLiteral("sugo")));
     ablak.Inditas(".");
     platform::QtUzenetAblakok uzenetek(&ablak);

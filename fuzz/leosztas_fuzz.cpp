@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz/ellenorzes.h"
+#include "tippkaro/game/tjatekosok.h"
 #include "tippkaro/net/leosztasmezo.h"
-#include "tippkaro/net/tjatekosok.h"
 
 using namespace tippkaro;
 

@@ -87,9 +87,10 @@ struct Gazda {
         }
         for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
             const TJatekos& jatekos = p.Jatekosok[szek];
+            const TSzekKapcsolat& szekKapcsolat = p.SzekKapcsolat(szek);
             // Only a network seat holds a connection, and a held one has it.
-            FUZZ_ELLENORIZ(jatekos.Kapcsolat == nullptr || jatekos.Tipus == SzekTipus::Halozati);
-            FUZZ_ELLENORIZ(!jatekos.Foglalt || jatekos.Kapcsolat != nullptr);
+            FUZZ_ELLENORIZ(szekKapcsolat.Kapcsolat == nullptr || jatekos.Tipus == SzekTipus::Halozati);
+            FUZZ_ELLENORIZ(!szekKapcsolat.Foglalt || szekKapcsolat.Kapcsolat != nullptr);
             FUZZ_ELLENORIZ(jatekos.Teljesitett >= 0 && jatekos.Teljesitett <= THand::Meret);
         }
     }

@@ -1,8 +1,7 @@
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
-#include <memory>
 
+#include "platform/felhasznalobeallitasok.h"
 #include "platform/widgets/magyarqt.h"
 #include "platform/widgets/programfajlok.h"
 #include "platform/widgets/programikon.h"
@@ -26,13 +25,13 @@ int main(int argc, char** argv) {
             "A(z) \"" + argumentumok.at(1).toStdString() + "\" mappa nem nyitható meg.");
         return 1;
     }
+    platform::FelhasznaloBeallitasok beallitasok(platform::FelhasznaloBeallitasok::programFajlja("Viruraro"));
     viruraro::TRajzForm ablak(viruraro::ViruraroKonfig());
     viruraro::TViruraroEger eger(ablak.Logika());
     ablak.setProgramKezelo(&eger);
-    ablak.RitkitasTarolas(std::make_unique<QSettings>(QStringLiteral("kisprogramok"), QStringLiteral("Viruraro")));
+    ablak.RitkitasTarolas(&beallitasok);
     // Nothing here depends on the window's size: a restored window keeps the user's last size.
-    QSettings meretek(QStringLiteral("kisprogramok"), QStringLiteral("Viruraro"));
-    ablak.Visszaallitas().meretTarolas(&meretek);
+    ablak.Visszaallitas().meretTarolas(&beallitasok);
     ablak.SugoMappaBeallit(platform::programFajlok(QStringLiteral("viruraro"), QStringLiteral("sugo")));
     ablak.Inditas(".");
     platform::QtUzenetAblakok uzenetek(&ablak);

@@ -9,7 +9,7 @@ namespace {
 // Complete games of five pro computer players; the argument is the game length (0, 1, 2).
 void ProfiJatekok(benchmark::State& state) {
     TRendszerVeletlen veletlen(1);
-    TPeldanyAllapot peldany(veletlen);
+    TJatekAllapot peldany(veletlen);
     for (int szek = 1; szek <= 5; ++szek) peldany.Jatekosok.TipusBeallit(szek, SzekTipus::GepiProfi, "");
     peldany.Szabalyok.JatekHossz = static_cast<int>(state.range(0));
     for (auto _ : state) {

@@ -3,17 +3,37 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
+#include <cstdio>
+#include <string>
 
+#include "platform/felhasznalobeallitasok.h"
 #include "platform/widgets/normalhely.h"
 
 namespace platform {
 namespace {
 
-const QString MeretKulcs = QStringLiteral("ablak/normalMeret");
+constexpr std::string_view MeretKulcs = "ablak/normalMeret";
+
+// A drag sends many sizes; the last one is saved.
+constexpr int MentesVarakozas = 500;  // ms
+
+// In the form the earlier versions wrote: "@Size(500 400)".
+std::string meretSzoveg(QSize meret) {
+    return "@Size(" + std::to_string(meret.width()) + " " + std::to_string(meret.height()) + ")";
+}
+
+QSize meretErtelmezes(const std::optional<std::string>& szoveg) {
+    int szelesseg = 0, magassag = 0;
+    char zaro = 0;
+    if (!szoveg || std::sscanf(szoveg->c_str(), "@Size(%d %d%c", &szelesseg, &magassag, &zaro) != 3 ||
+        zaro != ')') {
+        return {};
+    }
+    return {szelesseg, magassag};
+}
 
 // Enough for the window system's own restore and the frame it reports late.
 constexpr int LegtobbIgazitas = 4;
@@ -24,14 +44,23 @@ constexpr Qt::WindowStates NemNormal = Qt::WindowMaximized | Qt::WindowMinimized
 
 Visszaallitas::Visszaallitas(QWidget& ablak) : QObject(&ablak), ablak_(ablak) {
     ablak_.installEventFilter(this);
+    mentes_.setSingleShot(true);
+    mentes_.setInterval(MentesVarakozas);
+    connect(&mentes_, &QTimer::timeout, this, &Visszaallitas::meretMentes);
     elsoHely();
 }
 
-void Visszaallitas::meretTarolas(QSettings* tarolo) {
+void Visszaallitas::meretTarolas(FelhasznaloBeallitasok* tarolo) {
     tarolo_ = tarolo;
-    const QSize meret = tarolo_ ? tarolo_->value(MeretKulcs).toSize() : QSize();
+    const QSize meret = tarolo_ ? meretErtelmezes(tarolo_->ertek(MeretKulcs)) : QSize();
     meret_ = meret.isValid() && !meret.isEmpty() ? std::optional(meret) : std::nullopt;
     elsoHely();
+}
+
+void Visszaallitas::meretMentes() {
+    mentes_.stop();
+    // A failed save leaves the size saved before.
+    if (tarolo_ && meret_) tarolo_->beallit(MeretKulcs, meretSzoveg(*meret_));
 }
 
 // The window system restores a maximized window to the size it was created with. Smaller than the
@@ -76,8 +105,11 @@ bool Visszaallitas::eventFilter(QObject* objektum, QEvent* esemeny) {
                 QTimer::singleShot(0, this, &Visszaallitas::helyere);
             } else if (esemeny->type() == QEvent::Resize && tarolo_ && normal && ablak_.isVisible()) {
                 meret_ = ablak_.size();
-                tarolo_->setValue(MeretKulcs, *meret_);
+                mentes_.start();
             }
+            break;
+        case QEvent::Close:
+            if (mentes_.isActive()) meretMentes();
             break;
         default:
             break;

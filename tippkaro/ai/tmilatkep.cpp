@@ -2,7 +2,7 @@
 
 namespace tippkaro {
 
-TMILatkep MILatkep(const TPeldanyAllapot& peldany, int szek) {
+TMILatkep MILatkep(const TJatekAllapot& peldany, int szek) {
     const TJatekos& jatekos = peldany.Jatekosok[szek];
     const TJatekSzamlalok& szamlalok = peldany.Szamlalok;
     TMILatkep latkep{.Kez = jatekos.Lapok,

@@ -4,10 +4,10 @@
 
 #include "tippkaro/game/jatekszabalyok.h"
 #include "tippkaro/game/thand.h"
+#include "tippkaro/game/tjatekallapot.h"
 #include "tippkaro/game/tlap.h"
 #include "tippkaro/game/tmilapmemoria.h"
 #include "tippkaro/game/ttalon.h"
-#include "tippkaro/net/tpeldanyallapot.h"
 
 namespace tippkaro {
 
@@ -39,7 +39,7 @@ struct TMILatkep {
     bool NyiltEgylapos() const { return Lapok == 1 && Szabalyok.NyiltLapok; }
 };
 
-// The view of seat szek from the instance's state.
-TMILatkep MILatkep(const TPeldanyAllapot& peldany, int szek);
+// The view of seat szek from the game's state.
+TMILatkep MILatkep(const TJatekAllapot& peldany, int szek);
 
 }  // namespace tippkaro

@@ -4,11 +4,11 @@
 #include "tippkaro/ai/unitmi.h"
 #include "tippkaro/game/idozitesek.h"
 #include "tippkaro/game/leosztastabla.h"
+#include "tippkaro/game/szeknevek.h"
 #include "tippkaro/host/mesterlatkep.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/leosztasmezo.h"
 #include "tippkaro/net/nevtablak.h"
-#include "tippkaro/net/szeknevek.h"
 #include "tippkaro/net/uzenetepites.h"
 #include "tippkaro/table/asztalmenet.h"
 
@@ -307,7 +307,8 @@ void TSzerverJatek::SzerverJatekVege() {
     Kozvetit(Kulcsszo::JATEKVEGE);
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         TJatekos& jatekos = p_.Jatekosok[szek];
-        if (jatekos.Tipus != SzekTipus::Halozati || !jatekos.Foglalt) continue;
+        TSzekKapcsolat& szekKapcsolat = p_.SzekKapcsolat(szek);
+        if (jatekos.Tipus != SzekTipus::Halozati || !szekKapcsolat.Foglalt) continue;
         p_.SzekreKuld(szek, KeszUzenet(szek, false));
         jatekos.Kesz = false;
     }
@@ -345,15 +346,16 @@ void TSzerverJatek::GepAtvetel() {
     idoMero_.Leallit();
     varakozas_ = TVarakozas::Semmi;
     TJatekos& jatekos = p_.Jatekosok[szek];
+    TSzekKapcsolat& szekKapcsolat = p_.SzekKapcsolat(szek);
     RendszerSor(" * " + jatekos.Nev + " " + std::to_string(HalozatiValaszIdo(reakcioIdo_).count()) +
                 " másodperce nem válaszol, számítógép veszi át a helyét.");
-    if (jatekos.Kapcsolat != nullptr) {
+    if (szekKapcsolat.Kapcsolat != nullptr) {
         p_.SajatBontas = true;
-        TKapcsolat* kapcsolat = jatekos.Kapcsolat;
-        jatekos.Kapcsolat = nullptr;
+        TKapcsolat* kapcsolat = szekKapcsolat.Kapcsolat;
+        szekKapcsolat.Kapcsolat = nullptr;
         kapcsolat->Bont();
     }
-    jatekos.Foglalt = false;
+    szekKapcsolat.Foglalt = false;
     jatekos.Tipus = SzekTipus::GepiProfi;
     jatekos.Nev = GepiSzekNev(szek);
     // Only the seat's new name and type travel here; its ready flag is left as it was.

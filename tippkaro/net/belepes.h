@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "tippkaro/net/tjatekosok.h"
+#include "tippkaro/game/tjatekosok.h"
 #include "tippkaro/net/tuzenet.h"
 
 namespace tippkaro {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tippkaro/game/tjatekosok.h"
 #include "tippkaro/game/ulesrend.h"
-#include "tippkaro/net/tjatekosok.h"
 
 namespace tippkaro {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "tippkaro/game/szeknevek.h"
 #include "tippkaro/net/chatbevitel.h"
 #include "tippkaro/net/jelszokivonat.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/szabalyokuzenet.h"
-#include "tippkaro/net/szeknevek.h"
 #include "tippkaro/net/szervercim.h"
 #include "tippkaro/net/uzenetepites.h"
 
@@ -77,11 +77,12 @@ void TKliensLobbi::CsatlakozasClick() {
     if (socket_.Nyitott()) socket_.Bont();
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         TJatekos& jatekos = allapot_.Jatekosok[szek];
+        TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
         jatekos.Nev = std::string(BelepoSzekNev);
         jatekos.Tipus = SzekTipus::Halozati;
         jatekos.Kesz = false;
-        jatekos.Foglalt = false;
-        jatekos.Kapcsolat = nullptr;
+        szekKapcsolat.Foglalt = false;
+        szekKapcsolat.Kapcsolat = nullptr;
     }
     // The defaults until SZABALYOK arrives; the points for everybody keep their value.
     const bool utesPontMindenkinek = allapot_.Szabalyok.UtesPontMindenkinek;

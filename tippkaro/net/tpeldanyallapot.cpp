@@ -1,20 +1,13 @@
 #include "tippkaro/net/tpeldanyallapot.h"
 
-#include "tippkaro/game/leosztastabla.h"
-#include "tippkaro/game/szabalyoslap.h"
-#include "tippkaro/game/tiltotttipp.h"
 #include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
 
-TPeldanyAllapot::TPeldanyAllapot(TVeletlenForras& veletlen) : Veletlen(veletlen), Pakli(veletlen) {
-    Pakli.Rendez();
-    Pakli.Kever();
-}
-
 bool TPeldanyAllapot::HalozatonElerheto(int szek) const {
-    const TJatekos& jatekos = Jatekosok[szek];
-    return jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt && jatekos.Kapcsolat != nullptr;
+    const TSzekKapcsolat& szekKapcsolat = SzekKapcsolat(szek);
+    return Jatekosok[szek].Tipus == SzekTipus::Halozati && szekKapcsolat.Foglalt &&
+           szekKapcsolat.Kapcsolat != nullptr;
 }
 
 void TPeldanyAllapot::SzerverUzenetKuld(std::string_view uzenet) {
@@ -22,7 +15,7 @@ void TPeldanyAllapot::SzerverUzenetKuld(std::string_view uzenet) {
 }
 
 void TPeldanyAllapot::SzekreKuld(int szek, std::string_view uzenet) {
-    if (HalozatonElerheto(szek)) Jatekosok[szek].Kapcsolat->Kuld(uzenet);
+    if (HalozatonElerheto(szek)) SzekKapcsolat(szek).Kapcsolat->Kuld(uzenet);
 }
 
 void TPeldanyAllapot::MasoknakKuld(int kiveve, std::string_view uzenet) {
@@ -37,39 +30,6 @@ void TPeldanyAllapot::SzekekKuld(TKapcsolat& kapcsolat) const {
         kapcsolat.Kuld(KeszUzenet(szek, j.Kesz));
         kapcsolat.Kuld(JatekosUzenet(szek, j.Nev, j.Tipus));
     }
-}
-
-int TPeldanyAllapot::LeosztottLapok() const {
-    return tippkaro::LeosztottLapok(Szabalyok.JatekHossz, Szamlalok.LeosztasSzam);
-}
-
-int TPeldanyAllapot::TiltottTipp(int szek) const {
-    return szek == Szamlalok.OsztoSzek ? Jatekosok.TiltottTipp(szek, LeosztottLapok()) : -1;
-}
-
-bool TPeldanyAllapot::TippMegengedett(int szek, int tipp) const {
-    return tippkaro::TippMegengedett(tipp, LeosztottLapok(), TiltottTipp(szek));
-}
-
-bool TPeldanyAllapot::LapMegengedett(int szek, int hely) const {
-    return tippkaro::LapMegengedett(Jatekosok[szek].Lapok, hely, Talon, Adu.Szin(),
-                                    Szabalyok.AdutRakniKotelezo);
-}
-
-std::array<TLapTiltas, THand::Meret> TPeldanyAllapot::LapTiltasok(int szek) const {
-    std::array<TLapTiltas, THand::Meret> tiltasok{};
-    for (int hely = 1; hely <= THand::Meret; ++hely) {
-        tiltasok[hely - 1] =
-            LapTiltasa(Jatekosok[szek].Lapok, hely, Talon, Adu.Szin(), Szabalyok.AdutRakniKotelezo);
-    }
-    return tiltasok;
-}
-
-void TPeldanyAllapot::KartyakUrites() {
-    for (int szek = 1; szek <= TJatekosok::Meret; ++szek) Jatekosok[szek].Lapok.Urit();
-    Talon.Urit();
-    Memoria.Urit();
-    Adu.Urit();
 }
 
 }  // namespace tippkaro

@@ -1,10 +1,10 @@
 #include "tippkaro/net/tszerverkapcsolatok.h"
 
 #include "tippkaro/game/idozitesek.h"
+#include "tippkaro/game/szeknevek.h"
 #include "tippkaro/net/belepes.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/szabalyokuzenet.h"
-#include "tippkaro/net/szeknevek.h"
 #include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
@@ -23,7 +23,7 @@ TSzerverKapcsolatok::TSzerverKapcsolatok(TPeldanyAllapot& allapot, const TBealli
 
 int TSzerverKapcsolatok::SzekKapcsolattal(const TKapcsolat& kapcsolat) const {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
-        if (allapot_.Jatekosok[szek].Kapcsolat == &kapcsolat) return szek;
+        if (allapot_.SzekKapcsolat(szek).Kapcsolat == &kapcsolat) return szek;
     }
     return 0;
 }
@@ -31,7 +31,8 @@ int TSzerverKapcsolatok::SzekKapcsolattal(const TKapcsolat& kapcsolat) const {
 bool TSzerverKapcsolatok::VanKapcsolodottSzek() const {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         const TJatekos& jatekos = allapot_.Jatekosok[szek];
-        if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) return true;
+        const TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+        if (jatekos.Tipus == SzekTipus::Halozati && szekKapcsolat.Foglalt) return true;
     }
     return false;
 }
@@ -50,7 +51,8 @@ void TSzerverKapcsolatok::UjKapcsolat(TKapcsolat& kapcsolat) {
     int szabad = 0;
     for (int szek = TJatekosok::Meret; szek >= 1; --szek) {
         const TJatekos& jatekos = allapot_.Jatekosok[szek];
-        if (jatekos.Tipus == SzekTipus::Halozati && !jatekos.Foglalt) szabad = szek;
+        const TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+        if (jatekos.Tipus == SzekTipus::Halozati && !szekKapcsolat.Foglalt) szabad = szek;
     }
     if (szabad == 0) {
         kapcsolat.Kuld(UzenetEpit(Kulcsszo::NINCSHELY));
@@ -59,14 +61,15 @@ void TSzerverKapcsolatok::UjKapcsolat(TKapcsolat& kapcsolat) {
         return;
     }
     TJatekos& jatekos = allapot_.Jatekosok[szabad];
-    jatekos.Foglalt = true;
-    jatekos.Kapcsolat = &kapcsolat;
+    TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szabad);
+    szekKapcsolat.Foglalt = true;
+    szekKapcsolat.Kapcsolat = &kapcsolat;
     jatekos.Nev = BelepoSzekNev;
     jatekos.Kesz = false;
     vagok_.try_emplace(&kapcsolat);
-    jatekos.BelepesIdozito = idozitok_.Uj();
-    jatekos.BelepesIdozito->Indit(Idozitesek::Belepes,
-                                  [this, szabad, k = &kapcsolat] { BelepesLejart(szabad, k); });
+    szekKapcsolat.BelepesIdozito = idozitok_.Uj();
+    szekKapcsolat.BelepesIdozito->Indit(Idozitesek::Belepes,
+                                        [this, szabad, k = &kapcsolat] { BelepesLejart(szabad, k); });
     kapcsolat.Kuld(UzenetEpit(Kulcsszo::KIVAGY));
 }
 
@@ -92,10 +95,10 @@ void TSzerverKapcsolatok::Adat(TKapcsolat& kapcsolat, std::string_view bajtok) {
 
 void TSzerverKapcsolatok::Kezel(int szek, std::string_view bajtok) {
     const auto uzenet = UzenetBont(bajtok);
-    if (!uzenet || !SzerverKezeli(uzenet->Kulcsszo, allapot_.Jatekosok[szek].Belepett())) return;
+    if (!uzenet || !SzerverKezeli(uzenet->Kulcsszo, allapot_.SzekKapcsolat(szek).Belepett())) return;
     const std::string& kulcsszo = uzenet->Kulcsszo;
     if (kulcsszo == Kulcsszo::BELEP) {
-        Belep(szek, *allapot_.Jatekosok[szek].Kapcsolat, *uzenet);
+        Belep(szek, *allapot_.SzekKapcsolat(szek).Kapcsolat, *uzenet);
     } else if (kulcsszo == Kulcsszo::KESZVAGYOK || kulcsszo == Kulcsszo::NEMVAGYOKKESZ) {
         KeszJelzes(szek, kulcsszo == Kulcsszo::KESZVAGYOK);
     } else if (kulcsszo == Kulcsszo::CHAT) {
@@ -105,7 +108,8 @@ void TSzerverKapcsolatok::Kezel(int szek, std::string_view bajtok) {
         // this player's by then.
         asztal_.Utana([this, szek, valasz = *uzenet] {
             const TJatekos& jatekos = allapot_.Jatekosok[szek];
-            if (allapot_.JatekFut && jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) {
+            const TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+            if (allapot_.JatekFut && jatekos.Tipus == SzekTipus::Halozati && szekKapcsolat.Foglalt) {
                 jatek_.HalozatiValasz(szek, valasz);
             }
         });
@@ -114,7 +118,8 @@ void TSzerverKapcsolatok::Kezel(int szek, std::string_view bajtok) {
 
 void TSzerverKapcsolatok::Belep(int szek, TKapcsolat& kapcsolat, const TUzenet& uzenet) {
     TJatekos& jatekos = allapot_.Jatekosok[szek];
-    jatekos.BelepesIdozito.reset();
+    TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+    szekKapcsolat.BelepesIdozito.reset();
     const TBelepesValasz valasz =
         BelepesDontes(uzenet, allapot_.Jatekosok, beallitasok_.Nev, beallitasok_.SzerverJelszo);
     if (valasz != TBelepesValasz::Elfogad) {
@@ -163,9 +168,9 @@ void TSzerverKapcsolatok::ChatTovabbit(int szek, const TUzenet& uzenet) {
 }
 
 void TSzerverKapcsolatok::BelepesLejart(int szek, const TKapcsolat* kapcsolat) {
-    TJatekos& jatekos = allapot_.Jatekosok[szek];
-    if (jatekos.Kapcsolat != kapcsolat || jatekos.BelepesIdozito == nullptr) return;
-    Bontas(*jatekos.Kapcsolat);
+    TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+    if (szekKapcsolat.Kapcsolat != kapcsolat || szekKapcsolat.BelepesIdozito == nullptr) return;
+    Bontas(*szekKapcsolat.Kapcsolat);
     BelepoFelszabadit(szek);
 }
 
@@ -174,7 +179,7 @@ void TSzerverKapcsolatok::Lezarult(TKapcsolat& kapcsolat) {
     if (visszateresek_.Elment(kapcsolat)) return;
     const int szek = SzekKapcsolattal(kapcsolat);
     if (szek == 0) return;
-    if (!allapot_.Jatekosok[szek].Belepett()) {
+    if (!allapot_.SzekKapcsolat(szek).Belepett()) {
         BelepoFelszabadit(szek);
         return;
     }
@@ -188,7 +193,7 @@ void TSzerverKapcsolatok::Hiba(TKapcsolat& kapcsolat) {
     }
     const int szek = SzekKapcsolattal(kapcsolat);
     // A connection still logging in is left to its login timer.
-    if (szek == 0 || !allapot_.Jatekosok[szek].Belepett()) return;
+    if (szek == 0 || !allapot_.SzekKapcsolat(szek).Belepett()) return;
     Bontas(kapcsolat);
     Elveszett(szek, true);
 }
@@ -198,7 +203,7 @@ void TSzerverKapcsolatok::Tulcsordult(TKapcsolat& kapcsolat) {
     visszateresek_.Elment(kapcsolat);
     Bontas(kapcsolat);
     if (szek == 0) return;
-    if (!allapot_.Jatekosok[szek].Belepett()) {
+    if (!allapot_.SzekKapcsolat(szek).Belepett()) {
         BelepoFelszabadit(szek);
         return;
     }
@@ -207,9 +212,10 @@ void TSzerverKapcsolatok::Tulcsordult(TKapcsolat& kapcsolat) {
 
 void TSzerverKapcsolatok::Elveszett(int szek, bool hiba) {
     TJatekos& jatekos = allapot_.Jatekosok[szek];
+    TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
     const std::string regiNev = jatekos.Nev;
-    jatekos.Foglalt = false;
-    jatekos.Kapcsolat = nullptr;
+    szekKapcsolat.Foglalt = false;
+    szekKapcsolat.Kapcsolat = nullptr;
     if (allapot_.JatekFut) {
         asztal_.Utana([this, szek, regiNev, hiba] { GepAtveszi(szek, regiNev, hiba); });
         return;
@@ -227,7 +233,8 @@ void TSzerverKapcsolatok::Elveszett(int szek, bool hiba) {
 
 void TSzerverKapcsolatok::GepAtveszi(int szek, const std::string& regiNev, bool hiba) {
     TJatekos& jatekos = allapot_.Jatekosok[szek];
-    if (!allapot_.JatekFut || jatekos.Tipus != SzekTipus::Halozati || jatekos.Foglalt) return;
+    TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+    if (!allapot_.JatekFut || jatekos.Tipus != SzekTipus::Halozati || szekKapcsolat.Foglalt) return;
     jatekos.Tipus = SzekTipus::GepiProfi;
     jatekos.Nev = GepiSzekNev(szek);
     jatekos.Kesz = true;
@@ -251,18 +258,20 @@ void TSzerverKapcsolatok::GepAtveszi(int szek, const std::string& regiNev, bool 
 
 void TSzerverKapcsolatok::BelepoFelszabadit(int szek) {
     TJatekos& jatekos = allapot_.Jatekosok[szek];
-    jatekos.BelepesIdozito.reset();
-    jatekos.Foglalt = false;
-    jatekos.Kapcsolat = nullptr;
+    TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+    szekKapcsolat.BelepesIdozito.reset();
+    szekKapcsolat.Foglalt = false;
+    szekKapcsolat.Kapcsolat = nullptr;
     jatekos.Nev = SzabadSzekNev;
 }
 
 void TSzerverKapcsolatok::SzekBont(int szek) {
     TJatekos& jatekos = allapot_.Jatekosok[szek];
-    jatekos.BelepesIdozito.reset();
-    if (jatekos.Kapcsolat != nullptr) Bontas(*jatekos.Kapcsolat);
-    jatekos.Kapcsolat = nullptr;
-    jatekos.Foglalt = false;
+    TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+    szekKapcsolat.BelepesIdozito.reset();
+    if (szekKapcsolat.Kapcsolat != nullptr) Bontas(*szekKapcsolat.Kapcsolat);
+    szekKapcsolat.Kapcsolat = nullptr;
+    szekKapcsolat.Foglalt = false;
 }
 
 void TSzerverKapcsolatok::Bontas(TKapcsolat& kapcsolat) {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "tippkaro/game/szeknevek.h"
 #include "tippkaro/net/chatbevitel.h"
 #include "tippkaro/net/kulcsszavak.h"
 #include "tippkaro/net/nevtablak.h"
 #include "tippkaro/net/szabalyokuzenet.h"
-#include "tippkaro/net/szeknevek.h"
 #include "tippkaro/net/uzenetepites.h"
 
 namespace tippkaro {
@@ -60,9 +60,9 @@ void TSzerverLobbi::InditasClick() {
             tipus = SzekTipus::Ures;
         }
         vanHelyi = vanHelyi || tipus == SzekTipus::Helyi;
-        TJatekos& jatekos = allapot_.Jatekosok[szek];
-        jatekos.Foglalt = false;
-        jatekos.Kapcsolat = nullptr;
+        TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+        szekKapcsolat.Foglalt = false;
+        szekKapcsolat.Kapcsolat = nullptr;
         allapot_.Jatekosok.TipusBeallit(szek, tipus, beallitasok_.Nev);
     }
     allapot_.JatekMod = JatekModok::Szerver;
@@ -89,13 +89,14 @@ void TSzerverLobbi::LobbiMegnyit() {
 void TSzerverLobbi::SorFrissit(int szek) {
     if (nezet_ == nullptr) return;
     const TJatekos& jatekos = allapot_.Jatekosok[szek];
+    const TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
     TInditasSor sor;
     sor.Tipus = jatekos.Tipus;
     // A connection still logging in does not show yet.
-    const bool belepo = jatekos.BelepesIdozito != nullptr;
+    const bool belepo = szekKapcsolat.BelepesIdozito != nullptr;
     sor.Nev = belepo ? std::string(SzabadSzekNev) : jatekos.Nev;
     sor.Kesz = jatekos.Kesz;
-    sor.Kirughato = jatekos.Tipus == SzekTipus::Halozati && jatekos.Belepett();
+    sor.Kirughato = jatekos.Tipus == SzekTipus::Halozati && szekKapcsolat.Belepett();
     sor.Sajat = jatekos.Tipus == SzekTipus::Helyi;
     sor.Mester = jatekos.Tipus == SzekTipus::GepiProfi && beallitasok_.MesterSzekek[szek - 1];
     nezet_->SorMutat(szek, sor);
@@ -114,7 +115,8 @@ bool TSzerverLobbi::InditGombEngedelyezett() const {
 bool TSzerverLobbi::VanKeszHalozatiJatekos() const {
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         const TJatekos& jatekos = allapot_.Jatekosok[szek];
-        if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Belepett() && jatekos.Kesz) return true;
+        const TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+        if (jatekos.Tipus == SzekTipus::Halozati && szekKapcsolat.Belepett() && jatekos.Kesz) return true;
     }
     return false;
 }
@@ -179,6 +181,7 @@ void TSzerverLobbi::Kirug(int szek) {
 
 void TSzerverLobbi::SzekModChange(int szek, int tipus, bool mester) {
     TJatekos& jatekos = allapot_.Jatekosok[szek];
+    TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
     if (tipus < SzekTipus::Helyi || tipus > SzekTipus::Ures) return;
     mester = mester && tipus == SzekTipus::GepiProfi;
     if (tipus == jatekos.Tipus) {
@@ -189,13 +192,13 @@ void TSzerverLobbi::SzekModChange(int szek, int tipus, bool mester) {
         }
         return;
     }
-    if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) {
+    if (jatekos.Tipus == SzekTipus::Halozati && szekKapcsolat.Foglalt) {
         if (!Kerdez("Szék módosítása", "Csatlakozott hálózati játékos ül ezen a széken. Kirúgod?")) {
             SorFrissit(szek);
             return;
         }
         // The question's own event loop may have let the player go meanwhile.
-        if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) {
+        if (jatekos.Tipus == SzekTipus::Halozati && szekKapcsolat.Foglalt) {
             const std::string sor = " * " + jatekos.Nev + " ki lett rúgva";
             Kirug(szek);
             allapot_.SzerverUzenetKuld(ChatUzenet(sor));
@@ -224,7 +227,8 @@ void TSzerverLobbi::SzekModChange(int szek, int tipus, bool mester) {
 void TSzerverLobbi::JatekosKirugClick(int szek) {
     if (!Kerdez("Játékos kirúgása", "Biztosan kirúgod a hálózati játékost?")) return;
     const TJatekos& jatekos = allapot_.Jatekosok[szek];
-    if (jatekos.Tipus != SzekTipus::Halozati || !jatekos.Foglalt) return;
+    const TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+    if (jatekos.Tipus != SzekTipus::Halozati || !szekKapcsolat.Foglalt) return;
     const std::string sor = " * " + jatekos.Nev + " ki lett rúgva";
     Kirug(szek);
     SorFrissit(szek);
@@ -280,7 +284,8 @@ bool TSzerverLobbi::FormClose() {
         }
         for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
             const TJatekos& jatekos = allapot_.Jatekosok[szek];
-            if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) Kirug(szek);
+            const TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+            if (jatekos.Tipus == SzekTipus::Halozati && szekKapcsolat.Foglalt) Kirug(szek);
         }
     }
     figyelo_.Leallit();
@@ -308,7 +313,8 @@ bool TSzerverLobbi::JatekMegszakitas() {
     kapcsolatok_.VisszaterokBontasa();
     for (int szek = 1; szek <= TJatekosok::Meret; ++szek) {
         const TJatekos& jatekos = allapot_.Jatekosok[szek];
-        if (jatekos.Tipus == SzekTipus::Halozati && jatekos.Foglalt) kapcsolatok_.SzekBont(szek);
+        const TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(szek);
+        if (jatekos.Tipus == SzekTipus::Halozati && szekKapcsolat.Foglalt) kapcsolatok_.SzekBont(szek);
     }
     figyelo_.Leallit();
     allapot_.JatekMod = JatekModok::Nincs;

@@ -101,11 +101,12 @@ void TVisszateresek::Leultet() {
         const TVaro varo = std::move(varok_[kapcsolat]);
         varok_.erase(kapcsolat);
         TJatekos& jatekos = allapot_.Jatekosok[varo.Szek];
+        TSzekKapcsolat& szekKapcsolat = allapot_.SzekKapcsolat(varo.Szek);
         tavozottak_[varo.Szek - 1].clear();
         jatekos.Tipus = SzekTipus::Halozati;
         jatekos.Nev = varo.Nev;
-        jatekos.Foglalt = true;
-        jatekos.Kapcsolat = kapcsolat;
+        szekKapcsolat.Foglalt = true;
+        szekKapcsolat.Kapcsolat = kapcsolat;
         jatekos.Kesz = true;
         const std::string sor = " * " + varo.Nev + " visszatért";
         allapot_.MasoknakKuld(varo.Szek, JatekosUzenet(varo.Szek, jatekos.Nev, jatekos.Tipus));
@@ -131,13 +132,14 @@ void TVisszateresek::JatekVege() {
         const TVaro varo = std::move(varok_[kapcsolat]);
         varok_.erase(kapcsolat);
         TJatekos* jatekos = varo.Szek != 0 ? &allapot_.Jatekosok[varo.Szek] : nullptr;
-        if (jatekos == nullptr || jatekos->Tipus != SzekTipus::Halozati || jatekos->Foglalt) {
+        if (jatekos == nullptr || jatekos->Tipus != SzekTipus::Halozati ||
+            allapot_.SzekKapcsolat(varo.Szek).Foglalt) {
             bont_(*kapcsolat);
             continue;
         }
         jatekos->Nev = varo.Nev;
-        jatekos->Foglalt = true;
-        jatekos->Kapcsolat = kapcsolat;
+        allapot_.SzekKapcsolat(varo.Szek).Foglalt = true;
+        allapot_.SzekKapcsolat(varo.Szek).Kapcsolat = kapcsolat;
         jatekos->Kesz = false;
         const std::string sor = " * " + varo.Nev + " csatlakozott";
         allapot_.MasoknakKuld(varo.Szek, JatekosUzenet(varo.Szek, jatekos->Nev, jatekos->Tipus));

@@ -1,5 +1,6 @@
 #include "viruraro_core/qt/trajzform.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,7 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -19,6 +19,7 @@
 #include <fstream>
 
 #include "testsupport/felvevouzenetek.h"
+#include "platform/felhasznalobeallitasok.h"
 #include "platform/widgets/sugoablak.h"
 #include "platform/widgets/visszaallitas.h"
 #include "testsupport/ideiglenesmappa.h"
@@ -137,8 +138,9 @@ TEST_F(RajzFormTeszt, FindJumpsToAHitAndHighlightsItAsAClickWould) {
 }
 
 TEST_F(RajzFormTeszt, LabelThinningIsACheckedMenuItemKeptForTheUser) {
-    const QString ini = QString::fromStdString((mappa / "felhasznalo.ini").string());
-    ablak.RitkitasTarolas(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    const std::filesystem::path fajl = mappa / "felhasznalo.conf";
+    platform::FelhasznaloBeallitasok tarolo(fajl);
+    ablak.RitkitasTarolas(&tarolo);
     QAction* a = Akcio("mp2_3");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->text(), "&Feliratok ritkítása");
@@ -146,11 +148,12 @@ TEST_F(RajzFormTeszt, LabelThinningIsACheckedMenuItemKeptForTheUser) {
     a->trigger();
     EXPECT_TRUE(a->isChecked());
     EXPECT_TRUE(ablak.Logika().FeliratRitkitas());
-    EXPECT_TRUE(QSettings(ini, QSettings::IniFormat).value("feliratRitkitas").toBool());
+    EXPECT_EQ(platform::FelhasznaloBeallitasok(fajl).ertek("feliratRitkitas"), "true");
 
     // Another window of the same user starts with it on.
+    platform::FelhasznaloBeallitasok masikTarolo(fajl);
     TRajzForm masik(ViruraroKonfig(), &uzenetek);
-    masik.RitkitasTarolas(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    masik.RitkitasTarolas(&masikTarolo);
     EXPECT_TRUE(masik.Logika().FeliratRitkitas());
     EXPECT_TRUE(masik.findChild<QAction*>("mp2_3")->isChecked());
     a->trigger();
@@ -158,11 +161,27 @@ TEST_F(RajzFormTeszt, LabelThinningIsACheckedMenuItemKeptForTheUser) {
     EXPECT_FALSE(a->isChecked());
 }
 
+// A choice that cannot be saved is told, and holds while the window is open.
+TEST_F(RajzFormTeszt, LabelThinningThatCannotBeSavedIsTold) {
+    const std::filesystem::path fajl = mappa / "felhasznalo.conf";
+    std::ofstream(fajl) << std::string(platform::FelhasznaloBeallitasok::LegfeljebbBajt + 1, '#');
+    platform::FelhasznaloBeallitasok tarolo(fajl);
+    ablak.RitkitasTarolas(&tarolo);
+    Akcio("mp2_3")->trigger();
+    EXPECT_TRUE(ablak.Logika().FeliratRitkitas());
+    EXPECT_TRUE(Akcio("mp2_3")->isChecked());
+    const std::vector<std::string> szovegek = uzenetek.szovegek();
+    ASSERT_EQ(szovegek.size(), 1u);
+    EXPECT_THAT(szovegek[0], testing::StartsWith("A feliratok ritkítása nem menthető.\n"));
+    EXPECT_THAT(szovegek[0], testing::HasSubstr(fajl.string()));
+    EXPECT_EQ(std::filesystem::file_size(fajl), platform::FelhasznaloBeallitasok::LegfeljebbBajt + 1);
+}
+
 // Restored, the window fills the work area until the user gives it a size of its own, which it
 // keeps for the next start; every command stays as it was.
 TEST_F(RajzFormTeszt, RestoredWindowHasTheUsersLastNormalSize) {
-    const QString ini = QString::fromStdString((mappa / "felhasznalo.ini").string());
-    QSettings tarolo(ini, QSettings::IniFormat);
+    const std::filesystem::path fajl = mappa / "felhasznalo.conf";
+    platform::FelhasznaloBeallitasok tarolo(fajl);
     const QRect munkaterulet = ablak.screen()->availableGeometry();
     const QSize sajat(500, 400);
     const auto engedelyezett = [](const TRajzForm& w) {
@@ -185,7 +204,7 @@ TEST_F(RajzFormTeszt, RestoredWindowHasTheUsersLastNormalSize) {
         } else {
             QTRY_COMPARE(w.frameGeometry(), munkaterulet);
             w.resize(sajat);
-            QTRY_COMPARE(tarolo.value("ablak/normalMeret").toSize(), sajat);
+            QTRY_COMPARE(platform::FelhasznaloBeallitasok(fajl).ertek("ablak/normalMeret"), "@Size(500 400)");
             w.showMaximized();
             ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 2000));
             w.showNormal();
@@ -193,6 +212,20 @@ TEST_F(RajzFormTeszt, RestoredWindowHasTheUsersLastNormalSize) {
         }
         EXPECT_EQ(engedelyezett(w), mind);
     }
+}
+
+// A size given just before closing is not lost to the wait for the end of a drag.
+TEST_F(RajzFormTeszt, TheLastNormalSizeIsSavedWhenTheWindowCloses) {
+    const std::filesystem::path fajl = mappa / "felhasznalo.conf";
+    platform::FelhasznaloBeallitasok tarolo(fajl);
+    TRajzForm w(ViruraroKonfig(), &uzenetek);
+    w.Visszaallitas().meretTarolas(&tarolo);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.resize(520, 410);
+    QTRY_COMPARE(w.size(), QSize(520, 410));
+    w.close();
+    EXPECT_EQ(platform::FelhasznaloBeallitasok(fajl).ertek("ablak/normalMeret"), "@Size(520 410)");
 }
 
 TEST_F(RajzFormTeszt, SettingsCommandShowsItsTitleWhileTheDialogRuns) {

@@ -7,14 +7,15 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <string_view>
 #include <thread>
 
+#include "platform/felhasznalobeallitasok.h"
 #include "platform/widgets/qtuzenetek.h"
 #include "platform/widgets/sugoablak.h"
 #include "platform/widgets/visszaallitas.h"
@@ -32,6 +33,7 @@ constexpr int Panel0Szelesseg = 150;
 constexpr int AllapotSorMagassag = 20;
 constexpr int MeresFigyeles = 20;      // ms between looks at the window while it is being maximized
 constexpr int MeresLegfeljebb = 1500;  // ms at most to wait for the window system
+constexpr std::string_view RitkitasKulcs = "feliratRitkitas";
 
 platform::UzenetAblakok& Valasztott(platform::UzenetAblakok* kivulrol,
                                     const std::unique_ptr<platform::UzenetAblakok>& sajat) {
@@ -175,8 +177,8 @@ void TRajzForm::mpAltClick(const std::string& nev) {
             break;
         case TParancs::Ritkitas:
             logika_.FeliratRitkitasBeallit(!logika_.FeliratRitkitas());
-            if (tarolo_) tarolo_->setValue(QStringLiteral("feliratRitkitas"), logika_.FeliratRitkitas());
             RitkitasMenu();
+            RitkitasMentes();
             break;
         case TParancs::Sugo:
             SugoMutatas();
@@ -210,10 +212,20 @@ void TRajzForm::SugoMutatas() {
     sugo_->raise();
 }
 
-void TRajzForm::RitkitasTarolas(std::unique_ptr<QSettings> tarolo) {
-    tarolo_ = std::move(tarolo);
-    logika_.FeliratRitkitasBeallit(tarolo_->value(QStringLiteral("feliratRitkitas"), false).toBool());
+void TRajzForm::RitkitasTarolas(platform::FelhasznaloBeallitasok* tarolo) {
+    tarolo_ = tarolo;
+    logika_.FeliratRitkitasBeallit(tarolo_ && tarolo_->ertek(RitkitasKulcs) == "true");
     RitkitasMenu();
+}
+
+void TRajzForm::RitkitasMentes() {
+    if (!tarolo_) return;
+    const auto hiba = tarolo_->beallit(RitkitasKulcs, logika_.FeliratRitkitas() ? "true" : "false");
+    if (hiba) {
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, "Nagyítás demonstráció",
+                        "A feliratok ritkítása nem menthető.\n" + *hiba +
+                            "\nA beállítás a program bezárásáig megmarad.");
+    }
 }
 
 void TRajzForm::RitkitasMenu() {

@@ -15,12 +15,12 @@
 #include "viruraro_core/trajzlogika.h"
 
 class QLabel;
-class QSettings;
 class QMenu;
 class QScrollArea;
 class QShortcut;
 
 namespace platform {
+class FelhasznaloBeallitasok;
 class SugoAblak;
 class Visszaallitas;
 }
@@ -67,9 +67,9 @@ public:
     void MenuEngedelyez(const std::string& nev, bool engedelyezett);
 
     void mpAltClick(const std::string& nev);
-    // Where the user's "Feliratok ritkítása" choice is kept; read at once. Without it the choice
-    // lasts until the window closes.
-    void RitkitasTarolas(std::unique_ptr<QSettings> tarolo);
+    // Where the user's "Feliratok ritkítása" choice is kept (read at once; it must outlive the
+    // window). Without it, or when it cannot be saved, the choice lasts until the window closes.
+    void RitkitasTarolas(platform::FelhasznaloBeallitasok* tarolo);
     // The folder of the help pages ("index.html" and its topics).
     void SugoMappaBeallit(QString mappa);
     platform::SugoAblak* Sugo() const { return sugo_; }
@@ -84,6 +84,7 @@ private:
     void PanelSzoveg(int panel, const std::string& szoveg) override;
     void MenukLetrehozasa();
     void RitkitasMenu();
+    void RitkitasMentes();
     void SugoMutatas();
     void EscAllapot();
     void ElonezetFrissites();
@@ -101,8 +102,8 @@ private:
     QMenu* felugro_;
     QLabel* panelek_[2];
     QSize teljesMeret_;
+    platform::FelhasznaloBeallitasok* tarolo_ = nullptr;
     // The view the image shows, and the timer that draws a waiting view once the wheel is quiet.
-    std::unique_ptr<QSettings> tarolo_;
     TNezet kepNezet_;
     QTimer rajzIdozito_;
     QShortcut* esc_;

@@ -8,7 +8,7 @@
 #include "tippkaro/ai/unitmi.h"
 #include "tippkaro/game/leosztastabla.h"
 #include "tippkaro/game/szabalyoslap.h"
-#include "tippkaro/net/tpeldanyallapot.h"
+#include "tippkaro/game/tjatekallapot.h"
 
 namespace tippkaro::teszt {
 
@@ -16,7 +16,7 @@ namespace tippkaro::teszt {
 // seat; it checks the rules along the way and collects every breach it sees.
 class JatekSzimulacio {
 public:
-    explicit JatekSzimulacio(TPeldanyAllapot& peldany) : p_(peldany) {}
+    explicit JatekSzimulacio(TJatekAllapot& peldany) : p_(peldany) {}
 
     std::vector<std::string> hibak;
     std::array<int, 5> vartPont{};
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    TPeldanyAllapot& p_;
+    TJatekAllapot& p_;
 
     void Hiba(const std::string& mi, int szek) {
         const auto& sz = p_.Szamlalok;

@@ -301,7 +301,7 @@ TEST(ProfiHivTest, ErosLapCsakHaKellEsAKesobbiHelyNyerDontetlennel) {
 
 TEST(MILatkepTest, NyiltEgyLaposLeosztasbanASajatLapRejtett) {
     teszt::SorozatVeletlen veletlen;
-    TPeldanyAllapot peldany(veletlen);
+    TJatekAllapot peldany(veletlen);
     for (int szek : {1, 2, 4}) peldany.Jatekosok.TipusBeallit(szek, SzekTipus::GepiProfi, "");
     peldany.Jatekosok[1].Lapok.Hozzaad("Qd");
     peldany.Jatekosok[2].Lapok.Hozzaad("As");

@@ -10,7 +10,7 @@ namespace {
 // and pro seats and every combination of the rule flags.
 TEST(JatekSzimulacioTest, SokTeljesJatekSzabalyosan) {
     TRendszerVeletlen veletlen(20261215);
-    TPeldanyAllapot peldany(veletlen);
+    TJatekAllapot peldany(veletlen);
     int jatekok = 0;
     long long lapok = 0;
     std::array<int, 3> leosztasok{};
@@ -60,7 +60,7 @@ TEST(JatekSzimulacioTest, OsztoSorrendEsMaradekPakli) {
     };
     for (const auto& eset : esetek) {
         TRendszerVeletlen veletlen(3);
-        TPeldanyAllapot peldany(veletlen);
+        TJatekAllapot peldany(veletlen);
         for (int szek : eset.szekek) peldany.Jatekosok.TipusBeallit(szek, SzekTipus::GepiProfi, "");
         peldany.Szabalyok.JatekHossz = eset.hossz;
         teszt::JatekSzimulacio szimulacio(peldany);
@@ -70,7 +70,7 @@ TEST(JatekSzimulacioTest, OsztoSorrendEsMaradekPakli) {
     }
     // Five players in deal 10 of a long game: 50 cards dealt, the trump, one card left.
     TRendszerVeletlen veletlen(4);
-    TPeldanyAllapot peldany(veletlen);
+    TJatekAllapot peldany(veletlen);
     for (int szek = 1; szek <= 5; ++szek) peldany.Jatekosok.TipusBeallit(szek, SzekTipus::GepiKezdo, "");
     peldany.Szabalyok.JatekHossz = 2;
     teszt::JatekSzimulacio szimulacio(peldany);
@@ -85,7 +85,7 @@ TEST(JatekSzimulacioTest, AzonosMagbolAzonosJatek) {
     std::array<std::array<int, 5>, 2> eredmenyek{};
     for (auto& eredmeny : eredmenyek) {
         TRendszerVeletlen veletlen(7);
-        TPeldanyAllapot peldany(veletlen);
+        TJatekAllapot peldany(veletlen);
         for (int szek = 1; szek <= 5; ++szek) {
             peldany.Jatekosok.TipusBeallit(szek, szek % 2 ? SzekTipus::GepiProfi : SzekTipus::GepiKezdo, "");
         }

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "tippkaro/ai/unitmi.h"
+#include "tippkaro/game/szeknevek.h"
 #include "tippkaro/host/tests/jatekellenorzes.h"
 #include "tippkaro/host/tests/jatekmotor.h"
-#include "tippkaro/net/szeknevek.h"
 
 namespace tippkaro {
 namespace {
@@ -153,8 +153,8 @@ TEST_P(Idotullepes, ProComputerTakesTheSeatOverWithTheChatLineAndOnlyJatekos) {
     const TJatekos& szek3 = m.p.Jatekosok[3];
     EXPECT_EQ(szek3.Tipus, SzekTipus::GepiProfi);
     EXPECT_EQ(szek3.Nev, "Zénó (Gép)");
-    EXPECT_FALSE(szek3.Foglalt);
-    EXPECT_EQ(szek3.Kapcsolat, nullptr);
+    EXPECT_FALSE(m.p.SzekKapcsolat(3).Foglalt);
+    EXPECT_EQ(m.p.SzekKapcsolat(3).Kapcsolat, nullptr);
     EXPECT_THAT(m.nezet.naplo, Contains("NevTabla 3 Zénó (Gép)"));
 
     // The game goes on with the computer in the seat.
@@ -235,9 +235,9 @@ void LobbiAtadja(JatekMotor& m, int szek) {
     TJatekos& jatekos = m.p.Jatekosok[szek];
     jatekos.Tipus = SzekTipus::GepiProfi;
     jatekos.Nev = GepiSzekNev(szek);
-    jatekos.Foglalt = false;
+    m.p.SzekKapcsolat(szek).Foglalt = false;
     jatekos.Kesz = true;
-    jatekos.Kapcsolat = nullptr;
+    m.p.SzekKapcsolat(szek).Kapcsolat = nullptr;
 }
 
 class AtvettSzek : public ::testing::TestWithParam<bool> {};

@@ -39,10 +39,11 @@ public:
             p.Jatekosok.TipusBeallit(szek, tipusok[szek - 1], "Gazda");
             if (tipusok[szek - 1] != SzekTipus::Halozati) continue;
             TJatekos& jatekos = p.Jatekosok[szek];
+            TSzekKapcsolat& szekKapcsolat = p.SzekKapcsolat(szek);
             jatekos.Nev = HalozatiNevek[szek - 1];
-            jatekos.Foglalt = true;
+            szekKapcsolat.Foglalt = true;
             jatekos.Kesz = true;
-            jatekos.Kapcsolat = &kapcsolatok[szek - 1];
+            szekKapcsolat.Kapcsolat = &kapcsolatok[szek - 1];
         }
         p.JatekMod = JatekModok::Szerver;
         p.SajatSzek = p.Jatekosok.ElsoSzekTipussal(SzekTipus::Helyi);

@@ -102,7 +102,7 @@ public:
         for (int s = 1; s <= 5; ++s) {
             if (tipusok[s - 1] != SzekTipus::Halozati) continue;
             kliensek[s - 1] = std::make_unique<Kliens>(m.p, s, m.beallitasok.ReakcioIdo, mag + s);
-            m.p.Jatekosok[s].Kapcsolat = &kliensek[s - 1]->bejovo;
+            m.p.SzekKapcsolat(s).Kapcsolat = &kliensek[s - 1]->bejovo;
         }
     }
 

@@ -2,10 +2,10 @@
 
 #include <cctype>
 
+#include "tippkaro/game/szeknevek.h"
 #include "tippkaro/net/belepes.h"
 #include "tippkaro/net/jelszokivonat.h"
 #include "tippkaro/net/kulcsszavak.h"
-#include "tippkaro/net/szeknevek.h"
 
 namespace tippkaro {
 namespace {

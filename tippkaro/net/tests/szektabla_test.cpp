@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tippkaro/game/szeknevek.h"
 #include "tippkaro/game/tests/sorozatveletlen.h"
-#include "tippkaro/net/szeknevek.h"
 #include "tippkaro/net/tests/felvevokapcsolat.h"
 #include "tippkaro/net/tpeldanyallapot.h"
 
@@ -18,10 +18,11 @@ protected:
 TEST_F(SzekTablaTest, KezdetbenMindenSzekUresEsNincsSzerep) {
     for (int szek = 1; szek <= 5; ++szek) {
         const TJatekos& jatekos = peldany.Jatekosok[szek];
+        const TSzekKapcsolat& szekKapcsolat = peldany.SzekKapcsolat(szek);
         EXPECT_EQ(jatekos.Tipus, SzekTipus::Ures);
         EXPECT_EQ(jatekos.Nev, "");
-        EXPECT_FALSE(jatekos.Kesz || jatekos.Foglalt);
-        EXPECT_EQ(jatekos.Kapcsolat, nullptr);
+        EXPECT_FALSE(jatekos.Kesz || szekKapcsolat.Foglalt);
+        EXPECT_EQ(szekKapcsolat.Kapcsolat, nullptr);
         EXPECT_EQ(jatekos.OsszPont, 0);
     }
     EXPECT_EQ(peldany.JatekMod, JatekModok::Nincs);
@@ -71,12 +72,12 @@ TEST_F(SzekTablaTest, SzetkuldesCsakAFoglaltHalozatiSzekeknek) {
     peldany.SzerverUzenetKuld("X");  // no network seat: nothing happens
     szekek.TipusBeallit(1, SzekTipus::Helyi, "Én");
     for (int szek : {2, 3, 4, 5}) szekek.TipusBeallit(szek, SzekTipus::Halozati, "");
-    szekek[2].Foglalt = true;
-    szekek[2].Kapcsolat = &kapcsolat2;
+    peldany.SzekKapcsolat(2).Foglalt = true;
+    peldany.SzekKapcsolat(2).Kapcsolat = &kapcsolat2;
     szekek[2].Nev = "?";  // still logging in: included
-    szekek[4].Foglalt = true;
-    szekek[4].Kapcsolat = &kapcsolat4;
-    szekek[5].Kapcsolat = &kapcsolat5;  // not held
+    peldany.SzekKapcsolat(4).Foglalt = true;
+    peldany.SzekKapcsolat(4).Kapcsolat = &kapcsolat4;
+    peldany.SzekKapcsolat(5).Kapcsolat = &kapcsolat5;  // not held
     peldany.SzerverUzenetKuld("JATEKINDUL\x03");
     peldany.SzekreKuld(4, "LAPOT\x03");
     peldany.SzekreKuld(5, "LAPOT\x03");

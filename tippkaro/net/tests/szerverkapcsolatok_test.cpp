@@ -93,13 +93,13 @@ TEST_F(SzerverKapcsolatokTest, HibaBelepesKozbenCsakABelepesiIdoUtanSzabaditja) 
     kapcsolatok.UjKapcsolat(anna);
     kapcsolatok.Hiba(anna);
     EXPECT_EQ(allapot.Jatekosok[2].Nev, "?");
-    EXPECT_TRUE(allapot.Jatekosok[2].Foglalt);
+    EXPECT_TRUE(allapot.SzekKapcsolat(2).Foglalt);
     EXPECT_FALSE(anna.bontva);
     ASSERT_EQ(idozitok.idozitok.size(), 1u);
     idozitok.idozitok[0]->lejart();
     EXPECT_TRUE(anna.bontva);
     EXPECT_EQ(allapot.Jatekosok[2].Nev, "(Szabad)");
-    EXPECT_EQ(allapot.Jatekosok[2].Kapcsolat, nullptr);
+    EXPECT_EQ(allapot.SzekKapcsolat(2).Kapcsolat, nullptr);
     EXPECT_FALSE(idozitok.idozitok[0]->el);
     EXPECT_THAT(lobbi.chat, IsEmpty());
 }
@@ -109,7 +109,7 @@ TEST_F(SzerverKapcsolatokTest, BezarasBelepesKozbenAzonnalSzabaditCsendben) {
     kapcsolatok.UjKapcsolat(anna);
     kapcsolatok.Lezarult(anna);
     EXPECT_EQ(allapot.Jatekosok[3].Nev, "(Szabad)");
-    EXPECT_FALSE(allapot.Jatekosok[3].Foglalt);
+    EXPECT_FALSE(allapot.SzekKapcsolat(3).Foglalt);
     EXPECT_FALSE(idozitok.idozitok.back()->el);
     EXPECT_THAT(bela.kuldott, IsEmpty());
     EXPECT_THAT(lobbi.chat, ElementsAre(" * Béla csatlakozott"));

@@ -4,7 +4,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 
-#include "tippkaro/net/tjatekos.h"
+#include "tippkaro/game/tjatekos.h"
 
 namespace tippkaro {
 namespace {

@@ -228,7 +228,7 @@ TEST_F(KliensHalozatTest, KilepesALobbibolAGazdanisFelszabaditjaASzeket) {
     EXPECT_EQ(anna->allapot.JatekMod, JatekModok::Nincs);
     EXPECT_EQ(anna->asztal.allapot[0], "Nincs futó játék");
     EXPECT_TRUE(anna->kornyezet.foAblakEngedelyezett);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !allapot.Jatekosok[2].Foglalt; }, Varakozas));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !allapot.SzekKapcsolat(2).Foglalt; }, Varakozas));
     // Nothing more is reported of the own close.
     // Whatever is already on its way is delivered before looking.
     QCoreApplication::processEvents();

@@ -87,9 +87,9 @@ protected:
 
     void SzabadSzek(int szek) const {
         EXPECT_EQ(Szek(szek).Nev, "(Szabad)");
-        EXPECT_FALSE(Szek(szek).Foglalt);
-        EXPECT_EQ(Szek(szek).Kapcsolat, nullptr);
-        EXPECT_EQ(Szek(szek).BelepesIdozito, nullptr);
+        EXPECT_FALSE(allapot.SzekKapcsolat(szek).Foglalt);
+        EXPECT_EQ(allapot.SzekKapcsolat(szek).Kapcsolat, nullptr);
+        EXPECT_EQ(allapot.SzekKapcsolat(szek).BelepesIdozito, nullptr);
     }
 
     teszt::SorozatVeletlen veletlen;
@@ -190,7 +190,7 @@ TEST_F(SzerverHalozatTest, TeleAsztalNincshelyFutoJatekJatekfut) {
     TesztKliens keso(socket.Port());
     EXPECT_EQ(keso.Kovetkezo(), "JATEKFUT");
     EXPECT_TRUE(keso.BontasraVar());
-    EXPECT_TRUE(Szek(2).Foglalt);
+    EXPECT_TRUE(allapot.SzekKapcsolat(2).Foglalt);
 }
 
 TEST_F(SzerverHalozatTest, BelepesNelkulABelepesiIdoUtanBont) {
@@ -244,7 +244,7 @@ TEST_F(SzerverHalozatTest, SzekModositasKerdeseNemreMaradIgenreKirug) {
     lobbi.SzekModChange(2, SzekTipus::GepiProfi);
     EXPECT_THAT(uzenetek.kerdesek, ElementsAre("Csatlakozott hálózati játékos ül ezen a széken. Kirúgod?"));
     EXPECT_EQ(nezet.sorok[1], (TInditasSor{1, "Anna", false, true, false}));
-    EXPECT_TRUE(Szek(2).Foglalt);
+    EXPECT_TRUE(allapot.SzekKapcsolat(2).Foglalt);
     EXPECT_THAT(kornyezet.taroltTipusok, IsEmpty());
     EXPECT_THAT(bela->Szinkron(), IsEmpty());
 
@@ -257,7 +257,7 @@ TEST_F(SzerverHalozatTest, SzekModositasKerdeseNemreMaradIgenreKirug) {
     EXPECT_EQ(nezet.chat.back(), " * Anna ki lett rúgva");
     EXPECT_EQ(kornyezet.taroltTipusok[2], 3);
     EXPECT_EQ(beallitasok.SzekTipusok[1], 3);
-    EXPECT_FALSE(Szek(2).Foglalt);
+    EXPECT_FALSE(allapot.SzekKapcsolat(2).Foglalt);
 }
 
 TEST_F(SzerverHalozatTest, AMesterSzekAHalozatonProfiSzek) {
@@ -300,7 +300,7 @@ TEST_F(SzerverHalozatTest, KirugasCsakIgenre) {
 
     uzenetek.valaszok = {Valasz::Nem};
     lobbi.JatekosKirugClick(3);
-    EXPECT_TRUE(Szek(3).Foglalt);
+    EXPECT_TRUE(allapot.SzekKapcsolat(3).Foglalt);
     uzenetek.valaszok = {Valasz::Igen};
     lobbi.JatekosKirugClick(3);
     EXPECT_THAT(uzenetek.kerdesek, ElementsAre("Biztosan kirúgod a hálózati játékost?",
@@ -482,7 +482,7 @@ TEST_F(SzerverHalozatTest, KiesettJatekosAKovetkezoLeosztasnalVisszater) {
     jatek.leosztasElott();
     EXPECT_EQ(Szek(3).Tipus, SzekTipus::Halozati);
     EXPECT_EQ(Szek(3).Nev, "Béla");
-    EXPECT_TRUE(Szek(3).Foglalt);
+    EXPECT_TRUE(allapot.SzekKapcsolat(3).Foglalt);
     const std::vector<std::string> kapott = vissza.Kovetkezok(1 + 2 * 5 + 1);
     EXPECT_EQ(kapott.front(), "CHAT|" + SzovegMezo(" * Béla visszatért"));
     EXPECT_EQ(kapott[6], "JATEKOS|3|" + SzovegMezo("Béla") + "|1");
@@ -518,7 +518,7 @@ TEST_F(SzerverHalozatTest, VaroVisszateroAJatekVegenLeulVagyElmegy) {
     anna->Szinkron();
     lobbi.LobbiMegnyit();
     EXPECT_EQ(Szek(3).Nev, "Béla");
-    EXPECT_TRUE(Szek(3).Foglalt);
+    EXPECT_TRUE(allapot.SzekKapcsolat(3).Foglalt);
     EXPECT_FALSE(Szek(3).Kesz);
     EXPECT_THAT(anna->Szinkron(), ElementsAre("JATEKOS|3|" + SzovegMezo("Béla") + "|1",
                                               "CHAT|" + SzovegMezo(" * Béla csatlakozott")));
@@ -582,7 +582,8 @@ TEST_F(SzerverHalozatTest, KilepesJatekKozbenGepVesziAtAnimacioUtan) {
     asztal.chat.clear();
     asztal.visszatart = true;
     anna->Bezar();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Szek(2).Foglalt; }, TesztKliens::Varakozas));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !allapot.SzekKapcsolat(2).Foglalt; }, TesztKliens::Varakozas));
     EXPECT_THAT(jatek.atvett, IsEmpty());
     EXPECT_EQ(Szek(2).Tipus, SzekTipus::Halozati);
     asztal.Elenged();
@@ -720,7 +721,7 @@ TEST_F(SzerverHalozatTest, LobbiBezarasaKapcsolodottJatekossal) {
     uzenetek.valaszok = {Valasz::Nem};
     EXPECT_FALSE(lobbi.FormClose());
     EXPECT_TRUE(lobbi.Nyitva());
-    EXPECT_TRUE(Szek(2).Foglalt);
+    EXPECT_TRUE(allapot.SzekKapcsolat(2).Foglalt);
     uzenetek.valaszok = {Valasz::Igen};
     EXPECT_TRUE(lobbi.FormClose());
     EXPECT_THAT(uzenetek.kerdesek, ElementsAre("Van(nak) hálózaton kapcsolódó játékos(ok). Kirúgod őket?",
@@ -753,7 +754,7 @@ TEST_F(SzerverHalozatTest, HalozatiJatekMegszakitasa) {
     EXPECT_EQ(jatek.megszakitva, 1);
     EXPECT_TRUE(anna->BontasraVar());
     EXPECT_TRUE(asztal.chat.empty());
-    EXPECT_FALSE(Szek(2).Foglalt);
+    EXPECT_FALSE(allapot.SzekKapcsolat(2).Foglalt);
     EXPECT_EQ(socket.Port(), 0);
     EXPECT_EQ(allapot.JatekMod, JatekModok::Nincs);
     EXPECT_FALSE(allapot.JatekFut);

@@ -1,7 +1,7 @@
-#include "tippkaro/net/tjatekosok.h"
+#include "tippkaro/game/tjatekosok.h"
 
+#include "tippkaro/game/szeknevek.h"
 #include "tippkaro/game/tiltotttipp.h"
-#include "tippkaro/net/szeknevek.h"
 
 namespace tippkaro {
 

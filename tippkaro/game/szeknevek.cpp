@@ -1,4 +1,4 @@
-#include "tippkaro/net/szeknevek.h"
+#include "tippkaro/game/szeknevek.h"
 
 #include <array>
 

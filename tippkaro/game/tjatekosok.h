@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "tippkaro/game/tjatekos.h"
 #include "tippkaro/game/ulesrend.h"
-#include "tippkaro/net/tjatekos.h"
 
 namespace tippkaro {
 
