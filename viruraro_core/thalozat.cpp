@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -24,20 +25,15 @@ std::string_view Mezo(std::string_view sor, std::size_t kezdet, std::size_t hoss
 
 // Leading spaces and a sign are allowed; nothing may follow the digits.
 std::optional<std::int32_t> EgeszSzam(std::string_view mezo) {
-    std::size_t i = 0;
-    while (i < mezo.size() && mezo[i] == ' ') ++i;
-    bool negativ = false;
-    if (i < mezo.size() && (mezo[i] == '-' || mezo[i] == '+')) negativ = mezo[i++] == '-';
-    if (i == mezo.size()) return std::nullopt;
-    std::int64_t ertek = 0;
-    for (; i < mezo.size(); ++i) {
-        if (mezo[i] < '0' || mezo[i] > '9') return std::nullopt;
-        ertek = ertek * 10 + (mezo[i] - '0');
-        if (ertek > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
-    }
-    if (negativ) ertek = -ertek;
-    if (ertek > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(ertek);
+    const char* p = mezo.data();
+    const char* const vege = p + mezo.size();
+    while (p < vege && *p == ' ') ++p;
+    // from_chars reads a minus itself but no plus, and no second sign after one.
+    if (p < vege && *p == '+' && (++p == vege || *p == '-')) return std::nullopt;
+    std::int32_t ertek = 0;
+    const auto [utana, hiba] = std::from_chars(p, vege, ertek);
+    if (hiba != std::errc{} || utana != vege) return std::nullopt;
+    return ertek;
 }
 
 std::string SorHiba(const char* fajl, int sor, const std::string& szoveg) {
@@ -177,22 +173,14 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
     // every lookup is the binary search itself, whose misses the loader must keep.
     bool rendezett = true;
     for (int i = 2; i <= pontSzam_ && rendezett; ++i) rendezett = pontKulcs_[i - 1] < pontKulcs_[i];
-    constexpr int TablaBit = 15;
-    std::vector<std::uint16_t> tabla(rendezett ? std::size_t{1} << TablaBit : 0);
-    const auto hely = [](std::uint64_t kulcs) {
-        return static_cast<std::size_t>((kulcs * 0x9E3779B97F4A7C15ull) >> (64 - TablaBit));
-    };
-    for (int i = 1; i <= pontSzam_ && rendezett; ++i) {
-        std::size_t h = hely(pontKulcs_[i]);
-        while (tabla[h] != 0) h = (h + 1) & (tabla.size() - 1);
-        tabla[h] = static_cast<std::uint16_t>(i);
-    }
+    if (rendezett) KulcsTablaEpites();
     const auto kulcsKeres = [&](std::uint64_t kulcs) -> TKeresEredmeny {
         if (!rendezett) return KulcsKeres(kulcs);
-        for (std::size_t h = hely(kulcs);; h = (h + 1) & (tabla.size() - 1)) {
-            const std::uint16_t i = tabla[h];
-            if (i == 0) return {};
-            if (pontKulcs_[i] == kulcs) return {true, i};
+        // The key sits in the slot: one load decides, the point's own key is not read.
+        for (std::size_t h = TablaHely(kulcs);; h = (h + 1) & (kulcsTabla_.size() - 1)) {
+            const TKulcsHely& hely = kulcsTabla_[h];
+            if (hely.kulcs == kulcs) return {hely.index != 0, hely.index};
+            if (hely.index == 0) return {};
         }
     };
     // The key of the six bytes at p, when eight can be read there (see AzonKulcs).
@@ -252,6 +240,19 @@ std::optional<std::string> THalozat::ElekBetoltese(std::string_view szoveg) {
             platform::cp1250ToUtf8Lossy(elsoKihagyottSor.substr(0, 40)) + "\"");
     }
     return std::nullopt;
+}
+
+std::size_t THalozat::TablaHely(std::uint64_t kulcs) {
+    return static_cast<std::size_t>((kulcs * 0x9E3779B97F4A7C15ull) >> (64 - TablaBit));
+}
+
+void THalozat::KulcsTablaEpites() {
+    kulcsTabla_.fill({});
+    for (int i = 1; i <= pontSzam_; ++i) {
+        std::size_t h = TablaHely(pontKulcs_[i]);
+        while (kulcsTabla_[h].index != 0) h = (h + 1) & (kulcsTabla_.size() - 1);
+        kulcsTabla_[h] = {pontKulcs_[i], static_cast<std::uint16_t>(i)};
+    }
 }
 
 std::uint64_t THalozat::AzonKulcs(std::string_view azon) {

@@ -66,6 +66,9 @@ private:
     // search compares one integer per step.
     static std::uint64_t AzonKulcs(std::string_view azon);
     TKeresEredmeny KulcsKeres(std::uint64_t kulcs) const;
+    // The open-addressing table of the keys the edges are loaded through (see ElekBetoltese).
+    static std::size_t TablaHely(std::uint64_t kulcs);
+    void KulcsTablaEpites();
     std::optional<std::string> PontokBetoltese(std::string_view szoveg);
     std::optional<std::string> ElekBetoltese(std::string_view szoveg);
 
@@ -74,6 +77,13 @@ private:
     std::uint16_t pontSzam_ = 0;
     std::array<TAzon, MaxPont + 1> pontAzon_;
     std::array<std::uint64_t, MaxPont + 1> pontKulcs_{};
+    struct TKulcsHely {
+        std::uint64_t kulcs = 0;
+        std::uint16_t index = 0;  // 0: an empty slot
+    };
+    static constexpr int TablaBit = 14;  // at least 1.6 slots a point
+    std::array<TKulcsHely, std::size_t{1} << TablaBit> kulcsTabla_{};
+    static_assert((1 << TablaBit) >= MaxPont * 8 / 5);
     std::array<std::int32_t, MaxPont + 1> pontX_{};
     std::array<std::int32_t, MaxPont + 1> pontY_{};
     std::array<std::uint16_t, MaxPont + 2> elsoEl_{};

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace viruraro {
 
-// Rounding to the nearest integer, halves to the even neighbour.
+// Adding 1.5 * 2^52 to a number below 2^51 leaves no bits for a fraction: the addition itself
+// rounds to the nearest integer, halves to even, and taking it away again is exact.
+constexpr double KerekitoEltolas = 6755399441055744.0;
+
+// Rounding to the nearest integer, halves to the even neighbour; below 2^51 without a library call.
 inline std::int64_t Kerekit(double x) {
-    return static_cast<std::int64_t>(std::nearbyint(x));
+    if (!(std::abs(x) < 2251799813685248.0)) return static_cast<std::int64_t>(std::nearbyint(x));
+    return static_cast<std::int64_t>((x + KerekitoEltolas) - KerekitoEltolas);
 }
 
 // The view rectangle in base-picture pixels and the transform to image pixels. The base
@@ -39,8 +45,8 @@ struct TNezet {
         SzorzoBeallit();
     }
 
-    int KepX(double p) const { return static_cast<int>(Kerekit(Korlatoz((p - Bal) * Szorzo))) + 5; }
-    int KepY(double q) const { return H - static_cast<int>(Kerekit(Korlatoz((q - Lent) * Szorzo))) - 5; }
+    int KepX(double p) const { return KepKoord((p - Bal) * Szorzo) + 5; }
+    int KepY(double q) const { return H - KepKoord((q - Lent) * Szorzo) - 5; }
     int AlapKoordX(int x) const { return Egeszre((x - 5) / Szorzo + Bal); }
     int AlapKoordY(int y) const { return Egeszre(static_cast<double>(H - y - 5) / Szorzo + Lent); }
 
@@ -50,7 +56,12 @@ struct TNezet {
     bool operator==(const TNezet&) const = default;
 
 private:
-    static double Korlatoz(double c) { return c < -Korlat ? -Korlat : (c > Korlat ? Korlat : c); }
+    static double Korlatoz(double c) { return std::min(std::max(c, -Korlat), Korlat); }
+    // Kerekit of a clamped coordinate, which needs no check of its size: a redraw does it twice a
+    // point, and without branches the loop over the points can use vector instructions.
+    static int KepKoord(double c) {
+        return static_cast<int>((Korlatoz(c) + KerekitoEltolas) - KerekitoEltolas);
+    }
     static int Egeszre(double v) {
         constexpr double hatar = 1e9;  // far beyond any base picture, still safely an int
         return static_cast<int>(Kerekit(v < -hatar ? -hatar : (v > hatar ? hatar : v)));

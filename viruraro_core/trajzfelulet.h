@@ -36,6 +36,9 @@ public:
     virtual TSzovegMeret SzovegMeret(const std::string& szoveg) = 0;
     // Top-left corner at (x, y), on an opaque white background.
     virtual void Szoveg(int x, int y, const std::string& szoveg) = 0;
+    // The texts drawn so far will not come again (another network is loaded): whatever a surface
+    // keeps of them may go.
+    virtual void SzovegekElengedese() {}
 
     // Inverts the pixels of the one-pixel outline of the rectangle (corners inclusive); the
     // inside is left alone, so drawing the same frame again erases it.

@@ -14,7 +14,6 @@ constexpr const char* Cim = "Nagyítás demonstráció";
 constexpr int PontSor = 1;
 constexpr int SzakaszSor = 2;
 constexpr int ElJel = 3;  // segment pens follow the three point symbols in Jelek
-constexpr int Cella = 4;  // pixels per side of a cell of the label occupancy grid
 
 std::string Szoveg(std::string_view cp1250) {
     return platform::cp1250ToUtf8Lossy(cp1250);
@@ -52,7 +51,15 @@ bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
         uzenetek_.mutat(platform::UzenetTipus::Figyelmeztetes, Cim, figyelmeztetes);
     }
     racs_.Epit(*halozat_);
+    // The points in the base picture, as PontKepernyon starts from them, once for the network.
+    alapX_.assign(static_cast<std::size_t>(halozat_->PontSzam()) + 1, 0.0);
+    alapY_.assign(alapX_.size(), 0.0);
+    for (int i = 1; i <= halozat_->PontSzam(); ++i) {
+        alapX_[i] = halozat_->AlapX(i);
+        alapY_[i] = halozat_->AlapY(i);
+    }
     feliratTar_ = {};
+    felulet_.SzovegekElengedese();
     kepPontok_.reserve(THalozat::MaxPont + 1);
     lathatoPontok_.reserve(THalozat::MaxPont);
     szakaszok_.reserve(THalozat::MaxEl);
@@ -108,39 +115,24 @@ void TRajzLogika::Feliratok(TRajzFelulet& cel, int sor) {
         tar.meretek.assign(static_cast<std::size_t>(darab) + 1, {-1, 0});
         tar.betu = betu;
     }
-    const int oszlopok = (nezet_.W + Cella - 1) / Cella;
-    const int sorok = (nezet_.H + Cella - 1) / Cella;
     // Thinned: a label goes where no earlier one is and where it is on the image at all.
     const auto kiir = [&](TKepPont p, int k) {
         const std::string& szoveg = tar.szovegek[k];
         TSzovegMeret& m = tar.meretek[k];
         if (m.szelesseg < 0) m = cel.SzovegMeret(szoveg);
         const int bal = p.x - m.szelesseg / 2, fent = p.y - m.magassag / 2;
-        if (!feliratRitkitas_) {
-            cel.Szoveg(bal, fent, szoveg);
-            return;
-        }
-        if (bal >= nezet_.W || fent >= nezet_.H || bal + m.szelesseg <= 0 || fent + m.magassag <= 0) return;
-        const int c0 = std::max(0, bal / Cella), c1 = std::min(oszlopok - 1, (bal + m.szelesseg - 1) / Cella);
-        const int s0 = std::max(0, fent / Cella), s1 = std::min(sorok - 1, (fent + m.magassag - 1) / Cella);
-        for (int y = s0; y <= s1; ++y) {
-            for (int x = c0; x <= c1; ++x) {
-                if (foglalt_[static_cast<std::size_t>(y * oszlopok + x)]) return;
-            }
-        }
-        for (int y = s0; y <= s1; ++y) {
-            for (int x = c0; x <= c1; ++x) foglalt_[static_cast<std::size_t>(y * oszlopok + x)] = 1;
-        }
+        if (feliratRitkitas_ && !foglalt_.Lefoglal(bal, fent, m.szelesseg, m.magassag)) return;
         cel.Szoveg(bal, fent, szoveg);
     };
+    const std::vector<TKepPont>& kep = KepPontok();
     for (int i = 1; i <= h.PontSzam(); ++i) {
-        const auto a = PontKepernyon(h, nezet_, i);
+        const auto a = kep[i];
         if (sor == PontSor) {
             kiir(FeliratEltolas(a, r.Helyzet(), r.Tavolsag()), i);
             continue;
         }
         for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
-            const auto b = PontKepernyon(h, nezet_, h.VegPont(j));
+            const auto b = kep[h.VegPont(j)];
             kiir(FeliratEltolas({(a.x + b.x) / 2, (a.y + b.y) / 2}, r.Helyzet(), r.Tavolsag()), j);
         }
     }
@@ -157,38 +149,68 @@ void TRajzLogika::Ujrarajzol() {
     felulet_.Kesz();
 }
 
-void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
-    if (feliratRitkitas_) {
-        foglalt_.assign(
-            static_cast<std::size_t>((nezet_.W + Cella - 1) / Cella) * ((nezet_.H + Cella - 1) / Cella), 0);
+const std::vector<TKepPont>& TRajzLogika::KepPontok() {
+    if (!kepPontokKesz_) {
+        const TNezet n = nezet_;  // a copy: the points written cannot change it
+        kepPontok_.resize(alapX_.size());
+        for (std::size_t i = 1; i < alapX_.size(); ++i) kepPontok_[i] = {n.KepX(alapX_[i]), n.KepY(alapY_[i])};
+        kepPontokKesz_ = true;
     }
+    return kepPontok_;
+}
+
+void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
+    kepPontokKesz_ = false;
+    if (feliratRitkitas_) foglalt_.Uj(nezet_.W, nezet_.H);
     Feliratok(cel, PontSor);
     Feliratok(cel, SzakaszSor);
     const THalozat& h = *halozat_;
-    kepPontok_.resize(h.PontSzam() + 1);
-    for (int i = 1; i <= h.PontSzam(); ++i) kepPontok_[i] = PontKepernyon(h, nezet_, i);
-    // Only what may leave a pixel on the image is handed on, in index order, so the image is the
-    // same as drawing everything.
+    // A copy of the view: the points written below cannot change it, so it stays in registers.
+    const TNezet n = nezet_;
+    // Only what may leave a pixel on the image is handed on, so the image is the same as drawing
+    // everything.
     const auto latszik = [&](TKepPont a, TKepPont b, int margo) {
-        return std::max(a.x, b.x) >= -margo && std::min(a.x, b.x) < nezet_.W + margo &&
-               std::max(a.y, b.y) >= -margo && std::min(a.y, b.y) < nezet_.H + margo;
+        return (std::max(a.x, b.x) >= -margo) & (std::min(a.x, b.x) < n.W + margo) &
+               (std::max(a.y, b.y) >= -margo) & (std::min(a.y, b.y) < n.H + margo);
     };
-    const auto& pont = beallitasok_.Sor(PontSor);
-    const int pontMargo = pont.JelMeret(Alap) + 1;
-    racs_.Pontok(nezet_, pontMargo, jeloltek_);
-    lathatoPontok_.clear();
-    for (int i : jeloltek_) {
-        if (latszik(kepPontok_[i], kepPontok_[i], pontMargo)) lathatoPontok_.push_back(kepPontok_[i]);
-    }
-    cel.Pontok(lathatoPontok_, pont.JelSzin(Alap), pont.JelMeret(Alap));
     const auto& szakasz = beallitasok_.Sor(SzakaszSor);
     const int elMargo = szakasz.JelMeret(ElJel + Alap) + 2;
-    racs_.Elek(nezet_, elMargo, jeloltek_);
-    szakaszok_.clear();
-    for (int j : jeloltek_) {
-        const TKepSzakasz s{kepPontok_[racs_.Kezdo(j)], kepPontok_[h.VegPont(j)]};
-        if (latszik(s.a, s.b, elMargo)) szakaszok_.push_back(s);
+    racs_.Elek(n, elMargo, jeloltElek_);
+    // Zoomed in, few edges are near the view: their ends are placed as they come instead of
+    // every point of the network.
+    const bool mind = jeloltElek_.size() * 2 >= static_cast<std::size_t>(h.PontSzam());
+    const auto helye = [&](int i) { return TKepPont{n.KepX(alapX_[i]), n.KepY(alapY_[i])}; };
+    if (mind) KepPontok();
+    const auto kepen = [&](int i) { return mind ? kepPontok_[i] : helye(i); };
+    const auto& pont = beallitasok_.Sor(PontSor);
+    const int pontMargo = pont.JelMeret(Alap) + 1;
+    racs_.Pontok(n, pontMargo, jeloltek_);
+    // Every candidate is written and kept by moving on: no branch to mispredict.
+    lathatoPontok_.resize(jeloltek_.size());
+    std::size_t darab = 0;
+    for (int i : jeloltek_) {
+        const TKepPont p = kepen(i);
+        lathatoPontok_[darab] = p;
+        darab += latszik(p, p, pontMargo);
     }
+    lathatoPontok_.resize(darab);
+    cel.Pontok(lathatoPontok_, pont.JelSzin(Alap), pont.JelMeret(Alap));
+    szakaszok_.resize(jeloltElek_.size());
+    darab = 0;
+    const auto gyujt = [&](auto pontja) {
+        for (int j : jeloltElek_) {
+            const auto [kezdo, veg] = racs_.Vegek(j);
+            const TKepSzakasz s{pontja(kezdo), pontja(veg)};
+            szakaszok_[darab] = s;
+            darab += latszik(s.a, s.b, elMargo);
+        }
+    };
+    if (mind) {
+        gyujt([&](int i) { return kepPontok_[i]; });
+    } else {
+        gyujt(helye);
+    }
+    szakaszok_.resize(darab);
     cel.Vonalak(szakaszok_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/uzenetek.h"
 #include "viruraro_core/kereses.h"
 #include "viruraro_core/tallapotsor.h"
+#include "viruraro_core/tfoglaltsag.h"
 #include "viruraro_core/thalozat.h"
 #include "viruraro_core/tmeresutvonal.h"
 #include "viruraro_core/tnezet.h"
@@ -97,6 +98,8 @@ public:
 
 private:
     void Feliratok(TRajzFelulet& cel, int sor);
+    // Every point on the image of the view, once per map drawing.
+    const std::vector<TKepPont>& KepPontok();
     const TMenuPont* MenuPontKeres(const std::string& nev) const;
 
     const TProgramKonfig& konfig_;
@@ -111,7 +114,7 @@ private:
     std::string uzemmod_;
     bool rajzolasFugg_ = false;
     bool feliratRitkitas_ = false;
-    std::vector<std::uint8_t> foglalt_;  // the thinning's occupancy grid, one byte per cell
+    TFoglaltsag foglalt_;  // the thinning's occupancy grid
     int aktPont_ = 0;
     int aktElKezdo_ = 0;
     int aktElVeg_ = 0;
@@ -123,7 +126,10 @@ private:
     std::array<TFeliratTar, 2> feliratTar_;  // point identifiers, road names
     TTerkepRacs racs_;
     std::vector<int> jeloltek_;
+    std::vector<int> jeloltElek_;
+    std::vector<double> alapX_, alapY_;  // by point index
     std::vector<TKepPont> kepPontok_;
+    bool kepPontokKesz_ = false;  // kepPontok_ holds the points of this map drawing
     std::vector<TKepPont> lathatoPontok_;
     std::vector<TKepSzakasz> szakaszok_;
     TMeresUtvonal meresUtvonal_;

@@ -53,25 +53,26 @@ void TTerkepRacs::Epit(const THalozat& h) {
 
     parok.clear();
     hosszuElek_.clear();
-    kezdo_.assign(static_cast<std::size_t>(elSzam_) + 1, 0);
+    vegek_.assign(static_cast<std::size_t>(elSzam_) + 1, {});
     for (int i = 1; i <= pontSzam_; ++i) {
         for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
-            kezdo_[static_cast<std::size_t>(j)] = i;
             const int v = h.VegPont(j);
+            vegek_[static_cast<std::size_t>(j)] = {static_cast<std::uint16_t>(i),
+                                                   static_cast<std::uint16_t>(v)};
             const auto c = Tartomany(std::min(h.AlapX(i), h.AlapX(v)), std::max(h.AlapX(i), h.AlapX(v)),
                                      std::min(h.AlapY(i), h.AlapY(v)), std::max(h.AlapY(i), h.AlapY(v)));
             if (c.Darab() > MaxCella) {
                 hosszuElek_.push_back(j);
                 continue;
             }
+            // With the edge its first cell, so that a query takes it from one cell only.
+            const int tag = j << TagEltolas | c.x0 << 6 | c.y0;
             for (int y = c.y0; y <= c.y1; ++y) {
-                for (int x = c.x0; x <= c.x1; ++x) parok.emplace_back(y * Oldal + x, j);
+                for (int x = c.x0; x <= c.x1; ++x) parok.emplace_back(y * Oldal + x, tag);
             }
         }
     }
     Tomorit(parok, Cellak, elKezdet_, elTagok_);
-    jelolt_.assign(static_cast<std::size_t>(std::max(pontSzam_, elSzam_)) + 1, 0);
-    lekeres_ = 0;
 }
 
 TTerkepRacs::TCellak TTerkepRacs::Lathato(const TNezet& n, int margo) const {
@@ -82,53 +83,52 @@ TTerkepRacs::TCellak TTerkepRacs::Lathato(const TNezet& n, int margo) const {
                      n.Lent + (n.H + margo + 1) / s);
 }
 
-void TTerkepRacs::Gyujt(const TCellak& c, const std::vector<int>& kezdet, const std::vector<int>& tagok,
-                        const std::vector<int>& mindig, int osszes, std::vector<int>& ki) {
+void TTerkepRacs::Elek(const TNezet& n, int margo, std::vector<int>& ki) const {
+    const TCellak c = Lathato(n, margo);
     ki.clear();
-    if (c.Darab() <= 0 || osszes == 0) return;
-    if (c.Darab() * 2 > Oldal * Oldal) {  // most of the map: every member, no gathering
-        ki.resize(static_cast<std::size_t>(osszes));
+    if (c.Darab() <= 0 || elSzam_ == 0) return;
+    if (c.Darab() * 2 > Oldal * Oldal) {  // most of the map: every edge
+        ki.resize(static_cast<std::size_t>(elSzam_));
         std::iota(ki.begin(), ki.end(), 1);
         return;
     }
-    if (++lekeres_ == 0) {  // the counter wrapped: forget the old marks
-        std::fill(jelolt_.begin(), jelolt_.end(), 0);
-        lekeres_ = 1;
-    }
-    const auto vesz = [&](int tag) {
-        auto& jel = jelolt_[static_cast<std::size_t>(tag)];
-        if (jel == lekeres_) return;
-        jel = lekeres_;
-        ki.push_back(tag);
-    };
-    for (int tag : mindig) vesz(tag);
+    ki.resize(hosszuElek_.size() + Tagok(elKezdet_, c));
+    std::copy(hosszuElek_.begin(), hosszuElek_.end(), ki.begin());
+    // An edge is taken from the first of its cells inside the query, so each comes once. Every
+    // member is written and kept by moving on: no branch to mispredict.
+    std::size_t darab = hosszuElek_.size();
     for (int y = c.y0; y <= c.y1; ++y) {
         for (int x = c.x0; x <= c.x1; ++x) {
-            const int cella = y * Oldal + x;
-            for (int k = kezdet[static_cast<std::size_t>(cella)];
-                 k < kezdet[static_cast<std::size_t>(cella) + 1]; ++k) {
-                vesz(tagok[static_cast<std::size_t>(k)]);
+            const std::size_t cella = static_cast<std::size_t>(y * Oldal + x);
+            for (int k = elKezdet_[cella]; k < elKezdet_[cella + 1]; ++k) {
+                const int tag = elTagok_[static_cast<std::size_t>(k)];
+                ki[darab] = tag >> TagEltolas;
+                darab += (std::max((tag >> 6) & 63, c.x0) == x) & (std::max(tag & 63, c.y0) == y);
             }
         }
     }
-    // Many hits: reading the marks in index order is cheaper than sorting.
-    if (ki.size() * 16 > static_cast<std::size_t>(osszes)) {
-        ki.clear();
-        for (int i = 1; i <= osszes; ++i) {
-            if (jelolt_[static_cast<std::size_t>(i)] == lekeres_) ki.push_back(i);
-        }
-        return;
+    ki.resize(darab);
+}
+
+void TTerkepRacs::Pontok(const TNezet& n, int margo, std::vector<int>& ki) const {
+    const TCellak c = Lathato(n, margo);
+    ki.clear();
+    if (c.Darab() <= 0) return;
+    // A point sits in one cell: the cells' lists, a row of cells at a time, are the answer.
+    for (int y = c.y0; y <= c.y1; ++y) {
+        const auto tol = pontTagok_.begin() + pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x0)];
+        const auto ig = pontTagok_.begin() + pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x1) + 1];
+        ki.insert(ki.end(), tol, ig);
     }
-    std::sort(ki.begin(), ki.end());
 }
 
-void TTerkepRacs::Elek(const TNezet& n, int margo, std::vector<int>& ki) {
-    Gyujt(Lathato(n, margo), elKezdet_, elTagok_, hosszuElek_, elSzam_, ki);
-}
-
-void TTerkepRacs::Pontok(const TNezet& n, int margo, std::vector<int>& ki) {
-    static const std::vector<int> nincs;
-    Gyujt(Lathato(n, margo), pontKezdet_, pontTagok_, nincs, pontSzam_, ki);
+std::size_t TTerkepRacs::Tagok(const std::vector<int>& kezdet, const TCellak& c) {
+    std::size_t darab = 0;
+    for (int y = c.y0; y <= c.y1; ++y) {
+        darab += static_cast<std::size_t>(kezdet[static_cast<std::size_t>(y * Oldal + c.x1) + 1] -
+                                          kezdet[static_cast<std::size_t>(y * Oldal + c.x0)]);
+    }
+    return darab;
 }
 
 }  // namespace viruraro

@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
 #include "viruraro_core/qt/tqtrajzfelulet.h"
+#include "viruraro_core/qt/tszovegtar.h"
 
 namespace viruraro {
 
@@ -14,6 +14,8 @@ namespace {
 
 // Segments drawn between two looks at a cancel: a cancelled redraw frees its core quickly.
 constexpr std::size_t VonalCsomag = 2048;
+// Segments of a batch counted when the bands are cut.
+constexpr int MintaVonal = 4096;
 
 }  // namespace
 
@@ -36,8 +38,9 @@ void TFelvettRajz::Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastags
 
 void TFelvettRajz::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) {
     const int elso = static_cast<int>(vonalak_.size());
-    for (const auto& s : szakaszok) vonalak_.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
-    parancsok_.push_back({TParancs::Vonalak, elso, static_cast<int>(szakaszok.size()), 0, 0, szin, vastagsag});
+    vonalak_.insert(vonalak_.end(), szakaszok.begin(), szakaszok.end());
+    parancsok_.push_back(
+        {TParancs::Vonalak, elso, static_cast<int>(szakaszok.size()), 0, 0, szin, vastagsag});
 }
 
 void TFelvettRajz::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin) {
@@ -46,13 +49,14 @@ void TFelvettRajz::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin) 
     parancsok_.push_back({TParancs::Pontok, elso, static_cast<int>(pontok.size()), 0, 0, szin, 1});
 }
 
-void TFelvettRajz::Szoveg(int x, int alapvonal, QString szoveg, const QFont& betu, int magassag, QRgb szin) {
+void TFelvettRajz::Szoveg(int x, int y, const std::string& szoveg, const QFont& betu, int magassag,
+                          QRgb szin) {
     if (betuk_.empty() || betu != utolsoBetu_) {
         betuk_.emplace_back(betu.toString(), magassag);
         utolsoBetu_ = betu;
     }
-    szovegek_.push_back(std::move(szoveg));
-    parancsok_.push_back({TParancs::Szoveg, x, alapvonal, static_cast<int>(szovegek_.size()) - 1, 0, szin,
+    szovegek_.push_back(szoveg);
+    parancsok_.push_back({TParancs::Szoveg, x, y, static_cast<int>(szovegek_.size()) - 1, 0, szin,
                           static_cast<int>(betuk_.size()) - 1});
 }
 
@@ -64,6 +68,7 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                                const std::atomic<bool>& megszakitas) const {
     QPainter f(&kep);
     FestoAlaphelyzet(f);
+    f.setClipRect(0, fent, kep.width(), lent - fent);
     // Whether rows y0..y1 (inclusive), widened by m, reach the band.
     const auto bent = [&](int y0, int y1, int m) {
         return std::max(y0, y1) + m >= fent && std::min(y0, y1) - m < lent;
@@ -90,8 +95,8 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 munka.vonalak.clear();
                 const int m = p.vastagsag + 2;
                 for (int i = p.a; i < p.a + p.b; ++i) {
-                    const QLine& v = vonalak_[static_cast<std::size_t>(i)];
-                    if (bent(v.y1(), v.y2(), m)) munka.vonalak.push_back(v);
+                    const TKepSzakasz& v = vonalak_[static_cast<std::size_t>(i)];
+                    if (bent(v.a.y, v.b.y, m)) munka.vonalak.emplace_back(v.a.x, v.a.y, v.b.x, v.b.y);
                 }
                 f.setPen(SzakaszToll(p.szin, p.vastagsag));
                 for (std::size_t i = 0; i < munka.vonalak.size(); i += VonalCsomag) {
@@ -111,15 +116,17 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 f.drawPoints(munka.pontok.data(), static_cast<int>(munka.pontok.size()));
                 break;
             case TParancs::Szoveg: {
-                // (a, b) is the baseline; a text keeps within a line height above and below it.
+                // (a, b) is the top left; a text keeps within its line height below it.
                 const int magassag = betuk_[static_cast<std::size_t>(p.vastagsag)].second;
-                if (!bent(p.b - 2 * magassag, p.b + 2 * magassag, 0)) break;
+                if (!bent(p.b - magassag, p.b + 2 * magassag, 0)) break;
                 if (betu != p.vastagsag) {
-                    f.setFont(munka.betuk[static_cast<std::size_t>(p.vastagsag)]);
                     betu = p.vastagsag;
+                    const QFont& font = munka.betuk[static_cast<std::size_t>(betu)];
+                    f.setFont(font);
+                    munka.szovegek.BetuBeallit(font);
                 }
                 f.setPen(QColor::fromRgb(p.szin));
-                f.drawText(p.a, p.b, szovegek_[static_cast<std::size_t>(p.c)]);
+                munka.szovegek.Rajzol(f, p.a, p.b, szovegek_[static_cast<std::size_t>(p.c)]);
                 break;
             }
             case TParancs::Inverz:
@@ -138,9 +145,10 @@ std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
     const auto hozzaad = [&](int y, std::int64_t koltseg) {
         munka[static_cast<std::size_t>(std::clamp(y, 0, magassag - 1))] += koltseg;
     };
-    const auto vonal = [&](const QLine& v, int vastagsag) {
-        const int hossz = std::max(std::abs(v.dx()), std::abs(v.dy()));
-        hozzaad(v.y1() + v.dy() / 2, VonalAlap + std::int64_t{hossz} * std::max(1, vastagsag));
+    const auto vonal = [&](const TKepSzakasz& v, int vastagsag, std::int64_t suly) {
+        const int dy = v.b.y - v.a.y;
+        const int hossz = std::max(std::abs(v.b.x - v.a.x), std::abs(dy));
+        hozzaad(v.a.y + dy / 2, suly * (VonalAlap + std::int64_t{hossz} * std::max(1, vastagsag)));
     };
     for (const TParancs& p : parancsok_) {
         switch (p.fajta) {
@@ -148,11 +156,17 @@ std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
                 hozzaad(p.b, std::int64_t{p.c - p.a} * (p.d - p.b));
                 break;
             case TParancs::Vonal:
-                vonal(QLine(p.a, p.b, p.c, p.d), p.vastagsag);
+                vonal({{p.a, p.b}, {p.c, p.d}}, p.vastagsag, 1);
                 break;
-            case TParancs::Vonalak:
-                for (int i = p.a; i < p.a + p.b; ++i) vonal(vonalak_[static_cast<std::size_t>(i)], p.vastagsag);
+            case TParancs::Vonalak: {
+                // A sample of a long batch is enough to cut the bands by, and it is counted before
+                // any band may start.
+                const int lepes = std::max(1, p.b / MintaVonal);
+                for (int i = p.a; i < p.a + p.b; i += lepes) {
+                    vonal(vonalak_[static_cast<std::size_t>(i)], p.vastagsag, lepes);
+                }
                 break;
+            }
             case TParancs::Pontok:
                 for (int i = p.a; i < p.a + p.b; ++i) hozzaad(pontok_[static_cast<std::size_t>(i)].y(), 1);
                 break;
@@ -181,31 +195,73 @@ std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
     return hatarok;
 }
 
-bool TFelvettRajz::Lejatszas(QImage& cel, int savok, const std::atomic<bool>& megszakitas) {
-    savRajzok_.resize(static_cast<std::size_t>(savok));
-    const std::vector<int> hatarok = SavHatarok(cel.height(), savok);
-    const auto hatar = [&](int k) { return hatarok[static_cast<std::size_t>(k)]; };
-    std::vector<std::thread> szalak;
-    for (int k = 1; k < savok; ++k) {
-        if (hatar(k) == hatar(k + 1)) continue;
-        TSavRajz& munka = savRajzok_[static_cast<std::size_t>(k)];
-        if (munka.kep.size() != cel.size() || munka.kep.format() != cel.format()) {
-            munka.kep = QImage(cel.size(), cel.format());
+TFelvettRajz::~TFelvettRajz() {
+    SzalakLeallitasa();
+}
+
+void TFelvettRajz::SzalakLeallitasa() {
+    {
+        const std::lock_guard<std::mutex> z(zar_);
+        vege_ = true;
+    }
+    indul_.notify_all();
+    for (auto& szal : szalak_) szal.join();
+    szalak_.clear();
+    vege_ = false;
+}
+
+void TFelvettRajz::SzovegekElengedese() {
+    for (auto& munka : savRajzok_) munka->szovegek.Urit();
+}
+
+void TFelvettRajz::SavSzal(std::size_t k, unsigned latott) {
+    for (;;) {
+        TKor kor;
+        {
+            std::unique_lock<std::mutex> z(zar_);
+            indul_.wait(z, [&] { return vege_ || kor_.sorszam != latott; });
+            if (vege_) return;
+            kor = kor_;
+            latott = kor.sorszam;
         }
-        szalak.emplace_back([this, &munka, &megszakitas, fent = hatar(k), lent = hatar(k + 1)] {
-            SavRajzolas(munka.kep, fent, lent, munka, megszakitas);
-        });
+        const int fent = (*kor.hatarok)[k], lent = (*kor.hatarok)[k + 1];
+        TSavRajz& munka = *savRajzok_[k];
+        if (fent < lent) SavRajzolas(munka.kep, fent, lent, munka, *kor.megszakitas);
+        {
+            const std::lock_guard<std::mutex> z(zar_);
+            if (--kor_.hatra == 0) kesz_.notify_all();
+        }
     }
-    // The first band straight into the target: the other bands' rows are overwritten below.
-    if (hatar(1) > 0) SavRajzolas(cel, 0, hatar(1), savRajzok_[0], megszakitas);
-    for (auto& szal : szalak) szal.join();
-    if (megszakitas) return false;
-    const auto sorHossz = static_cast<std::size_t>(cel.bytesPerLine());
-    for (int k = 1; k < savok; ++k) {
-        const QImage& sav = savRajzok_[static_cast<std::size_t>(k)].kep;
-        for (int y = hatar(k); y < hatar(k + 1); ++y) std::memcpy(cel.scanLine(y), sav.constScanLine(y), sorHossz);
+}
+
+bool TFelvettRajz::Lejatszas(QImage& cel, int savok, const std::atomic<bool>& megszakitas) {
+    if (static_cast<int>(szalak_.size()) != savok) {
+        SzalakLeallitasa();
+        savRajzok_.clear();
+        for (int k = 0; k < savok; ++k) savRajzok_.push_back(std::make_unique<TSavRajz>());
+        // A new thread waits for the next round, not the one before it was made.
+        for (int k = 0; k < savok; ++k) {
+            szalak_.emplace_back(&TFelvettRajz::SavSzal, this, static_cast<std::size_t>(k), kor_.sorszam);
+        }
     }
-    return true;
+    const std::vector<int> hatarok = SavHatarok(cel.height(), savok);
+    // Each band paints its own rows of the target through an image of the target's size over the
+    // same pixels: lines are clipped to the image as on the map, the band's clip keeps the rest.
+    uchar* const pixelek = cel.bits();
+    for (auto& munka : savRajzok_) {
+        munka->kep = QImage(pixelek, cel.width(), cel.height(), cel.bytesPerLine(), cel.format());
+    }
+    {
+        std::unique_lock<std::mutex> z(zar_);
+        kor_.hatarok = &hatarok;
+        kor_.megszakitas = &megszakitas;
+        kor_.hatra = savok;
+        ++kor_.sorszam;
+        indul_.notify_all();
+        kesz_.wait(z, [&] { return kor_.hatra == 0; });
+    }
+    for (auto& munka : savRajzok_) munka->kep = QImage();
+    return !megszakitas;
 }
 
 }  // namespace viruraro

@@ -207,7 +207,6 @@ void TQtRajzFelulet::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32
 void FestoAlaphelyzet(QPainter& f) {
     f.setRenderHint(QPainter::Antialiasing, false);
     f.setBackground(Qt::white);
-    f.setBackgroundMode(Qt::OpaqueMode);
     f.setBrush(Qt::NoBrush);
 }
 
@@ -237,22 +236,29 @@ void TQtRajzFelulet::BetuBeallit(const TBetu& betu) {
         betu_ = std::move(uj);
         metrika_.emplace(betu_);
         szelessegek_.clear();
+        szovegTar_.BetuBeallit(betu_);
     }
     betuSzin_ = WindowsSzin(betu.szin);
     szovegToll_ = false;
 }
 
+void TQtRajzFelulet::BetuMertek() {
+    if (metrika_) return;
+    metrika_.emplace(betu_);
+    szovegTar_.BetuBeallit(betu_);
+}
+
 TSzovegMeret TQtRajzFelulet::SzovegMeret(const std::string& szoveg) {
-    if (!metrika_) metrika_.emplace(betu_);
+    BetuMertek();
     auto [hely, uj] = szelessegek_.try_emplace(szoveg, 0);
     if (uj) hely->second = metrika_->horizontalAdvance(Q(szoveg));
     return {hely->second, metrika_->height()};
 }
 
 void TQtRajzFelulet::Szoveg(int x, int y, const std::string& szoveg) {
-    if (!metrika_) metrika_.emplace(betu_);
+    BetuMertek();
     if (felvesz_) {
-        return felvetel_.Szoveg(x, y + metrika_->ascent(), Q(szoveg), betu_, metrika_->height(), betuSzin_.rgb());
+        return felvetel_.Szoveg(x, y, szoveg, betu_, metrika_->height(), betuSzin_.rgb());
     }
     QPainter& f = Festo();
     if (!szovegToll_) {  // labels come in long runs of one font
@@ -260,7 +266,15 @@ void TQtRajzFelulet::Szoveg(int x, int y, const std::string& szoveg) {
         f.setPen(betuSzin_);
         szovegToll_ = true;
     }
-    f.drawText(x, y + metrika_->ascent(), Q(szoveg));
+    szovegTar_.Rajzol(f, x, y, szoveg);
+}
+
+void TQtRajzFelulet::SzovegekElengedese() {
+    HatterMegszakitas();
+    szovegTar_.Urit();
+    felvetel_.SzovegekElengedese();
+    szelessegek_.clear();
+    metrika_.reset();
 }
 
 }  // namespace viruraro

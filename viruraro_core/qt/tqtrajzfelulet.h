@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "viruraro_core/qt/tfelvettrajz.h"
+#include "viruraro_core/qt/tszovegtar.h"
 #include "viruraro_core/trajzfelulet.h"
 
 namespace viruraro {
@@ -31,7 +32,9 @@ QPen SzakaszToll(std::uint32_t szin, int vastagsag);
 // height, in pixels), style bits. The character set only travels with the record.
 QFont BetuQtFont(const TBetu& betu);
 TBetu QtFontBetu(const QFont& font, const QColor& szin, std::uint8_t karakterKeszlet);
-// The painter state the map is drawn in: no antialiasing, an opaque white background, no brush.
+// The painter state the map is drawn in: no antialiasing, a white background, no brush. The
+// background stays transparent (an opaque one slows every line down): a label puts its own white
+// box under it.
 void FestoAlaphelyzet(QPainter& festo);
 // The inverted outline of a rectangle, each pixel once: drawn again at the same place it erases
 // itself.
@@ -60,6 +63,7 @@ public:
     void BetuBeallit(const TBetu& betu) override;
     TSzovegMeret SzovegMeret(const std::string& szoveg) override;
     void Szoveg(int x, int y, const std::string& szoveg) override;
+    void SzovegekElengedese() override;
     void Pontok(std::span<const TKepPont> pontok, std::uint32_t szin, int meret) override;
     void Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) override;
     void Kesz() override;
@@ -78,6 +82,8 @@ public:
 private:
     QPainter& Festo();
     void Toll(std::uint32_t szin, int vastagsag);
+    // The measures of the font, and the font chosen in the text cache, before the first text.
+    void BetuMertek();
     void HatterInditas();
     // Waits for the background redraw and shows it (unless it was cancelled).
     void HatterBevarasa();
@@ -94,6 +100,7 @@ private:
     // the same identifiers and road names again and again.
     std::optional<QFontMetrics> metrika_;
     std::unordered_map<std::string, int> szelessegek_;
+    TSzovegTar szovegTar_;
     std::vector<QLine> vonalak_;
     std::vector<QPoint> pontok_;
 

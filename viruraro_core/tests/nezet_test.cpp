@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "viruraro_core/nagyitas.h"
@@ -37,6 +39,21 @@ TEST(Nezet, TransformRoundsHalfToEvenAndClamps) {
     EXPECT_EQ(n.KepX(1e9), 32005);
     EXPECT_EQ(n.KepX(-1e9), -31995);
     EXPECT_EQ(n.KepY(1e9), 600 - 32000 - 5);
+}
+
+// The rounding without a library call is nearbyint's: halves to even, negatives, just off a half,
+// and numbers too large for the shortcut.
+TEST(Nezet, RoundingMatchesNearbyint) {
+    const double esetek[] = {0.0,        0.5,
+                             1.5,        2.5,
+                             -0.5,       -1.5,
+                             -2.5,       0.49999999999,
+                             2.50000001, -3.4999999,
+                             31999.5,    -31999.5,
+                             1e9 + 0.5,  4503599627370497.0,
+                             -9.0e15,    2251799813685248.5,
+                             1e17,       -7.25};
+    for (double x : esetek) EXPECT_EQ(Kerekit(x), static_cast<std::int64_t>(std::nearbyint(x))) << x;
 }
 
 TEST(Nezet, KorlatozShiftsWithoutResizing) {
@@ -170,9 +187,9 @@ TEST(KerekGyujto, WholeStepsPer120Units) {
         {{15, 15, 15, 15, 15, 15, 15, 15}, {0, 0, 0, 0, 0, 0, 0, 1}},
         {{-120}, {-1}},
         {{360}, {3}},
-        {{100, 100, 100}, {0, 1, 1}},            // the remainder carries over
-        {{90, -60, -60}, {0, 0, -1}},            // a turn back drops the 90 left over
-        {{-90, 120, 30, -1}, {0, 1, 0, 0}},      // 30 left, then the turn back starts from -1
+        {{100, 100, 100}, {0, 1, 1}},        // the remainder carries over
+        {{90, -60, -60}, {0, 0, -1}},        // a turn back drops the 90 left over
+        {{-90, 120, 30, -1}, {0, 1, 0, 0}},  // 30 left, then the turn back starts from -1
         {{0, 0}, {0, 0}},
     };
     for (const auto& e : esetek) {
@@ -187,7 +204,8 @@ TEST(KerekGyujto, PreviewMapsEachBasePointWhereTheNewViewDrawsIt) {
     const TNezet n = Nezet(1010, 510, 0, 1010, 0, 510);
     const auto be = KerekNagyitas(n, 120, 300, 100).nezet;
     const auto be2 = KerekNagyitas(be, 120, 700, 400).nezet;
-    for (const auto& [regi, uj] : {std::pair{n, be}, std::pair{be, be2}, std::pair{be2, n}, std::pair{be, be}}) {
+    for (const auto& [regi, uj] :
+         {std::pair{n, be}, std::pair{be, be2}, std::pair{be2, n}, std::pair{be, be}}) {
         const auto l = NezetLekepezes(regi, uj);
         for (const auto& [p, q] : {std::pair{0.0, 0.0}, std::pair{333.0, 120.0}, std::pair{990.0, 495.0}}) {
             EXPECT_NEAR(regi.KepX(p) * l.skala + l.dx, uj.KepX(p), 1.0 + l.skala);

@@ -133,6 +133,12 @@ TEST_F(HalozatTeszt, CoordinateFields) {
         {"2147483648", "         1", false, 0, 0},             // out of range
         {"    -   12", "         1", false, 0, 0},
         {"         -", "         1", false, 0, 0},
+        {"-000000001", "+000000002", true, -1, 2},
+        {"       +-5", "         1", false, 0, 0},  // one sign only
+        {"       ++5", "         1", false, 0, 0},
+        {"       -+5", "         1", false, 0, 0},
+        {"       --5", "         1", false, 0, 0},
+        {"         +", "         1", false, 0, 0},
         {"         1", "", false, 0, 0},  // Y missing
         {"", "", false, 0, 0},
     };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <limits>
 
 using namespace viruraro;
@@ -84,6 +85,47 @@ TEST_F(QtFeluletTeszt, LabelsOnWhiteInTheRecordFont) {
     EXPECT_TRUE(piros);
     EXPECT_EQ(Szin(2, 2 + meret.magassag - 1), QColor(Qt::white));  // opaque background
     EXPECT_EQ(Szin(2 + meret.szelesseg + 1, 2), QColor(Qt::black));
+}
+
+// Labels come from laid-out texts kept across redraws, by one thread or by the bands; each must
+// still be what drawText draws on an opaque white background, in the font of its moment: after a
+// font change, back to a font met before, in an underlined font, and after the texts were let go.
+TEST(QtFeliratok, KeptTextsDrawAsDrawTextInTheirFont) {
+    const TBetu alap{1, "DejaVu Sans", Piros, -12, 0};
+    TBetu felkover = alap, nagy = alap, alahuzott = alap;
+    felkover.stilus = 1;
+    nagy.magassag = -19;
+    alahuzott.stilus = 4;
+    const auto sima = [](const TBetu& b, const char* szoveg, QImage& kep) {
+        QPainter p(&kep);
+        FestoAlaphelyzet(p);
+        p.setBackgroundMode(Qt::OpaqueMode);
+        const QFont f = BetuQtFont(b);
+        p.setFont(f);
+        p.setPen(WindowsSzin(b.szin));
+        p.drawText(3, 4 + QFontMetrics(f).ascent(), QString::fromUtf8(szoveg));
+    };
+    QImage kep(120, 40, QImage::Format_RGB32);
+    TQtRajzFelulet felulet(kep);
+    for (int kor = 0; kor < 4; ++kor) {
+        felulet.SavokBeallit(kor < 2 ? 1 : 3);  // then drawn by band threads with texts of their own
+        for (const TBetu& b : {alap, felkover, nagy, alap, alahuzott}) {
+            for (const char* szoveg : {"Fő utca", "Ág", "Fő utca"}) {
+                SCOPED_TRACE(testing::Message()
+                             << szoveg << ", style " << int(b.stilus) << ", height " << b.magassag);
+                QImage vart(120, 40, QImage::Format_RGB32);
+                vart.fill(Qt::black);
+                sima(b, szoveg, vart);
+                felulet.Torles();
+                felulet.Teglalap(0, 0, 120, 40, 0);
+                felulet.BetuBeallit(b);
+                felulet.Szoveg(3, 4, szoveg);
+                felulet.Kesz();
+                EXPECT_EQ(kep, vart);
+            }
+        }
+        felulet.SzovegekElengedese();  // another network
+    }
 }
 
 TEST(QtBetu, HeightSignStyleAndColour) {

@@ -126,10 +126,10 @@ TEST_F(RajzLogikaTeszt, RedrawOrderLabelsThenPointsThenSegments) {
         "Szoveg 481 250 Fő utca",  // midpoint (505, 255) of A1-B, 8 bytes wide
         "Szoveg 240 500 Árok",     // midpoint (255, 505), "Árok" 5 bytes
         "Szoveg 481 250 Fő utca",
-        "Pontok 3 8421504 1",
+        "Pontok 3 8421504 1",  // grouped by grid cell, lowest row first
         "Pixel 5 505 8421504",
-        "Pixel 1005 5 8421504",
         "Pixel 505 505 8421504",
+        "Pixel 1005 5 8421504",
         "Vonalak 3 8421504 1",
         "Vonal 5 505 1005 5 8421504 1",
         "Vonal 5 505 505 505 8421504 1",
