@@ -2,7 +2,7 @@
 #   cmake -DFORRAS=<the tippkaro folder> -P retegek.cmake
 # The layers, lowest first: a file includes from its own layer and the ones below. The qt/,
 # widgets/ and tests/ folders belong to the layer they are in.
-set(retegek game settings ai net table host ui)
+set(retegek game ai net table host settings ui)
 
 file(GLOB_RECURSE fajlok RELATIVE "${FORRAS}" "${FORRAS}/*.h" "${FORRAS}/*.cpp")
 set(hibak "")

@@ -12,7 +12,7 @@
 #include "tippkaro/net/tidozito.h"
 #include "tippkaro/net/tjatekfolyam.h"
 #include "tippkaro/net/tpeldanyallapot.h"
-#include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/game/tbeallitasok.h"
 #include "tippkaro/table/tasztalidozito.h"
 #include "tippkaro/table/tlepescsik.h"
 

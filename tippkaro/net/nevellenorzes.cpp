@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tippkaro/settings/beallitasokfajl.h"
+#include "tippkaro/game/tbeallitasok.h"
 
 namespace tippkaro {
 

@@ -13,7 +13,7 @@
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tuzenet.h"
 #include "tippkaro/net/tuzenetvago.h"
-#include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/game/tbeallitasok.h"
 
 namespace tippkaro {
 

@@ -13,7 +13,7 @@
 #include "tippkaro/net/tszerverlobbiertesito.h"
 #include "tippkaro/net/tuzenetvago.h"
 #include "tippkaro/net/tvisszateresek.h"
-#include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/game/tbeallitasok.h"
 
 namespace tippkaro {
 

@@ -12,7 +12,7 @@
 #include "tippkaro/net/tszerverkapcsolatok.h"
 #include "tippkaro/net/tszerverkornyezet.h"
 #include "tippkaro/net/tszerverlobbiertesito.h"
-#include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/game/tbeallitasok.h"
 
 namespace tippkaro {
 

@@ -12,7 +12,7 @@
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tszerverlobbiertesito.h"
 #include "tippkaro/net/tuzenet.h"
-#include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/game/tbeallitasok.h"
 
 namespace tippkaro {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/game/tbeallitasok.h"
 #include "tippkaro/settings/tinifajl.h"
 
 namespace tippkaro {
@@ -36,7 +36,6 @@ inline constexpr const char* UtesPontMindenkinek = "UtesPontMindenkinek";
 }  // namespace IniKulcs
 
 inline constexpr const char* kAlapNev = "Játékos";
-inline constexpr int kMaxNevHossz = 20;
 inline constexpr int kMinPort = 100;
 inline constexpr int kMaxPort = 65535;
 

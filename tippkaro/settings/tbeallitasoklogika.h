@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/uzenetek.h"
-#include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/game/tbeallitasok.h"
 #include "tippkaro/settings/tinifajl.h"
 #include "tippkaro/settings/tjelszotarolo.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/uzenetek.h"
 #include "tippkaro/game/jatekszabalyok.h"
-#include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/game/tbeallitasok.h"
 #include "tippkaro/settings/tinifajl.h"
 
 namespace tippkaro {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "tippkaro/game/jatekszabalyok.h"
-#include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/game/tbeallitasok.h"
 #include "tippkaro/settings/tinifajl.h"
 #include "tippkaro/settings/tjelszotarolo.h"
 #include "tippkaro/ui/ttippkarouzenetek.h"

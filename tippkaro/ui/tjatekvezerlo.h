@@ -15,7 +15,7 @@
 #include "tippkaro/net/tpeldanyallapot.h"
 #include "tippkaro/net/tszerverkornyezet.h"
 #include "tippkaro/net/tszerverlobbi.h"
-#include "tippkaro/settings/tbeallitasok.h"
+#include "tippkaro/game/tbeallitasok.h"
 #include "tippkaro/settings/tinifajl.h"
 #include "tippkaro/table/tkliensjatek.h"
 

@@ -8,6 +8,9 @@
 
 namespace tippkaro {
 
+// The longest player name the settings dialog takes; a host refuses longer login names too.
+inline constexpr int kMaxNevHossz = 20;
+
 // The card game's settings while the program runs; read from the ini file at start, written
 // through key by key by the dialogs.
 struct TBeallitasok {
