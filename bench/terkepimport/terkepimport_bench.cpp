@@ -156,8 +156,8 @@ int main() {
         std::printf("osmium (osmium-tool) not found: nothing measured\n");
         return 1;
     }
-    char minta[] = "/tmp/terkepimport_bench_XXXXXX";
-    if (!::mkdtemp(minta)) return 1;
+    std::string minta = (std::filesystem::temp_directory_path() / "terkepimport_bench_XXXXXX").string();
+    if (!::mkdtemp(minta.data())) return 1;
     const std::filesystem::path mappa = minta;
     // The measured file, and one five times its size around the same town.
     const auto nagy = mappa / "nagy.osm.pbf", otszoros = mappa / "otszoros.osm.pbf";

@@ -7,11 +7,11 @@ using terkepimport::ParancssorElemzes;
 namespace {
 
 TEST(Parancssor, TakesTheFileTheFolderTheRectangleAndTheClasses) {
-    const auto p = ParancssorElemzes({"varos.osm.pbf", "--mappa", "/tmp/t", "--teglalap",
+    const auto p = ParancssorElemzes({"varos.osm.pbf", "--mappa", "terkepek/varos", "--teglalap",
                                       "17.7, 46.3,17.9,46.4", "--utak", "primary,service"});
     ASSERT_EQ(p.hiba, "");
     EXPECT_EQ(p.beallitas.forras, "varos.osm.pbf");
-    EXPECT_EQ(p.beallitas.mappa, "/tmp/t");
+    EXPECT_EQ(p.beallitas.mappa, "terkepek/varos");
     ASSERT_TRUE(p.beallitas.teglalap);
     EXPECT_DOUBLE_EQ(p.beallitas.teglalap->minLat, 46.3);
     EXPECT_DOUBLE_EQ(p.beallitas.teglalap->maxLon, 17.9);
