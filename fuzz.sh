@@ -41,6 +41,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
 lelet=0
+jo=0 rossz=0
 for cel in "${celok[@]}"; do
   program="$build/fuzz/fuzz_$cel"
   korpusz="$KP_ROOT/fuzz/korpusz/$cel"
@@ -51,8 +52,11 @@ for cel in "${celok[@]}"; do
   naplo="$build/leletek/$cel-${ido}s.log"
   if [ "$visszajatszas" = 1 ]; then
     echo "== $cel: a korpusz visszajátszása ($(find "$korpusz" -type f | wc -l) bemenet)"
-    if ! "$program" -runs=0 -timeout=10 -artifact_prefix="$leletek/" "$korpusz" >"$naplo" 2>&1; then
+    if "$program" -runs=0 -timeout=10 -artifact_prefix="$leletek/" "$korpusz" >"$naplo" 2>&1; then
+      jo=$((jo + 1))
+    else
       lelet=1
+      rossz=$((rossz + 1))
       grep -E 'ERROR|runtime error|nem teljesül|Test unit written' "$naplo" | head -5 || true
       echo "   napló: $naplo"
     fi
@@ -73,4 +77,6 @@ for cel in "${celok[@]}"; do
     echo "   napló: $naplo"
   fi
 done
+# The replay's closing line counts the targets in the form test runners use.
+[ "$visszajatszas" = 1 ] && echo "fuzz: $jo passed, $rossz failed"
 exit "$lelet"
