@@ -10,6 +10,18 @@ void TRajzFelulet::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t
     for (const auto& s : szakaszok) Vonal(s.a, s.b, szin, vastagsag);
 }
 
+void TRajzFelulet::HalozatPontok(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
+                                 std::uint32_t szin, int meret) {
+    TTerkepRacs::TMunka munka;
+    Pontok(racs->Pontok(n, {0, 0, n.W, n.H}, PontMargo(meret), munka), szin, meret);
+}
+
+void TRajzFelulet::HalozatVonalak(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
+                                  std::uint32_t szin, int vastagsag) {
+    TTerkepRacs::TMunka munka;
+    Vonalak(racs->Szakaszok(n, {0, 0, n.W, n.H}, VonalMargo(vastagsag), munka), szin, vastagsag);
+}
+
 void PontRajzol(TRajzFelulet& felulet, int x, int y, std::uint32_t szin, int meret) {
     if (meret == 1) {
         felulet.Pixel(x, y, szin);

@@ -1,21 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
+#include "viruraro_core/kepgeometria.h"
+#include "viruraro_core/tnezet.h"
 #include "viruraro_core/trajzrekord.h"
+#include "viruraro_core/tterkepracs.h"
 
 namespace viruraro {
-
-struct TKepPont {
-    int x = 0, y = 0;
-    bool operator==(const TKepPont&) const = default;
-};
-
-struct TKepSzakasz {
-    TKepPont a, b;
-};
 
 struct TSzovegMeret {
     int szelesseg = 0, magassag = 0;
@@ -47,10 +42,26 @@ public:
     // Many symbols or segments of one style at once, for the full redraw.
     virtual void Pontok(std::span<const TKepPont> pontok, std::uint32_t szin, int meret);
     virtual void Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag);
+    // The network's points or segments that show on the image of view n, for a full redraw: a
+    // surface drawing in bands asks the grid for each band's rows on that band's own thread. The
+    // grid stays unchanged while it may be drawn from (another network gets another grid).
+    virtual void HalozatPontok(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
+                               std::uint32_t szin, int meret);
+    virtual void HalozatVonalak(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
+                                std::uint32_t szin, int vastagsag);
 
     // The drawing of one event is complete and may be shown.
     virtual void Kesz() {}
 };
+
+// How far outside the image a point symbol or a segment of that pen may lie and still leave a pixel
+// on it.
+inline int PontMargo(int meret) {
+    return meret + 1;
+}
+inline int VonalMargo(int vastagsag) {
+    return vastagsag + 2;
+}
 
 // Size 1 is one pixel, any other size a square of side 2 * (size div 2) around the spot.
 void PontRajzol(TRajzFelulet& felulet, int x, int y, std::uint32_t szin, int meret);

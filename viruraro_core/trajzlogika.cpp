@@ -50,7 +50,9 @@ bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
     for (const auto& figyelmeztetes : halozat_->Figyelmeztetesek()) {
         uzenetek_.mutat(platform::UzenetTipus::Figyelmeztetes, Cim, figyelmeztetes);
     }
-    racs_.Epit(*halozat_);
+    auto racs = std::make_shared<TTerkepRacs>();
+    racs->Epit(*halozat_);
+    racs_ = std::move(racs);
     // The points in the base picture, as PontKepernyon starts from them, once for the network.
     alapX_.assign(static_cast<std::size_t>(halozat_->PontSzam()) + 1, 0.0);
     alapY_.assign(alapX_.size(), 0.0);
@@ -61,8 +63,6 @@ bool TRajzLogika::Inditas(int W, int H, const std::filesystem::path& mappa) {
     feliratTar_ = {};
     felulet_.SzovegekElengedese();
     kepPontok_.reserve(THalozat::MaxPont + 1);
-    lathatoPontok_.reserve(THalozat::MaxPont);
-    szakaszok_.reserve(THalozat::MaxEl);
     Kezdokep();
     return rendben;
 }
@@ -164,54 +164,10 @@ void TRajzLogika::TerkepRajzol(TRajzFelulet& cel) {
     if (feliratRitkitas_) foglalt_.Uj(nezet_.W, nezet_.H);
     Feliratok(cel, PontSor);
     Feliratok(cel, SzakaszSor);
-    const THalozat& h = *halozat_;
-    // A copy of the view: the points written below cannot change it, so it stays in registers.
-    const TNezet n = nezet_;
-    // Only what may leave a pixel on the image is handed on, so the image is the same as drawing
-    // everything.
-    const auto latszik = [&](TKepPont a, TKepPont b, int margo) {
-        return (std::max(a.x, b.x) >= -margo) & (std::min(a.x, b.x) < n.W + margo) &
-               (std::max(a.y, b.y) >= -margo) & (std::min(a.y, b.y) < n.H + margo);
-    };
-    const auto& szakasz = beallitasok_.Sor(SzakaszSor);
-    const int elMargo = szakasz.JelMeret(ElJel + Alap) + 2;
-    racs_.Elek(n, elMargo, jeloltElek_);
-    // Zoomed in, few edges are near the view: their ends are placed as they come instead of
-    // every point of the network.
-    const bool mind = jeloltElek_.size() * 2 >= static_cast<std::size_t>(h.PontSzam());
-    const auto helye = [&](int i) { return TKepPont{n.KepX(alapX_[i]), n.KepY(alapY_[i])}; };
-    if (mind) KepPontok();
-    const auto kepen = [&](int i) { return mind ? kepPontok_[i] : helye(i); };
     const auto& pont = beallitasok_.Sor(PontSor);
-    const int pontMargo = pont.JelMeret(Alap) + 1;
-    racs_.Pontok(n, pontMargo, jeloltek_);
-    // Every candidate is written and kept by moving on: no branch to mispredict.
-    lathatoPontok_.resize(jeloltek_.size());
-    std::size_t darab = 0;
-    for (int i : jeloltek_) {
-        const TKepPont p = kepen(i);
-        lathatoPontok_[darab] = p;
-        darab += latszik(p, p, pontMargo);
-    }
-    lathatoPontok_.resize(darab);
-    cel.Pontok(lathatoPontok_, pont.JelSzin(Alap), pont.JelMeret(Alap));
-    szakaszok_.resize(jeloltElek_.size());
-    darab = 0;
-    const auto gyujt = [&](auto pontja) {
-        for (int j : jeloltElek_) {
-            const auto [kezdo, veg] = racs_.Vegek(j);
-            const TKepSzakasz s{pontja(kezdo), pontja(veg)};
-            szakaszok_[darab] = s;
-            darab += latszik(s.a, s.b, elMargo);
-        }
-    };
-    if (mind) {
-        gyujt([&](int i) { return kepPontok_[i]; });
-    } else {
-        gyujt(helye);
-    }
-    szakaszok_.resize(darab);
-    cel.Vonalak(szakaszok_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));
+    cel.HalozatPontok(racs_, nezet_, pont.JelSzin(Alap), pont.JelMeret(Alap));
+    const auto& szakasz = beallitasok_.Sor(SzakaszSor);
+    cel.HalozatVonalak(racs_, nezet_, szakasz.JelSzin(ElJel + Alap), szakasz.JelMeret(ElJel + Alap));
 }
 
 void TRajzLogika::KepMouseDown(bool balGomb, int x, int y) {

@@ -124,14 +124,11 @@ private:
         std::vector<TSzovegMeret> meretek;  // width -1: not measured yet
     };
     std::array<TFeliratTar, 2> feliratTar_;  // point identifiers, road names
-    TTerkepRacs racs_;
-    std::vector<int> jeloltek_;
-    std::vector<int> jeloltElek_;
+    // Replaced, never changed, when another network loads: a redraw still drawing keeps its own.
+    std::shared_ptr<const TTerkepRacs> racs_ = std::make_shared<TTerkepRacs>();
     std::vector<double> alapX_, alapY_;  // by point index
     std::vector<TKepPont> kepPontok_;
     bool kepPontokKesz_ = false;  // kepPontok_ holds the points of this map drawing
-    std::vector<TKepPont> lathatoPontok_;
-    std::vector<TKepSzakasz> szakaszok_;
     TMeresUtvonal meresUtvonal_;
 };
 

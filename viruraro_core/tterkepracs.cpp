@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 
 namespace viruraro {
@@ -9,15 +10,37 @@ namespace viruraro {
 namespace {
 
 // Counting sort of (cell, member) pairs into compressed lists; members keep their order.
-void Tomorit(const std::vector<std::pair<int, int>>& parok, int cellak, std::vector<int>& kezdet,
-             std::vector<int>& tagok) {
+template <typename T>
+void Tomorit(const std::vector<std::pair<int, T>>& parok, int cellak, std::vector<int>& kezdet,
+             std::vector<T>& tagok) {
     kezdet.assign(static_cast<std::size_t>(cellak) + 1, 0);
     for (const auto& [c, _] : parok) ++kezdet[static_cast<std::size_t>(c) + 1];
     std::partial_sum(kezdet.begin(), kezdet.end(), kezdet.begin());
-    tagok.assign(parok.size(), 0);
+    tagok.assign(parok.size(), T{});
     std::vector<int> hely(kezdet.begin(), kezdet.end() - 1);
-    for (const auto& [c, tag] : parok)
-        tagok[static_cast<std::size_t>(hely[static_cast<std::size_t>(c)]++)] = tag;
+    for (const auto& [c, tag] : parok) tagok[static_cast<std::size_t>(hely[static_cast<std::size_t>(c)]++)] = tag;
+}
+
+// The view is a copy in each query: the answers written cannot change it, so it stays in registers.
+[[gnu::always_inline]] inline TKepPont Hely(const TNezet& n, double x, double y) {
+    return {n.KepX(x), n.KepY(y)};
+}
+
+// Whether a segment's bounding box meets the columns x0 .. x1 - 1 and rows y0 .. y1 - 1; without
+// branches, so that every candidate can be written and kept by moving on.
+struct TSzuro {
+    int x0, y0, x1, y1;
+    int operator()(const TKepSzakasz& s) const {
+        return (std::max(s.a.x, s.b.x) >= x0) & (std::min(s.a.x, s.b.x) < x1) & (std::max(s.a.y, s.b.y) >= y0) &
+               (std::min(s.a.y, s.b.y) < y1);
+    }
+};
+
+// Room for darab answers; a kept vector only grows, so its elements are not written twice.
+template <typename T>
+T* Terulet(std::vector<T>& v, std::size_t darab) {
+    if (v.size() < darab) v.resize(darab);
+    return v.data();
 }
 
 }  // namespace
@@ -32,103 +55,194 @@ TTerkepRacs::TCellak TTerkepRacs::Tartomany(double bal, double jobb, double lent
 }
 
 void TTerkepRacs::Epit(const THalozat& h) {
-    pontSzam_ = h.PontSzam();
-    elSzam_ = h.ElSzam();
+    const int pontSzam = h.PontSzam();
     double maxX = 0, maxY = 0;
-    for (int i = 1; i <= pontSzam_; ++i) {
+    for (int i = 1; i <= pontSzam; ++i) {
         maxX = std::max(maxX, h.AlapX(i));
         maxY = std::max(maxY, h.AlapY(i));
     }
     cellaX_ = maxX > 0 ? maxX / Oldal : 1;
     cellaY_ = maxY > 0 ? maxY / Oldal : 1;
-    constexpr int Cellak = Oldal * Oldal;
 
-    std::vector<std::pair<int, int>> parok;
-    parok.reserve(static_cast<std::size_t>(pontSzam_));
-    for (int i = 1; i <= pontSzam_; ++i) {
+    // The points cell by cell: belso[i] is point i's number here.
+    std::vector<std::pair<int, int>> pontParok;
+    pontParok.reserve(static_cast<std::size_t>(pontSzam));
+    for (int i = 1; i <= pontSzam; ++i) {
         const auto c = Tartomany(h.AlapX(i), h.AlapX(i), h.AlapY(i), h.AlapY(i));
-        parok.emplace_back(c.y0 * Oldal + c.x0, i);
+        pontParok.emplace_back(c.y0 * Oldal + c.x0, i);
     }
-    Tomorit(parok, Cellak, pontKezdet_, pontTagok_);
+    std::vector<int> sorrend;
+    Tomorit(pontParok, Cellak, pontKezdet_, sorrend);
+    std::vector<std::uint16_t> belso(static_cast<std::size_t>(pontSzam) + 1, 0);
+    alap_.resize(sorrend.size());
+    for (std::size_t k = 0; k < sorrend.size(); ++k) {
+        const int i = sorrend[k];
+        belso[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(k);
+        alap_[k] = {h.AlapX(i), h.AlapY(i)};
+    }
 
-    parok.clear();
+    // Each edge in every cell its bounding box meets, in its first cell before the others.
+    std::vector<std::pair<int, TTag>> sajatParok, idegenParok;
+    vegek_.clear();
     hosszuElek_.clear();
-    vegek_.assign(static_cast<std::size_t>(elSzam_) + 1, {});
-    for (int i = 1; i <= pontSzam_; ++i) {
+    elHossz_.assign(Cellak, 0.0);
+    for (int i = 1; i <= pontSzam; ++i) {
         for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
             const int v = h.VegPont(j);
-            vegek_[static_cast<std::size_t>(j)] = {static_cast<std::uint16_t>(i),
-                                                   static_cast<std::uint16_t>(v)};
-            const auto c = Tartomany(std::min(h.AlapX(i), h.AlapX(v)), std::max(h.AlapX(i), h.AlapX(v)),
-                                     std::min(h.AlapY(i), h.AlapY(v)), std::max(h.AlapY(i), h.AlapY(v)));
+            const TVegek e{belso[static_cast<std::size_t>(i)], belso[static_cast<std::size_t>(v)]};
+            vegek_.push_back(e);
+            const TAlap a = alap_[e.kezdo], b = alap_[e.veg];
+            const auto c = Tartomany(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y));
             if (c.Darab() > MaxCella) {
-                hosszuElek_.push_back(j);
+                hosszuElek_.push_back(e);
                 continue;
             }
-            // With the edge its first cell, so that a query takes it from one cell only.
-            const int tag = j << TagEltolas | c.x0 << 6 | c.y0;
+            const TTag tag{e.kezdo, e.veg, static_cast<std::uint16_t>(c.x0), static_cast<std::uint16_t>(c.y0)};
+            elHossz_[static_cast<std::size_t>(c.y0 * Oldal + c.x0)] += std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
             for (int y = c.y0; y <= c.y1; ++y) {
-                for (int x = c.x0; x <= c.x1; ++x) parok.emplace_back(y * Oldal + x, tag);
+                for (int x = c.x0; x <= c.x1; ++x) {
+                    (x == c.x0 && y == c.y0 ? sajatParok : idegenParok).emplace_back(y * Oldal + x, tag);
+                }
             }
         }
     }
-    Tomorit(parok, Cellak, elKezdet_, elTagok_);
+    sajat_.assign(Cellak, 0);
+    for (const auto& [c, _] : sajatParok) ++sajat_[static_cast<std::size_t>(c)];
+    sajatParok.insert(sajatParok.end(), idegenParok.begin(), idegenParok.end());
+    Tomorit(sajatParok, Cellak, elKezdet_, tagok_);
 }
 
-TTerkepRacs::TCellak TTerkepRacs::Lathato(const TNezet& n, int margo) const {
-    // KepX(p) >= -margo needs (p - Bal) * Szorzo >= -margo - 5.5, KepX(p) < W + margo needs it
-    // below W + margo - 5.5; one more pixel each way keeps rounding on the safe side.
+TTerkepRacs::TCellak TTerkepRacs::Lathato(const TNezet& n, TKepTeglalap r, int margo) const {
+    // KepX(p) >= bal - margo needs (p - Bal) * Szorzo >= bal - margo - 5.5, KepX(p) < jobb + margo
+    // needs it below jobb + margo - 4.5, and the same upside down for the rows; one more pixel
+    // each way keeps rounding on the safe side.
     const double s = n.Szorzo;
-    return Tartomany(n.Bal + (-margo - 7) / s, n.Bal + (n.W + margo + 1) / s, n.Lent + (-margo - 6) / s,
-                     n.Lent + (n.H + margo + 1) / s);
+    return Tartomany(n.Bal + (r.bal - margo - 7) / s, n.Bal + (r.jobb + margo + 1) / s,
+                     n.Lent + (n.H - r.lent - margo - 6) / s, n.Lent + (n.H - r.fent + margo + 1) / s);
 }
 
-void TTerkepRacs::Elek(const TNezet& n, int margo, std::vector<int>& ki) const {
-    const TCellak c = Lathato(n, margo);
-    ki.clear();
-    if (c.Darab() <= 0 || elSzam_ == 0) return;
-    if (c.Darab() * 2 > Oldal * Oldal) {  // most of the map: every edge
-        ki.resize(static_cast<std::size_t>(elSzam_));
-        std::iota(ki.begin(), ki.end(), 1);
-        return;
+std::span<const TKepSzakasz> TTerkepRacs::Szakaszok(const TNezet& nezet, TKepTeglalap r, int margo,
+                                                    TMunka& munka) const {
+    const TCellak c = Lathato(nezet, r, margo);
+    if (c.Darab() <= 0 || vegek_.empty()) return {};
+    const TNezet n = nezet;
+    const TSzuro latszik{r.bal - margo, r.fent - margo, r.jobb + margo, r.lent + margo};
+    std::size_t darab = 0;
+    std::size_t jeloltek = hosszuElek_.size();
+    for (int y = c.y0; y <= c.y1; ++y) {
+        jeloltek += static_cast<std::size_t>(elKezdet_[static_cast<std::size_t>(y * Oldal + c.x1) + 1] -
+                                             elKezdet_[static_cast<std::size_t>(y * Oldal + c.x0)]);
     }
-    ki.resize(hosszuElek_.size() + Tagok(elKezdet_, c));
-    std::copy(hosszuElek_.begin(), hosszuElek_.end(), ki.begin());
-    // An edge is taken from the first of its cells inside the query, so each comes once. Every
-    // member is written and kept by moving on: no branch to mispredict.
-    std::size_t darab = hosszuElek_.size();
+    TKepSzakasz* ki = Terulet(munka.szakaszok, jeloltek);
+    // The points of the query's rows of cells are placed once, in a run; an end outside them (of
+    // an edge reaching in from further off) is placed where it comes.
+    const int elso = pontKezdet_[static_cast<std::size_t>(c.y0 * Oldal)];
+    const auto futas = static_cast<unsigned>(pontKezdet_[static_cast<std::size_t>((c.y1 + 1) * Oldal)] - elso);
+    TKepPont* hely = Terulet(munka.helyek, alap_.size());
+    for (std::size_t i = static_cast<std::size_t>(elso); i < elso + futas; ++i) hely[i] = Hely(n, alap_[i].x, alap_[i].y);
+    const auto kepen = [&](std::uint16_t k) {
+        return static_cast<unsigned>(k - elso) < futas ? hely[k] : Hely(n, alap_[k].x, alap_[k].y);
+    };
+    const auto szakasz = [&](auto e) { return TKepSzakasz{kepen(e.kezdo), kepen(e.veg)}; };
+    for (const TVegek e : hosszuElek_) {
+        ki[darab] = szakasz(e);
+        darab += latszik(ki[darab]);
+    }
+    // A cell whose whole area lies inside the widened part needs no test: an edge listed in it
+    // meets it, so the edge's box meets the part. One pixel each way covers rounding.
+    bool bentOszlop[Oldal], bentSor[Oldal];
+    for (int x = c.x0; x <= c.x1; ++x)
+        bentOszlop[x] = n.KepX(x * cellaX_) - 1 >= latszik.x0 && n.KepX((x + 1) * cellaX_) + 1 < latszik.x1;
+    for (int y = c.y0; y <= c.y1; ++y)
+        bentSor[y] = n.KepY((y + 1) * cellaY_) - 1 >= latszik.y0 && n.KepY(y * cellaY_) + 1 < latszik.y1;
     for (int y = c.y0; y <= c.y1; ++y) {
         for (int x = c.x0; x <= c.x1; ++x) {
             const std::size_t cella = static_cast<std::size_t>(y * Oldal + x);
-            for (int k = elKezdet_[cella]; k < elKezdet_[cella + 1]; ++k) {
-                const int tag = elTagok_[static_cast<std::size_t>(k)];
-                ki[darab] = tag >> TagEltolas;
-                darab += (std::max((tag >> 6) & 63, c.x0) == x) & (std::max(tag & 63, c.y0) == y);
+            const TTag* tag = tagok_.data() + elKezdet_[cella];
+            const TTag* const sajatVege = tag + sajat_[cella];
+            if (bentOszlop[x] && bentSor[y]) {
+                for (; tag < sajatVege; ++tag) ki[darab++] = szakasz(*tag);
+            } else {
+                for (; tag < sajatVege; ++tag) {
+                    const TKepSzakasz s = szakasz(*tag);
+                    ki[darab] = s;
+                    darab += latszik(s);
+                }
+            }
+            // An edge from an earlier cell is taken here only when its first cell is outside the
+            // query and this is the first of its cells inside: that is possible in the query's
+            // first column or row only.
+            if (x != c.x0 && y != c.y0) continue;
+            for (const TTag* const vege = tagok_.data() + elKezdet_[cella + 1]; tag < vege; ++tag) {
+                const TKepSzakasz s = szakasz(*tag);
+                ki[darab] = s;
+                darab += (std::max<int>(tag->elsoX, c.x0) == x) & (std::max<int>(tag->elsoY, c.y0) == y) &
+                         latszik(s);
             }
         }
     }
-    ki.resize(darab);
+    return {ki, darab};
 }
 
-void TTerkepRacs::Pontok(const TNezet& n, int margo, std::vector<int>& ki) const {
-    const TCellak c = Lathato(n, margo);
-    ki.clear();
-    if (c.Darab() <= 0) return;
-    // A point sits in one cell: the cells' lists, a row of cells at a time, are the answer.
+std::span<const TKepPont> TTerkepRacs::Pontok(const TNezet& nezet, TKepTeglalap r, int margo,
+                                              TMunka& munka) const {
+    const TCellak c = Lathato(nezet, r, margo);
+    if (c.Darab() <= 0 || alap_.empty()) return {};
+    const TNezet n = nezet;
+    const TSzuro latszik{r.bal - margo, r.fent - margo, r.jobb + margo, r.lent + margo};
+    // A point sits in one cell, and a row of cells holds a run of numbers.
+    std::size_t jeloltek = 0;
     for (int y = c.y0; y <= c.y1; ++y) {
-        const auto tol = pontTagok_.begin() + pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x0)];
-        const auto ig = pontTagok_.begin() + pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x1) + 1];
-        ki.insert(ki.end(), tol, ig);
+        jeloltek += static_cast<std::size_t>(pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x1) + 1] -
+                                             pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x0)]);
     }
-}
-
-std::size_t TTerkepRacs::Tagok(const std::vector<int>& kezdet, const TCellak& c) {
+    TKepPont* ki = Terulet(munka.pontok, jeloltek);
     std::size_t darab = 0;
     for (int y = c.y0; y <= c.y1; ++y) {
-        darab += static_cast<std::size_t>(kezdet[static_cast<std::size_t>(y * Oldal + c.x1) + 1] -
-                                          kezdet[static_cast<std::size_t>(y * Oldal + c.x0)]);
+        const int ig = pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x1) + 1];
+        for (int k = pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x0)]; k < ig; ++k) {
+            const TKepPont p = Hely(n, alap_[static_cast<std::size_t>(k)].x, alap_[static_cast<std::size_t>(k)].y);
+            ki[darab] = p;
+            darab += latszik({p, p});
+        }
     }
-    return darab;
+    return {ki, darab};
+}
+
+void TTerkepRacs::SorMunka(const TNezet& n, int margo, std::int64_t alap, int vastagsag,
+                           std::vector<std::int64_t>& sorok) const {
+    const int magassag = static_cast<int>(sorok.size());
+    const TCellak c = Lathato(n, {0, 0, n.W, n.H}, margo);
+    if (magassag == 0 || c.Darab() <= 0 || alap_.empty()) return;
+    const double pixel = n.Szorzo * std::max(1, vastagsag);
+    // A cell's work is spread evenly over the rows it covers: added at its first row, taken away
+    // after its last.
+    std::vector<std::int64_t> valtozas(static_cast<std::size_t>(magassag) + 1, 0);
+    const auto hozzaad = [&](int fent, int lent, double munka) {
+        fent = std::clamp(fent, 0, magassag - 1);
+        lent = std::clamp(lent, fent, magassag - 1);
+        const auto soronkent = static_cast<std::int64_t>(munka / (lent - fent + 1));
+        valtozas[static_cast<std::size_t>(fent)] += soronkent;
+        valtozas[static_cast<std::size_t>(lent) + 1] -= soronkent;
+    };
+    for (int y = c.y0; y <= c.y1; ++y) {
+        const int fent = n.KepY((y + 1) * cellaY_), lent = n.KepY(y * cellaY_);
+        for (int x = c.x0; x <= c.x1; ++x) {
+            const std::size_t cella = static_cast<std::size_t>(y * Oldal + x);
+            if (sajat_[cella] == 0) continue;
+            hozzaad(fent, lent, static_cast<double>(sajat_[cella] * alap) + elHossz_[cella] * pixel);
+        }
+    }
+    for (const TVegek e : hosszuElek_) {
+        const TAlap a = alap_[e.kezdo], b = alap_[e.veg];
+        hozzaad(n.KepY(std::max(a.y, b.y)), n.KepY(std::min(a.y, b.y)),
+                static_cast<double>(alap) + std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)) * pixel);
+    }
+    std::int64_t osszeg = 0;
+    for (int y = 0; y < magassag; ++y) {
+        osszeg += valtozas[static_cast<std::size_t>(y)];
+        sorok[static_cast<std::size_t>(y)] += osszeg;
+    }
 }
 
 }  // namespace viruraro

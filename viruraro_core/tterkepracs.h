@@ -1,53 +1,79 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "viruraro_core/kepgeometria.h"
 #include "viruraro_core/thalozat.h"
 #include "viruraro_core/tnezet.h"
 
 namespace viruraro {
 
-// A uniform grid over the base picture that lists the points and edges near each cell, so a
-// zoomed-in redraw only looks at what may be visible. Built once after the network is loaded.
+// The network's points and edges on a uniform grid over the base picture, points numbered cell by
+// cell, so that a redraw reads only what may be visible and mostly from neighbouring memory. Built
+// once for a network and then only read: band threads ask it at the same time.
 class TTerkepRacs {
 public:
     void Epit(const THalozat& h);
 
-    // Indices of every edge (point) whose drawing, widened by margo pixels on each side, may meet
-    // the image of the view, each once, grouped by cell rather than ascending (the segments of a
-    // redraw share one pen, so their order leaves the image the same); a superset, to be checked
-    // on the image coordinates.
-    void Elek(const TNezet& n, int margo, std::vector<int>& ki) const;
-    void Pontok(const TNezet& n, int margo, std::vector<int>& ki) const;
-    // The start and end points of edge j, side by side: a redraw reads both for every edge.
-    struct TVegek {
-        std::uint16_t kezdo = 0, veg = 0;
+    // Room for a query's answers and its placed points, kept by the caller from one query to the
+    // next; an answer stays valid until the next query with the same room.
+    struct TMunka {
+        std::vector<TKepSzakasz> szakaszok;
+        std::vector<TKepPont> pontok;
+        std::vector<TKepPont> helyek;
     };
-    TVegek Vegek(int j) const { return vegek_[static_cast<std::size_t>(j)]; }
+
+    // Every edge whose drawing, widened by margo pixels on each side, may leave a pixel in `resz`
+    // of the image of view n (its bounding box meets the widened part), with its ends on the
+    // image: each edge once, in no particular order (the segments of a redraw share one pen).
+    std::span<const TKepSzakasz> Szakaszok(const TNezet& n, TKepTeglalap resz, int margo, TMunka& munka) const;
+    // Every point within margo pixels of `resz`, on the image.
+    std::span<const TKepPont> Pontok(const TNezet& n, TKepTeglalap resz, int margo, TMunka& munka) const;
+    // Adds the drawing work of the visible edges, roughly in pixels, to the image rows they lie in
+    // (`sorok` has one entry per row), so that bands of equal work can be cut before drawing. An
+    // edge counts `alap` and its longer side in pixels times the pen's width.
+    void SorMunka(const TNezet& n, int margo, std::int64_t alap, int vastagsag,
+                  std::vector<std::int64_t>& sorok) const;
 
 private:
     struct TCellak {
         int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
         int Darab() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
     };
+    // An edge by its ends in the cell-by-cell numbering.
+    struct TVegek {
+        std::uint16_t kezdo = 0, veg = 0;
+    };
+    // An edge listed in a cell, with the first cell it is listed in.
+    struct TTag {
+        std::uint16_t kezdo = 0, veg = 0, elsoX = 0, elsoY = 0;
+    };
+    struct TAlap {
+        double x = 0, y = 0;
+    };
+
     TCellak Tartomany(double bal, double jobb, double lent, double fent) const;
-    TCellak Lathato(const TNezet& n, int margo) const;
-    // How many members the cells of c list, an edge once for each of its cells.
-    static std::size_t Tagok(const std::vector<int>& kezdet, const TCellak& c);
+    TCellak Lathato(const TNezet& n, TKepTeglalap resz, int margo) const;
 
     static constexpr int Oldal = 64;      // cells per side
+    static constexpr int Cellak = Oldal * Oldal;
     static constexpr int MaxCella = 256;  // an edge over more cells is checked on every redraw
-    // An edge's member in a cell: its index, then its first cell's column and row in 6 bits each.
-    static constexpr int TagEltolas = 12;
-    static_assert(Oldal <= 64 && THalozat::MaxEl < (1 << (31 - TagEltolas)));
+    static_assert(THalozat::MaxPont < 65536);
 
     double cellaX_ = 1, cellaY_ = 1;
-    int pontSzam_ = 0, elSzam_ = 0;
-    std::vector<TVegek> vegek_;
-    // Compressed lists: the members of cell c are tagok[kezdet[c] .. kezdet[c + 1]).
-    std::vector<int> elKezdet_, elTagok_, hosszuElek_;
-    std::vector<int> pontKezdet_, pontTagok_;
+    std::vector<TAlap> alap_;     // by the cell-by-cell number
+    std::vector<TVegek> vegek_;   // every edge
+    std::vector<TVegek> hosszuElek_;
+    // The points of cell c are numbered pontKezdet_[c] .. pontKezdet_[c + 1] - 1.
+    std::vector<int> pontKezdet_;
+    // The edges listed in cell c are tagok_[elKezdet_[c] .. elKezdet_[c + 1]), those whose first
+    // cell it is (sajat_[c] of them) first.
+    std::vector<int> elKezdet_, sajat_;
+    std::vector<TTag> tagok_;
+    // Of the edges whose first cell each is: the sum of their longer sides in base pixels.
+    std::vector<double> elHossz_;
 };
 
 }  // namespace viruraro

@@ -24,6 +24,7 @@ void TFelvettRajz::Uj() {
     vonalak_.clear();
     pontok_.clear();
     szovegek_.clear();
+    halozatok_.clear();
     betuk_.clear();
     parancsok_.push_back({TParancs::Feher});
 }
@@ -49,6 +50,19 @@ void TFelvettRajz::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin) 
     parancsok_.push_back({TParancs::Pontok, elso, static_cast<int>(pontok.size()), 0, 0, szin, 1});
 }
 
+void TFelvettRajz::HalozatVonalak(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
+                                  std::uint32_t szin, int vastagsag) {
+    halozatok_.push_back({racs, n});
+    parancsok_.push_back(
+        {TParancs::HalozatVonalak, static_cast<int>(halozatok_.size()) - 1, 0, 0, 0, szin, vastagsag});
+}
+
+void TFelvettRajz::HalozatPontok(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
+                                 std::uint32_t szin) {
+    halozatok_.push_back({racs, n});
+    parancsok_.push_back({TParancs::HalozatPontok, static_cast<int>(halozatok_.size()) - 1, 0, 0, 0, szin, 1});
+}
+
 void TFelvettRajz::Szoveg(int x, int y, const std::string& szoveg, const QFont& betu, int magassag,
                           QRgb szin) {
     if (betuk_.empty() || betu != utolsoBetu_) {
@@ -62,6 +76,21 @@ void TFelvettRajz::Szoveg(int x, int y, const std::string& szoveg, const QFont& 
 
 void TFelvettRajz::InverzKeret(int bal, int fent, int jobb, int lent) {
     parancsok_.push_back({TParancs::Inverz, bal, fent, jobb, lent});
+}
+
+bool TFelvettRajz::Vonalrajz(QPainter& f, const TParancs& p, const std::vector<QLine>& vonalak,
+                             const std::atomic<bool>& megszakitas) {
+    f.setPen(SzakaszToll(p.szin, p.vastagsag));
+    for (std::size_t i = 0; i < vonalak.size(); i += VonalCsomag) {
+        if (megszakitas) return false;
+        f.drawLines(vonalak.data() + i, static_cast<int>(std::min(VonalCsomag, vonalak.size() - i)));
+    }
+    return true;
+}
+
+void TFelvettRajz::Pontrajz(QPainter& f, const TParancs& p, const std::vector<QPoint>& pontok) {
+    f.setPen(QPen(WindowsSzin(p.szin), 0));
+    f.drawPoints(pontok.data(), static_cast<int>(pontok.size()));
 }
 
 bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
@@ -91,19 +120,22 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                     f.drawLine(p.a, p.b, p.c, p.d);
                 }
                 break;
-            case TParancs::Vonalak: {
+            case TParancs::Vonalak:
                 munka.vonalak.clear();
-                const int m = p.vastagsag + 2;
                 for (int i = p.a; i < p.a + p.b; ++i) {
                     const TKepSzakasz& v = vonalak_[static_cast<std::size_t>(i)];
-                    if (bent(v.a.y, v.b.y, m)) munka.vonalak.emplace_back(v.a.x, v.a.y, v.b.x, v.b.y);
+                    if (bent(v.a.y, v.b.y, VonalMargo(p.vastagsag)))
+                        munka.vonalak.emplace_back(v.a.x, v.a.y, v.b.x, v.b.y);
                 }
-                f.setPen(SzakaszToll(p.szin, p.vastagsag));
-                for (std::size_t i = 0; i < munka.vonalak.size(); i += VonalCsomag) {
-                    if (megszakitas) return false;
-                    f.drawLines(munka.vonalak.data() + i,
-                                static_cast<int>(std::min(VonalCsomag, munka.vonalak.size() - i)));
-                }
+                if (!Vonalrajz(f, p, munka.vonalak, megszakitas)) return false;
+                break;
+            case TParancs::HalozatVonalak: {
+                const TRacsNezet& h = halozatok_[static_cast<std::size_t>(p.a)];
+                const TKepTeglalap sav{0, fent, h.nezet.W, std::min(lent, h.nezet.H)};
+                munka.vonalak.clear();
+                for (const TKepSzakasz& v : h.racs->Szakaszok(h.nezet, sav, VonalMargo(p.vastagsag), munka.racs))
+                    munka.vonalak.emplace_back(v.a.x, v.a.y, v.b.x, v.b.y);
+                if (!Vonalrajz(f, p, munka.vonalak, megszakitas)) return false;
                 break;
             }
             case TParancs::Pontok:
@@ -112,9 +144,17 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                     const QPoint& q = pontok_[static_cast<std::size_t>(i)];
                     if (bent(q.y(), q.y(), 1)) munka.pontok.push_back(q);
                 }
-                f.setPen(QPen(WindowsSzin(p.szin), 0));
-                f.drawPoints(munka.pontok.data(), static_cast<int>(munka.pontok.size()));
+                Pontrajz(f, p, munka.pontok);
                 break;
+            case TParancs::HalozatPontok: {
+                const TRacsNezet& h = halozatok_[static_cast<std::size_t>(p.a)];
+                const TKepTeglalap sav{0, fent, h.nezet.W, std::min(lent, h.nezet.H)};
+                munka.pontok.clear();
+                for (const TKepPont& q : h.racs->Pontok(h.nezet, sav, PontMargo(1), munka.racs))
+                    munka.pontok.emplace_back(q.x, q.y);
+                Pontrajz(f, p, munka.pontok);
+                break;
+            }
             case TParancs::Szoveg: {
                 // (a, b) is the top left; a text keeps within its line height below it.
                 const int magassag = betuk_[static_cast<std::size_t>(p.vastagsag)].second;
@@ -167,12 +207,18 @@ std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
                 }
                 break;
             }
+            case TParancs::HalozatVonalak: {
+                const TRacsNezet& h = halozatok_[static_cast<std::size_t>(p.a)];
+                h.racs->SorMunka(h.nezet, VonalMargo(p.vastagsag), VonalAlap, p.vastagsag, munka);
+                break;
+            }
             case TParancs::Pontok:
                 for (int i = p.a; i < p.a + p.b; ++i) hozzaad(pontok_[static_cast<std::size_t>(i)].y(), 1);
                 break;
             case TParancs::Szoveg:
                 hozzaad(p.b, SzovegKoltseg);
                 break;
+            case TParancs::HalozatPontok:  // little work beside the segments
             case TParancs::Feher:
             case TParancs::Inverz:
                 break;

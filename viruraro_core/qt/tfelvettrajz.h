@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLine>
+#include <QPainter>
 #include <QPoint>
 #include <QString>
 #include <atomic>
@@ -33,6 +34,10 @@ public:
     void Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastagsag);
     void Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag);
     void Pontok(std::span<const TKepPont> pontok, std::uint32_t szin);
+    // The network's segments (one-pixel points) of view n: each band asks the grid for its rows.
+    void HalozatVonalak(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n, std::uint32_t szin,
+                        int vastagsag);
+    void HalozatPontok(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n, std::uint32_t szin);
     // A text with its top left at (x, y) in a font whose lines are `magassag` high.
     void Szoveg(int x, int y, const std::string& szoveg, const QFont& betu, int magassag, QRgb szin);
     void InverzKeret(int bal, int fent, int jobb, int lent);
@@ -51,8 +56,8 @@ public:
 private:
     // One call; segments, points and texts sit in the side tables.
     struct TParancs {
-        enum Fajta { Feher, Teglalap, Vonal, Vonalak, Pontok, Szoveg, Inverz } fajta;
-        int a = 0, b = 0, c = 0, d = 0;  // coordinates, or first and count in a side table
+        enum Fajta { Feher, Teglalap, Vonal, Vonalak, Pontok, HalozatVonalak, HalozatPontok, Szoveg, Inverz } fajta;
+        int a = 0, b = 0, c = 0, d = 0;  // coordinates, or first and count (or index) in a side table
         std::uint32_t szin = 0;
         int vastagsag = 0;  // pen width, or the font's index for a text
     };
@@ -60,6 +65,7 @@ private:
         QImage kep;  // over the target's pixels while the band is drawn
         std::vector<QLine> vonalak;
         std::vector<QPoint> pontok;
+        TTerkepRacs::TMunka racs;
         std::vector<QFont> betuk;
         TSzovegTar szovegek;  // used by the band's own thread only
     };
@@ -73,6 +79,9 @@ private:
 
     // The first row of each band and the image height after them: bands of about equal work.
     std::vector<int> SavHatarok(int magassag, int savok) const;
+    static bool Vonalrajz(QPainter& f, const TParancs& p, const std::vector<QLine>& vonalak,
+                          const std::atomic<bool>& megszakitas);
+    static void Pontrajz(QPainter& f, const TParancs& p, const std::vector<QPoint>& pontok);
     bool SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                      const std::atomic<bool>& megszakitas) const;
 
@@ -80,6 +89,11 @@ private:
     std::vector<TKepSzakasz> vonalak_;
     std::vector<QPoint> pontok_;
     std::vector<std::string> szovegek_;
+    struct TRacsNezet {
+        std::shared_ptr<const TTerkepRacs> racs;
+        TNezet nezet;
+    };
+    std::vector<TRacsNezet> halozatok_;
     // A font goes to the threads as its description, so that each holds a font of its own (a
     // shared one caches its engine without a lock), with its line height.
     std::vector<std::pair<QString, int>> betuk_;

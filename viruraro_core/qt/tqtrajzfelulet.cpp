@@ -204,6 +204,18 @@ void TQtRajzFelulet::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32
     Festo().drawLines(vonalak_.data(), static_cast<int>(vonalak_.size()));
 }
 
+void TQtRajzFelulet::HalozatPontok(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
+                                   std::uint32_t szin, int meret) {
+    if (felvesz_ && meret == 1) return felvetel_.HalozatPontok(racs, n, szin);
+    Pontok(racs->Pontok(n, {0, 0, n.W, n.H}, PontMargo(meret), racsMunka_), szin, meret);
+}
+
+void TQtRajzFelulet::HalozatVonalak(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
+                                    std::uint32_t szin, int vastagsag) {
+    if (felvesz_) return felvetel_.HalozatVonalak(racs, n, szin, vastagsag);
+    Vonalak(racs->Szakaszok(n, {0, 0, n.W, n.H}, VonalMargo(vastagsag), racsMunka_), szin, vastagsag);
+}
+
 void FestoAlaphelyzet(QPainter& f) {
     f.setRenderHint(QPainter::Antialiasing, false);
     f.setBackground(Qt::white);

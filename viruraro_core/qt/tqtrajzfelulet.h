@@ -66,6 +66,10 @@ public:
     void SzovegekElengedese() override;
     void Pontok(std::span<const TKepPont> pontok, std::uint32_t szin, int meret) override;
     void Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) override;
+    void HalozatPontok(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n, std::uint32_t szin,
+                       int meret) override;
+    void HalozatVonalak(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n, std::uint32_t szin,
+                        int vastagsag) override;
     void Kesz() override;
 
     // Closes the painter and finishes a redraw still being drawn, e.g. before the image is replaced.
@@ -103,6 +107,7 @@ private:
     TSzovegTar szovegTar_;
     std::vector<QLine> vonalak_;
     std::vector<QPoint> pontok_;
+    TTerkepRacs::TMunka racsMunka_;
 
     int savok_ = 1;
     bool felvesz_ = false;
