@@ -83,14 +83,12 @@ void TTerkepRacs::Epit(const THalozat& h) {
 
     // Each edge in every cell its bounding box meets, in its first cell before the others.
     std::vector<std::pair<int, TTag>> sajatParok, idegenParok;
-    vegek_.clear();
     hosszuElek_.clear();
     elHossz_.assign(Cellak, 0.0);
     for (int i = 1; i <= pontSzam; ++i) {
         for (int j = h.ElsoEl(i); j < h.ElsoEl(i + 1); ++j) {
             const int v = h.VegPont(j);
             const TVegek e{belso[static_cast<std::size_t>(i)], belso[static_cast<std::size_t>(v)]};
-            vegek_.push_back(e);
             const TAlap a = alap_[e.kezdo], b = alap_[e.veg];
             const auto c = Tartomany(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y));
             if (c.Darab() > MaxCella) {
@@ -121,52 +119,73 @@ TTerkepRacs::TCellak TTerkepRacs::Lathato(const TNezet& n, TKepTeglalap r, int m
                      n.Lent + (n.H - r.lent - margo - 6) / s, n.Lent + (n.H - r.fent + margo + 1) / s);
 }
 
+TTerkepRacs::TBelso TTerkepRacs::BelsoCellak(const TNezet& n, const TCellak& c, TKepTeglalap t) const {
+    // A cell whose whole area lies inside the widened part needs no test: an edge or point listed
+    // in it meets it, so its box meets the part. One pixel each way covers rounding.
+    TBelso b{};
+    for (int x = c.x0; x <= c.x1; ++x)
+        b.oszlop[x] = n.KepX(x * cellaX_) - 1 >= t.bal && n.KepX((x + 1) * cellaX_) + 1 < t.jobb;
+    for (int y = c.y0; y <= c.y1; ++y)
+        b.sor[y] = n.KepY((y + 1) * cellaY_) - 1 >= t.fent && n.KepY(y * cellaY_) + 1 < t.lent;
+    return b;
+}
+
 std::span<const TKepSzakasz> TTerkepRacs::Szakaszok(const TNezet& nezet, TKepTeglalap r, int margo,
                                                     TMunka& munka) const {
     const TCellak c = Lathato(nezet, r, margo);
-    if (c.Darab() <= 0 || vegek_.empty()) return {};
+    if (c.Darab() <= 0 || alap_.empty()) return {};
     const TNezet n = nezet;
-    const TSzuro latszik{r.bal - margo, r.fent - margo, r.jobb + margo, r.lent + margo};
-    std::size_t darab = 0;
+    const TKepTeglalap t{r.bal - margo, r.fent - margo, r.jobb + margo, r.lent + margo};
     std::size_t jeloltek = hosszuElek_.size();
     for (int y = c.y0; y <= c.y1; ++y) {
         jeloltek += static_cast<std::size_t>(elKezdet_[static_cast<std::size_t>(y * Oldal + c.x1) + 1] -
                                              elKezdet_[static_cast<std::size_t>(y * Oldal + c.x0)]);
     }
-    TKepSzakasz* ki = Terulet(munka.szakaszok, jeloltek);
-    // The points of the query's rows of cells are placed once, in a run; an end outside them (of
-    // an edge reaching in from further off) is placed where it comes.
-    const int elso = pontKezdet_[static_cast<std::size_t>(c.y0 * Oldal)];
-    const auto futas = static_cast<unsigned>(pontKezdet_[static_cast<std::size_t>((c.y1 + 1) * Oldal)] - elso);
-    TKepPont* hely = Terulet(munka.helyek, alap_.size());
-    for (std::size_t i = static_cast<std::size_t>(elso); i < elso + futas; ++i) hely[i] = Hely(n, alap_[i].x, alap_[i].y);
-    const auto kepen = [&](std::uint16_t k) {
-        return static_cast<unsigned>(k - elso) < futas ? hely[k] : Hely(n, alap_[k].x, alap_[k].y);
-    };
-    const auto szakasz = [&](auto e) { return TKepSzakasz{kepen(e.kezdo), kepen(e.veg)}; };
-    for (const TVegek e : hosszuElek_) {
-        ki[darab] = szakasz(e);
-        darab += latszik(ki[darab]);
+    TKepSzakasz* const ki = Terulet(munka.szakaszok, jeloltek);
+    // The points of the query's rows of cells are placed once, in a run; when they are most of the
+    // network, every point is, and no end needs a look. Otherwise an end outside them (of an edge
+    // reaching in from further off) is placed where it comes.
+    int elso = pontKezdet_[static_cast<std::size_t>(c.y0 * Oldal)];
+    int utan = pontKezdet_[static_cast<std::size_t>((c.y1 + 1) * Oldal)];
+    const bool mind = 2 * static_cast<std::size_t>(utan - elso) >= alap_.size();
+    if (mind) {
+        elso = 0;
+        utan = static_cast<int>(alap_.size());
     }
-    // A cell whose whole area lies inside the widened part needs no test: an edge listed in it
-    // meets it, so the edge's box meets the part. One pixel each way covers rounding.
-    bool bentOszlop[Oldal], bentSor[Oldal];
-    for (int x = c.x0; x <= c.x1; ++x)
-        bentOszlop[x] = n.KepX(x * cellaX_) - 1 >= latszik.x0 && n.KepX((x + 1) * cellaX_) + 1 < latszik.x1;
-    for (int y = c.y0; y <= c.y1; ++y)
-        bentSor[y] = n.KepY((y + 1) * cellaY_) - 1 >= latszik.y0 && n.KepY(y * cellaY_) + 1 < latszik.y1;
+    TKepPont* const hely = Terulet(munka.helyek, alap_.size());
+    for (int i = elso; i < utan; ++i) hely[i] = Hely(n, alap_[static_cast<std::size_t>(i)].x, alap_[static_cast<std::size_t>(i)].y);
+    const TBelso belso = BelsoCellak(n, c, t);
+    const TSzuro latszik{t.bal, t.fent, t.jobb, t.lent};
+    const TKepSzakasz* vege = nullptr;
+    if (mind) {
+        vege = Cellankent(c, belso, latszik, ki, [hely](std::uint16_t k) { return hely[k]; });
+    } else {
+        const auto futas = static_cast<unsigned>(utan - elso);
+        vege = Cellankent(c, belso, latszik, ki, [&](std::uint16_t k) {
+            return static_cast<unsigned>(k - elso) < futas ? hely[k] : Hely(n, alap_[k].x, alap_[k].y);
+        });
+    }
+    return {ki, static_cast<std::size_t>(vege - ki)};
+}
+
+template <typename Szuro, typename Kepen>
+TKepSzakasz* TTerkepRacs::Cellankent(const TCellak& c, const TBelso& belso, Szuro latszik, TKepSzakasz* ki,
+                                     Kepen kepen) const {    const auto szakasz = [&](auto e) { return TKepSzakasz{kepen(e.kezdo), kepen(e.veg)}; };
+    for (const TVegek e : hosszuElek_) {
+        *ki = szakasz(e);
+        ki += latszik(*ki);
+    }
     for (int y = c.y0; y <= c.y1; ++y) {
         for (int x = c.x0; x <= c.x1; ++x) {
             const std::size_t cella = static_cast<std::size_t>(y * Oldal + x);
             const TTag* tag = tagok_.data() + elKezdet_[cella];
             const TTag* const sajatVege = tag + sajat_[cella];
-            if (bentOszlop[x] && bentSor[y]) {
-                for (; tag < sajatVege; ++tag) ki[darab++] = szakasz(*tag);
+            if (belso.oszlop[x] && belso.sor[y]) {
+                for (; tag < sajatVege; ++tag) *ki++ = szakasz(*tag);
             } else {
                 for (; tag < sajatVege; ++tag) {
-                    const TKepSzakasz s = szakasz(*tag);
-                    ki[darab] = s;
-                    darab += latszik(s);
+                    *ki = szakasz(*tag);
+                    ki += latszik(*ki);
                 }
             }
             // An edge from an earlier cell is taken here only when its first cell is outside the
@@ -174,14 +193,12 @@ std::span<const TKepSzakasz> TTerkepRacs::Szakaszok(const TNezet& nezet, TKepTeg
             // first column or row only.
             if (x != c.x0 && y != c.y0) continue;
             for (const TTag* const vege = tagok_.data() + elKezdet_[cella + 1]; tag < vege; ++tag) {
-                const TKepSzakasz s = szakasz(*tag);
-                ki[darab] = s;
-                darab += (std::max<int>(tag->elsoX, c.x0) == x) & (std::max<int>(tag->elsoY, c.y0) == y) &
-                         latszik(s);
+                *ki = szakasz(*tag);
+                ki += (std::max<int>(tag->elsoX, c.x0) == x) & (std::max<int>(tag->elsoY, c.y0) == y) & latszik(*ki);
             }
         }
     }
-    return {ki, darab};
+    return ki;
 }
 
 std::span<const TKepPont> TTerkepRacs::Pontok(const TNezet& nezet, TKepTeglalap r, int margo,
@@ -197,13 +214,17 @@ std::span<const TKepPont> TTerkepRacs::Pontok(const TNezet& nezet, TKepTeglalap 
                                              pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x0)]);
     }
     TKepPont* ki = Terulet(munka.pontok, jeloltek);
+    const TBelso belso = BelsoCellak(n, c, {r.bal - margo, r.fent - margo, r.jobb + margo, r.lent + margo});
     std::size_t darab = 0;
     for (int y = c.y0; y <= c.y1; ++y) {
-        const int ig = pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x1) + 1];
-        for (int k = pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x0)]; k < ig; ++k) {
-            const TKepPont p = Hely(n, alap_[static_cast<std::size_t>(k)].x, alap_[static_cast<std::size_t>(k)].y);
-            ki[darab] = p;
-            darab += latszik({p, p});
+        for (int x = c.x0; x <= c.x1; ++x) {
+            const std::size_t cella = static_cast<std::size_t>(y * Oldal + x);
+            const bool bent = belso.oszlop[x] && belso.sor[y];
+            for (int k = pontKezdet_[cella]; k < pontKezdet_[cella + 1]; ++k) {
+                const TKepPont p = Hely(n, alap_[static_cast<std::size_t>(k)].x, alap_[static_cast<std::size_t>(k)].y);
+                ki[darab] = p;
+                darab += bent | latszik({p, p});
+            }
         }
     }
     return {ki, darab};

@@ -38,6 +38,11 @@ public:
                   std::vector<std::int64_t>& sorok) const;
 
 private:
+    static constexpr int Oldal = 64;      // cells per side
+    static constexpr int Cellak = Oldal * Oldal;
+    static constexpr int MaxCella = 256;  // an edge over more cells is checked on every redraw
+    static_assert(THalozat::MaxPont < 65536);
+
     struct TCellak {
         int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
         int Darab() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
@@ -54,17 +59,22 @@ private:
         double x = 0, y = 0;
     };
 
+    // The columns and rows of cells that lie wholly inside part t of the image.
+    struct TBelso {
+        bool oszlop[Oldal], sor[Oldal];
+    };
+
     TCellak Tartomany(double bal, double jobb, double lent, double fent) const;
     TCellak Lathato(const TNezet& n, TKepTeglalap resz, int margo) const;
-
-    static constexpr int Oldal = 64;      // cells per side
-    static constexpr int Cellak = Oldal * Oldal;
-    static constexpr int MaxCella = 256;  // an edge over more cells is checked on every redraw
-    static_assert(THalozat::MaxPont < 65536);
+    TBelso BelsoCellak(const TNezet& n, const TCellak& c, TKepTeglalap t) const;
+    // The edges of cells c that meet the part `latszik` tests, with their ends placed by `kepen`,
+    // written from ki on; returns the end of what was written.
+    template <typename Szuro, typename Kepen>
+    TKepSzakasz* Cellankent(const TCellak& c, const TBelso& belso, Szuro latszik, TKepSzakasz* ki,
+                            Kepen kepen) const;
 
     double cellaX_ = 1, cellaY_ = 1;
     std::vector<TAlap> alap_;     // by the cell-by-cell number
-    std::vector<TVegek> vegek_;   // every edge
     std::vector<TVegek> hosszuElek_;
     // The points of cell c are numbered pontKezdet_[c] .. pontKezdet_[c + 1] - 1.
     std::vector<int> pontKezdet_;
