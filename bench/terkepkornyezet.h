@@ -96,7 +96,13 @@ inline int Futtatas(int argc, char** argv, const char* program,
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of all cases run interleaved in random order, so that a drift in the shared
+    // machine's speed falls on a case and its floor alike; a flag given later still wins.
+    std::string kevert = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> argumentumok(argv, argv + argc);
+    argumentumok.insert(argumentumok.begin() + (argc > 0 ? 1 : 0), kevert.data());
+    int darab = static_cast<int>(argumentumok.size());
+    benchmark::Initialize(&darab, argumentumok.data());
     IdoRiporter riporter;
     benchmark::RunSpecifiedBenchmarks(&riporter);
     osszegzes(riporter);
