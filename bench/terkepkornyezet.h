@@ -53,7 +53,8 @@ struct Kornyezet {
         : munka(std::filesystem::temp_directory_path() / nev), logika{konfig, felulet, allapot, uzenetek} {
         std::filesystem::create_directories(munka);
         for (const char* f : {"pontok.txt", "elek.txt"}) {
-            std::filesystem::copy_file(Mappa() / f, munka / f, std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(Mappa() / f, munka / f,
+                                       std::filesystem::copy_options::overwrite_existing);
         }
         logika.Inditas(W, H, munka);
     }

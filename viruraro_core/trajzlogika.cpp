@@ -153,7 +153,8 @@ const std::vector<TKepPont>& TRajzLogika::KepPontok() {
     if (!kepPontokKesz_) {
         const TNezet n = nezet_;  // a copy: the points written cannot change it
         kepPontok_.resize(alapX_.size());
-        for (std::size_t i = 1; i < alapX_.size(); ++i) kepPontok_[i] = {n.KepX(alapX_[i]), n.KepY(alapY_[i])};
+        for (std::size_t i = 1; i < alapX_.size(); ++i)
+            kepPontok_[i] = {n.KepX(alapX_[i]), n.KepY(alapY_[i])};
         kepPontokKesz_ = true;
     }
     return kepPontok_;

@@ -18,7 +18,8 @@ void Tomorit(const std::vector<std::pair<int, T>>& parok, int cellak, std::vecto
     std::partial_sum(kezdet.begin(), kezdet.end(), kezdet.begin());
     tagok.assign(parok.size(), T{});
     std::vector<int> hely(kezdet.begin(), kezdet.end() - 1);
-    for (const auto& [c, tag] : parok) tagok[static_cast<std::size_t>(hely[static_cast<std::size_t>(c)]++)] = tag;
+    for (const auto& [c, tag] : parok)
+        tagok[static_cast<std::size_t>(hely[static_cast<std::size_t>(c)]++)] = tag;
 }
 
 // The view is a copy in each query: the answers written cannot change it, so it stays in registers.
@@ -31,8 +32,9 @@ void Tomorit(const std::vector<std::pair<int, T>>& parok, int cellak, std::vecto
 struct TSzuro {
     int x0, y0, x1, y1;
     int operator()(const TKepSzakasz& s) const {
-        return (std::max(s.a.x, s.b.x) >= x0) & (std::min(s.a.x, s.b.x) < x1) & (std::max(s.a.y, s.b.y) >= y0) &
-               (std::min(s.a.y, s.b.y) < y1);
+        const int bal = std::max(s.a.x, s.b.x) >= x0, jobb = std::min(s.a.x, s.b.x) < x1;
+        const int fent = std::max(s.a.y, s.b.y) >= y0, lent = std::min(s.a.y, s.b.y) < y1;
+        return bal & jobb & fent & lent;
     }
 };
 
@@ -90,13 +92,16 @@ void TTerkepRacs::Epit(const THalozat& h) {
             const int v = h.VegPont(j);
             const TVegek e{belso[static_cast<std::size_t>(i)], belso[static_cast<std::size_t>(v)]};
             const TAlap a = alap_[e.kezdo], b = alap_[e.veg];
-            const auto c = Tartomany(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y));
+            const auto c =
+                Tartomany(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y));
             if (c.Darab() > MaxCella) {
                 hosszuElek_.push_back(e);
                 continue;
             }
-            const TTag tag{e.kezdo, e.veg, static_cast<std::uint16_t>(c.x0), static_cast<std::uint16_t>(c.y0)};
-            elHossz_[static_cast<std::size_t>(c.y0 * Oldal + c.x0)] += std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+            const TTag tag{e.kezdo, e.veg, static_cast<std::uint16_t>(c.x0),
+                           static_cast<std::uint16_t>(c.y0)};
+            elHossz_[static_cast<std::size_t>(c.y0 * Oldal + c.x0)] +=
+                std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
             for (int y = c.y0; y <= c.y1; ++y) {
                 for (int x = c.x0; x <= c.x1; ++x) {
                     (x == c.x0 && y == c.y0 ? sajatParok : idegenParok).emplace_back(y * Oldal + x, tag);
@@ -153,7 +158,8 @@ std::span<const TKepSzakasz> TTerkepRacs::Szakaszok(const TNezet& nezet, TKepTeg
         utan = static_cast<int>(alap_.size());
     }
     TKepPont* const hely = Terulet(munka.helyek, alap_.size());
-    for (int i = elso; i < utan; ++i) hely[i] = Hely(n, alap_[static_cast<std::size_t>(i)].x, alap_[static_cast<std::size_t>(i)].y);
+    for (int i = elso; i < utan; ++i)
+        hely[i] = Hely(n, alap_[static_cast<std::size_t>(i)].x, alap_[static_cast<std::size_t>(i)].y);
     const TBelso belso = BelsoCellak(n, c, t);
     const TSzuro latszik{t.bal, t.fent, t.jobb, t.lent};
     const TKepSzakasz* vege = nullptr;
@@ -170,7 +176,8 @@ std::span<const TKepSzakasz> TTerkepRacs::Szakaszok(const TNezet& nezet, TKepTeg
 
 template <typename Szuro, typename Kepen>
 TKepSzakasz* TTerkepRacs::Cellankent(const TCellak& c, const TBelso& belso, Szuro latszik, TKepSzakasz* ki,
-                                     Kepen kepen) const {    const auto szakasz = [&](auto e) { return TKepSzakasz{kepen(e.kezdo), kepen(e.veg)}; };
+                                     Kepen kepen) const {
+    const auto szakasz = [&](auto e) { return TKepSzakasz{kepen(e.kezdo), kepen(e.veg)}; };
     for (const TVegek e : hosszuElek_) {
         *ki = szakasz(e);
         ki += latszik(*ki);
@@ -194,7 +201,9 @@ TKepSzakasz* TTerkepRacs::Cellankent(const TCellak& c, const TBelso& belso, Szur
             if (x != c.x0 && y != c.y0) continue;
             for (const TTag* const vege = tagok_.data() + elKezdet_[cella + 1]; tag < vege; ++tag) {
                 *ki = szakasz(*tag);
-                ki += (std::max<int>(tag->elsoX, c.x0) == x) & (std::max<int>(tag->elsoY, c.y0) == y) & latszik(*ki);
+                const int oszlopa = std::max<int>(tag->elsoX, c.x0) == x,
+                          sora = std::max<int>(tag->elsoY, c.y0) == y;
+                ki += oszlopa & sora & latszik(*ki);
             }
         }
     }
@@ -221,7 +230,8 @@ std::span<const TKepPont> TTerkepRacs::Pontok(const TNezet& nezet, TKepTeglalap 
             const std::size_t cella = static_cast<std::size_t>(y * Oldal + x);
             const bool bent = belso.oszlop[x] && belso.sor[y];
             for (int k = pontKezdet_[cella]; k < pontKezdet_[cella + 1]; ++k) {
-                const TKepPont p = Hely(n, alap_[static_cast<std::size_t>(k)].x, alap_[static_cast<std::size_t>(k)].y);
+                const TKepPont p =
+                    Hely(n, alap_[static_cast<std::size_t>(k)].x, alap_[static_cast<std::size_t>(k)].y);
                 ki[darab] = p;
                 darab += bent | latszik({p, p});
             }

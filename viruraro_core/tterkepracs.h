@@ -28,7 +28,8 @@ public:
     // Every edge whose drawing, widened by margo pixels on each side, may leave a pixel in `resz`
     // of the image of view n (its bounding box meets the widened part), with its ends on the
     // image: each edge once, in no particular order (the segments of a redraw share one pen).
-    std::span<const TKepSzakasz> Szakaszok(const TNezet& n, TKepTeglalap resz, int margo, TMunka& munka) const;
+    std::span<const TKepSzakasz> Szakaszok(const TNezet& n, TKepTeglalap resz, int margo,
+                                           TMunka& munka) const;
     // Every point within margo pixels of `resz`, on the image.
     std::span<const TKepPont> Pontok(const TNezet& n, TKepTeglalap resz, int margo, TMunka& munka) const;
     // Adds the drawing work of the visible edges, roughly in pixels, to the image rows they lie in
@@ -38,7 +39,7 @@ public:
                   std::vector<std::int64_t>& sorok) const;
 
 private:
-    static constexpr int Oldal = 64;      // cells per side
+    static constexpr int Oldal = 64;  // cells per side
     static constexpr int Cellak = Oldal * Oldal;
     static constexpr int MaxCella = 256;  // an edge over more cells is checked on every redraw
     static_assert(THalozat::MaxPont < 65536);
@@ -74,7 +75,7 @@ private:
                             Kepen kepen) const;
 
     double cellaX_ = 1, cellaY_ = 1;
-    std::vector<TAlap> alap_;     // by the cell-by-cell number
+    std::vector<TAlap> alap_;  // by the cell-by-cell number
     std::vector<TVegek> hosszuElek_;
     // The points of cell c are numbered pontKezdet_[c] .. pontKezdet_[c + 1] - 1.
     std::vector<int> pontKezdet_;

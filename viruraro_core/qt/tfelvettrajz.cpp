@@ -26,41 +26,42 @@ void TFelvettRajz::Uj() {
     szovegek_.clear();
     halozatok_.clear();
     betuk_.clear();
-    parancsok_.push_back({TParancs::Feher});
+    parancsok_.push_back({TParancs::Fajta::Feher});
 }
 
 void TFelvettRajz::Teglalap(int bal, int fent, int jobb, int lent, std::uint32_t szin) {
-    parancsok_.push_back({TParancs::Teglalap, bal, fent, jobb, lent, szin});
+    parancsok_.push_back({TParancs::Fajta::Teglalap, bal, fent, jobb, lent, szin});
 }
 
 void TFelvettRajz::Vonal(TKepPont a, TKepPont b, std::uint32_t szin, int vastagsag) {
-    parancsok_.push_back({TParancs::Vonal, a.x, a.y, b.x, b.y, szin, vastagsag});
+    parancsok_.push_back({TParancs::Fajta::Vonal, a.x, a.y, b.x, b.y, szin, vastagsag});
 }
 
 void TFelvettRajz::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) {
     const int elso = static_cast<int>(vonalak_.size());
     vonalak_.insert(vonalak_.end(), szakaszok.begin(), szakaszok.end());
     parancsok_.push_back(
-        {TParancs::Vonalak, elso, static_cast<int>(szakaszok.size()), 0, 0, szin, vastagsag});
+        {TParancs::Fajta::Vonalak, elso, static_cast<int>(szakaszok.size()), 0, 0, szin, vastagsag});
 }
 
 void TFelvettRajz::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin) {
     const int elso = static_cast<int>(pontok_.size());
     for (const auto& p : pontok) pontok_.emplace_back(p.x, p.y);
-    parancsok_.push_back({TParancs::Pontok, elso, static_cast<int>(pontok.size()), 0, 0, szin, 1});
+    parancsok_.push_back({TParancs::Fajta::Pontok, elso, static_cast<int>(pontok.size()), 0, 0, szin, 1});
 }
 
 void TFelvettRajz::HalozatVonalak(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
                                   std::uint32_t szin, int vastagsag) {
     halozatok_.push_back({racs, n});
     parancsok_.push_back(
-        {TParancs::HalozatVonalak, static_cast<int>(halozatok_.size()) - 1, 0, 0, 0, szin, vastagsag});
+        {TParancs::Fajta::HalozatVonalak, static_cast<int>(halozatok_.size()) - 1, 0, 0, 0, szin, vastagsag});
 }
 
 void TFelvettRajz::HalozatPontok(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
                                  std::uint32_t szin) {
     halozatok_.push_back({racs, n});
-    parancsok_.push_back({TParancs::HalozatPontok, static_cast<int>(halozatok_.size()) - 1, 0, 0, 0, szin, 1});
+    parancsok_.push_back(
+        {TParancs::Fajta::HalozatPontok, static_cast<int>(halozatok_.size()) - 1, 0, 0, 0, szin, 1});
 }
 
 void TFelvettRajz::Szoveg(int x, int y, const std::string& szoveg, const QFont& betu, int magassag,
@@ -70,12 +71,12 @@ void TFelvettRajz::Szoveg(int x, int y, const std::string& szoveg, const QFont& 
         utolsoBetu_ = betu;
     }
     szovegek_.push_back(szoveg);
-    parancsok_.push_back({TParancs::Szoveg, x, y, static_cast<int>(szovegek_.size()) - 1, 0, szin,
+    parancsok_.push_back({TParancs::Fajta::Szoveg, x, y, static_cast<int>(szovegek_.size()) - 1, 0, szin,
                           static_cast<int>(betuk_.size()) - 1});
 }
 
 void TFelvettRajz::InverzKeret(int bal, int fent, int jobb, int lent) {
-    parancsok_.push_back({TParancs::Inverz, bal, fent, jobb, lent});
+    parancsok_.push_back({TParancs::Fajta::Inverz, bal, fent, jobb, lent});
 }
 
 bool TFelvettRajz::Vonalrajz(QPainter& f, const TParancs& p, const std::vector<QLine>& vonalak,
@@ -108,19 +109,19 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
     for (const TParancs& p : parancsok_) {
         if (megszakitas) return false;
         switch (p.fajta) {
-            case TParancs::Feher:
+            case TParancs::Fajta::Feher:
                 f.fillRect(0, fent, kep.width(), lent - fent, Qt::white);
                 break;
-            case TParancs::Teglalap:
+            case TParancs::Fajta::Teglalap:
                 if (bent(p.b, p.d - 1, 0)) f.fillRect(p.a, p.b, p.c - p.a, p.d - p.b, WindowsSzin(p.szin));
                 break;
-            case TParancs::Vonal:
+            case TParancs::Fajta::Vonal:
                 if (bent(p.b, p.d, p.vastagsag + 2)) {
                     f.setPen(SzakaszToll(p.szin, p.vastagsag));
                     f.drawLine(p.a, p.b, p.c, p.d);
                 }
                 break;
-            case TParancs::Vonalak:
+            case TParancs::Fajta::Vonalak:
                 munka.vonalak.clear();
                 for (int i = p.a; i < p.a + p.b; ++i) {
                     const TKepSzakasz& v = vonalak_[static_cast<std::size_t>(i)];
@@ -129,16 +130,17 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 }
                 if (!Vonalrajz(f, p, munka.vonalak, megszakitas)) return false;
                 break;
-            case TParancs::HalozatVonalak: {
+            case TParancs::Fajta::HalozatVonalak: {
                 const TRacsNezet& h = halozatok_[static_cast<std::size_t>(p.a)];
                 const TKepTeglalap sav{0, fent, h.nezet.W, std::min(lent, h.nezet.H)};
                 munka.vonalak.clear();
-                for (const TKepSzakasz& v : h.racs->Szakaszok(h.nezet, sav, VonalMargo(p.vastagsag), munka.racs))
+                for (const TKepSzakasz& v :
+                     h.racs->Szakaszok(h.nezet, sav, VonalMargo(p.vastagsag), munka.racs))
                     munka.vonalak.emplace_back(v.a.x, v.a.y, v.b.x, v.b.y);
                 if (!Vonalrajz(f, p, munka.vonalak, megszakitas)) return false;
                 break;
             }
-            case TParancs::Pontok:
+            case TParancs::Fajta::Pontok:
                 munka.pontok.clear();
                 for (int i = p.a; i < p.a + p.b; ++i) {
                     const QPoint& q = pontok_[static_cast<std::size_t>(i)];
@@ -146,7 +148,7 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 }
                 Pontrajz(f, p, munka.pontok);
                 break;
-            case TParancs::HalozatPontok: {
+            case TParancs::Fajta::HalozatPontok: {
                 const TRacsNezet& h = halozatok_[static_cast<std::size_t>(p.a)];
                 const TKepTeglalap sav{0, fent, h.nezet.W, std::min(lent, h.nezet.H)};
                 munka.pontok.clear();
@@ -155,7 +157,7 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 Pontrajz(f, p, munka.pontok);
                 break;
             }
-            case TParancs::Szoveg: {
+            case TParancs::Fajta::Szoveg: {
                 // (a, b) is the top left; a text keeps within its line height below it.
                 const int magassag = betuk_[static_cast<std::size_t>(p.vastagsag)].second;
                 if (!bent(p.b - magassag, p.b + 2 * magassag, 0)) break;
@@ -169,7 +171,7 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 munka.szovegek.Rajzol(f, p.a, p.b, szovegek_[static_cast<std::size_t>(p.c)]);
                 break;
             }
-            case TParancs::Inverz:
+            case TParancs::Fajta::Inverz:
                 if (bent(p.b, p.d, 0)) InverzKeretFestes(f, p.a, p.b, p.c, p.d);
                 break;
         }
@@ -192,13 +194,13 @@ std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
     };
     for (const TParancs& p : parancsok_) {
         switch (p.fajta) {
-            case TParancs::Teglalap:
+            case TParancs::Fajta::Teglalap:
                 hozzaad(p.b, std::int64_t{p.c - p.a} * (p.d - p.b));
                 break;
-            case TParancs::Vonal:
+            case TParancs::Fajta::Vonal:
                 vonal({{p.a, p.b}, {p.c, p.d}}, p.vastagsag, 1);
                 break;
-            case TParancs::Vonalak: {
+            case TParancs::Fajta::Vonalak: {
                 // A sample of a long batch is enough to cut the bands by, and it is counted before
                 // any band may start.
                 const int lepes = std::max(1, p.b / MintaVonal);
@@ -207,20 +209,20 @@ std::vector<int> TFelvettRajz::SavHatarok(int magassag, int savok) const {
                 }
                 break;
             }
-            case TParancs::HalozatVonalak: {
+            case TParancs::Fajta::HalozatVonalak: {
                 const TRacsNezet& h = halozatok_[static_cast<std::size_t>(p.a)];
                 h.racs->SorMunka(h.nezet, VonalMargo(p.vastagsag), VonalAlap, p.vastagsag, munka);
                 break;
             }
-            case TParancs::Pontok:
+            case TParancs::Fajta::Pontok:
                 for (int i = p.a; i < p.a + p.b; ++i) hozzaad(pontok_[static_cast<std::size_t>(i)].y(), 1);
                 break;
-            case TParancs::Szoveg:
+            case TParancs::Fajta::Szoveg:
                 hozzaad(p.b, SzovegKoltseg);
                 break;
-            case TParancs::HalozatPontok:  // little work beside the segments
-            case TParancs::Feher:
-            case TParancs::Inverz:
+            case TParancs::Fajta::HalozatPontok:  // little work beside the segments
+            case TParancs::Fajta::Feher:
+            case TParancs::Fajta::Inverz:
                 break;
         }
     }

@@ -56,7 +56,17 @@ public:
 private:
     // One call; segments, points and texts sit in the side tables.
     struct TParancs {
-        enum Fajta { Feher, Teglalap, Vonal, Vonalak, Pontok, HalozatVonalak, HalozatPontok, Szoveg, Inverz } fajta;
+        enum class Fajta {
+            Feher,
+            Teglalap,
+            Vonal,
+            Vonalak,
+            Pontok,
+            HalozatVonalak,
+            HalozatPontok,
+            Szoveg,
+            Inverz
+        } fajta;
         int a = 0, b = 0, c = 0, d = 0;  // coordinates, or first and count (or index) in a side table
         std::uint32_t szin = 0;
         int vastagsag = 0;  // pen width, or the font's index for a text

@@ -4,9 +4,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLine>
+#include <QObject>
 #include <QPainter>
 #include <QPen>
-#include <QObject>
 #include <QPoint>
 #include <algorithm>
 #include <atomic>

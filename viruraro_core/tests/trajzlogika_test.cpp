@@ -97,8 +97,8 @@ TEST_F(RajzLogikaTeszt, ThinnedLabelsSkipOverlapsAndLabelsOffTheImage) {
         if (h.starts_with("Szoveg")) feliratok.push_back(h);
     }
     // B's label starts right of the image; the second "Fő utca" lies on the first.
-    EXPECT_EQ(feliratok, (std::vector<std::string>{"Szoveg 9 500 A1", "Szoveg 512 500 C", "Szoveg 481 250 Fő utca",
-                                                   "Szoveg 240 500 Árok"}));
+    EXPECT_EQ(feliratok, (std::vector<std::string>{"Szoveg 9 500 A1", "Szoveg 512 500 C",
+                                                   "Szoveg 481 250 Fő utca", "Szoveg 240 500 Árok"}));
     felulet.hivasok.clear();
     logika.FeliratRitkitasBeallit(false);
     EXPECT_EQ(std::count_if(felulet.hivasok.begin(), felulet.hivasok.end(),

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <set>
@@ -89,7 +89,8 @@ TEST(TerkepRacs, EveryVisibleEdgeAndPointOnce) {
                     }
                 }
                 std::multiset<Szakasz> elek, pontok;
-                for (const auto& s : racs.Szakaszok(n, resz, margo, munka)) elek.insert({s.a.x, s.a.y, s.b.x, s.b.y});
+                for (const auto& s : racs.Szakaszok(n, resz, margo, munka))
+                    elek.insert({s.a.x, s.a.y, s.b.x, s.b.y});
                 for (const auto& p : racs.Pontok(n, resz, margo, munka)) pontok.insert({p.x, p.y, 0, 0});
                 EXPECT_EQ(elek, vartElek);
                 EXPECT_EQ(pontok, vartPontok);
