@@ -27,16 +27,20 @@ void Tomorit(const std::vector<std::pair<int, T>>& parok, int cellak, std::vecto
     return {n.KepX(x), n.KepY(y)};
 }
 
-// Whether a segment's bounding box meets the columns x0 .. x1 - 1 and rows y0 .. y1 - 1; without
-// branches, so that every candidate can be written and kept by moving on.
+// Whether a segment's bounding box meets part t of the image; without branches, so that every
+// candidate can be written and kept by moving on.
 struct TSzuro {
-    int x0, y0, x1, y1;
+    TKepTeglalap t;
     int operator()(const TKepSzakasz& s) const {
-        const int bal = std::max(s.a.x, s.b.x) >= x0, jobb = std::min(s.a.x, s.b.x) < x1;
-        const int fent = std::max(s.a.y, s.b.y) >= y0, lent = std::min(s.a.y, s.b.y) < y1;
+        const int bal = std::max(s.a.x, s.b.x) >= t.bal, jobb = std::min(s.a.x, s.b.x) < t.jobb;
+        const int fent = std::max(s.a.y, s.b.y) >= t.fent, lent = std::min(s.a.y, s.b.y) < t.lent;
         return bal & jobb & fent & lent;
     }
 };
+
+TKepTeglalap Szelesitve(TKepTeglalap r, int margo) {
+    return {r.bal - margo, r.fent - margo, r.jobb + margo, r.lent + margo};
+}
 
 // Room for darab answers; a kept vector only grows, so its elements are not written twice.
 template <typename T>
@@ -124,6 +128,15 @@ TTerkepRacs::TCellak TTerkepRacs::Lathato(const TNezet& n, TKepTeglalap r, int m
                      n.Lent + (n.H - r.lent - margo - 6) / s, n.Lent + (n.H - r.fent + margo + 1) / s);
 }
 
+std::size_t TTerkepRacs::Tagok(const std::vector<int>& kezdet, const TCellak& c) {
+    std::size_t darab = 0;
+    for (int y = c.y0; y <= c.y1; ++y) {
+        darab += static_cast<std::size_t>(kezdet[static_cast<std::size_t>(y * Oldal + c.x1) + 1] -
+                                          kezdet[static_cast<std::size_t>(y * Oldal + c.x0)]);
+    }
+    return darab;
+}
+
 TTerkepRacs::TBelso TTerkepRacs::BelsoCellak(const TNezet& n, const TCellak& c, TKepTeglalap t) const {
     // A cell whose whole area lies inside the widened part needs no test: an edge or point listed
     // in it meets it, so its box meets the part. One pixel each way covers rounding.
@@ -140,12 +153,8 @@ std::span<const TKepSzakasz> TTerkepRacs::Szakaszok(const TNezet& nezet, TKepTeg
     const TCellak c = Lathato(nezet, r, margo);
     if (c.Darab() <= 0 || alap_.empty()) return {};
     const TNezet n = nezet;
-    const TKepTeglalap t{r.bal - margo, r.fent - margo, r.jobb + margo, r.lent + margo};
-    std::size_t jeloltek = hosszuElek_.size();
-    for (int y = c.y0; y <= c.y1; ++y) {
-        jeloltek += static_cast<std::size_t>(elKezdet_[static_cast<std::size_t>(y * Oldal + c.x1) + 1] -
-                                             elKezdet_[static_cast<std::size_t>(y * Oldal + c.x0)]);
-    }
+    const TKepTeglalap t = Szelesitve(r, margo);
+    const std::size_t jeloltek = hosszuElek_.size() + Tagok(elKezdet_, c);
     TKepSzakasz* const ki = Terulet(munka.szakaszok, jeloltek);
     // The points of the query's rows of cells are placed once, in a run; when they are most of the
     // network, every point is, and no end needs a look. Otherwise an end outside them (of an edge
@@ -161,7 +170,7 @@ std::span<const TKepSzakasz> TTerkepRacs::Szakaszok(const TNezet& nezet, TKepTeg
     for (int i = elso; i < utan; ++i)
         hely[i] = Hely(n, alap_[static_cast<std::size_t>(i)].x, alap_[static_cast<std::size_t>(i)].y);
     const TBelso belso = BelsoCellak(n, c, t);
-    const TSzuro latszik{t.bal, t.fent, t.jobb, t.lent};
+    const TSzuro latszik{t};
     const TKepSzakasz* vege = nullptr;
     if (mind) {
         vege = Cellankent(c, belso, latszik, ki, [hely](std::uint16_t k) { return hely[k]; });
@@ -215,15 +224,10 @@ std::span<const TKepPont> TTerkepRacs::Pontok(const TNezet& nezet, TKepTeglalap 
     const TCellak c = Lathato(nezet, r, margo);
     if (c.Darab() <= 0 || alap_.empty()) return {};
     const TNezet n = nezet;
-    const TSzuro latszik{r.bal - margo, r.fent - margo, r.jobb + margo, r.lent + margo};
-    // A point sits in one cell, and a row of cells holds a run of numbers.
-    std::size_t jeloltek = 0;
-    for (int y = c.y0; y <= c.y1; ++y) {
-        jeloltek += static_cast<std::size_t>(pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x1) + 1] -
-                                             pontKezdet_[static_cast<std::size_t>(y * Oldal + c.x0)]);
-    }
-    TKepPont* ki = Terulet(munka.pontok, jeloltek);
-    const TBelso belso = BelsoCellak(n, c, {r.bal - margo, r.fent - margo, r.jobb + margo, r.lent + margo});
+    const TKepTeglalap t = Szelesitve(r, margo);
+    const TSzuro latszik{t};
+    TKepPont* ki = Terulet(munka.pontok, Tagok(pontKezdet_, c));
+    const TBelso belso = BelsoCellak(n, c, t);
     std::size_t darab = 0;
     for (int y = c.y0; y <= c.y1; ++y) {
         for (int x = c.x0; x <= c.x1; ++x) {

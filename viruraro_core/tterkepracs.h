@@ -68,6 +68,8 @@ private:
     TCellak Tartomany(double bal, double jobb, double lent, double fent) const;
     TCellak Lathato(const TNezet& n, TKepTeglalap resz, int margo) const;
     TBelso BelsoCellak(const TNezet& n, const TCellak& c, TKepTeglalap t) const;
+    // How many members the cells of c list (an edge once for each of its cells).
+    static std::size_t Tagok(const std::vector<int>& kezdet, const TCellak& c);
     // The edges of cells c that meet the part `latszik` tests, with their ends placed by `kepen`,
     // written from ki on; returns the end of what was written.
     template <typename Szuro, typename Kepen>

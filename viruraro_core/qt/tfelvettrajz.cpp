@@ -116,7 +116,7 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 if (bent(p.b, p.d - 1, 0)) f.fillRect(p.a, p.b, p.c - p.a, p.d - p.b, WindowsSzin(p.szin));
                 break;
             case TParancs::Fajta::Vonal:
-                if (bent(p.b, p.d, p.vastagsag + 2)) {
+                if (bent(p.b, p.d, VonalMargo(p.vastagsag))) {
                     f.setPen(SzakaszToll(p.szin, p.vastagsag));
                     f.drawLine(p.a, p.b, p.c, p.d);
                 }

@@ -52,12 +52,20 @@ std::string Elek(int darab) {
 
 // Whole images, bands and a small piece, at the overview and zoomed in: exactly the segments and
 // points that may leave a pixel there, each once, placed as on the image.
-TEST(TerkepRacs, EveryVisibleEdgeAndPointOnce) {
-    constexpr int W = 640, H = 480, Darab = 2000;
-    auto h = std::make_unique<THalozat>();
-    ASSERT_FALSE(h->HalozatBetoltesSzovegbol(W, H, Pontok(Darab), Elek(Darab)));
+constexpr int W = 640, H = 480;
+
+class TerkepRacs : public testing::Test {
+protected:
+    void SetUp() override {
+        constexpr int Darab = 2000;
+        ASSERT_FALSE(h->HalozatBetoltesSzovegbol(W, H, Pontok(Darab), Elek(Darab)));
+        racs.Epit(*h);
+    }
+    std::unique_ptr<THalozat> h = std::make_unique<THalozat>();
     TTerkepRacs racs;
-    racs.Epit(*h);
+};
+
+TEST_F(TerkepRacs, EveryVisibleEdgeAndPointOnce) {
     TTerkepRacs::TMunka munka;
     struct Eset {
         int lepesek, x, y;
@@ -103,12 +111,7 @@ TEST(TerkepRacs, EveryVisibleEdgeAndPointOnce) {
 }
 
 // The work of a redraw lands in the rows its edges are drawn in: bands cut by it share it fairly.
-TEST(TerkepRacs, RowWorkFollowsTheEdges) {
-    constexpr int W = 640, H = 480, Darab = 2000;
-    auto h = std::make_unique<THalozat>();
-    ASSERT_FALSE(h->HalozatBetoltesSzovegbol(W, H, Pontok(Darab), Elek(Darab)));
-    TTerkepRacs racs;
-    racs.Epit(*h);
+TEST_F(TerkepRacs, RowWorkFollowsTheEdges) {
     TNezet n;
     n.W = W;
     n.H = H;
