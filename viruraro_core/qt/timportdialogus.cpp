@@ -16,13 +16,13 @@
 #include "platform/widgets/magyarfajldialogus.h"
 #include "platform/widgets/okmegsegombok.h"
 #include "terkepimport/parancssor.h"
+#include "viruraro_core/qt/timportfuttato.h"
 #include "viruraro_core/qt/utf8szoveg.h"
 
 namespace viruraro {
 
 namespace {
 
-constexpr const char* Cim = "Térkép importálása";
 constexpr int UtOszlopok = 3;
 
 QWidget* MezoGombbal(QLineEdit* mezo, QPushButton* gomb, QWidget* szulo) {
@@ -38,7 +38,7 @@ QWidget* MezoGombbal(QLineEdit* mezo, QPushButton* gomb, QWidget* szulo) {
 
 TImportDialogus::TImportDialogus(const QString& mappa, platform::UzenetAblakok& uzenetek, QWidget* szulo)
     : QDialog(szulo), uzenetek_(uzenetek) {
-    setWindowTitle(QString::fromUtf8(Cim));
+    setWindowTitle(QString::fromUtf8(ImportCim));
     forras_ = new QLineEdit(this);
     forras_->setPlaceholderText(QStringLiteral("város.osm.pbf"));
     auto* forrasGomb = new QPushButton(QStringLiteral("&Tallózás..."), this);
@@ -118,7 +118,7 @@ void TImportDialogus::accept() {
     auto urlap = terkepimport::UrlapElemzes(S(forras_->text().trimmed()), S(mappa_->text().trimmed()),
                                             S(teglalap_->text()), utak);
     if (!urlap.hiba.empty()) {
-        uzenetek_.mutat(platform::UzenetTipus::Hiba, Cim, urlap.hiba);
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, ImportCim, urlap.hiba);
         return;
     }
     beallitas_ = std::move(urlap.beallitas);

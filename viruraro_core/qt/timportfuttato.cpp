@@ -34,7 +34,7 @@ private:
 TImportFuttato::TKimenet TImportFuttato::Futtatas(const terkepimport::TImportBeallitas& beallitas) {
     QProgressDialog folyamatjelzo(Q("A(z) \"" + beallitas.forras.filename().string() + "\" olvasása..."),
                                   QStringLiteral("Mégse"), 0, Lepesek, szulo_);
-    folyamatjelzo.setWindowTitle(QStringLiteral("Térkép importálása"));
+    folyamatjelzo.setWindowTitle(QString::fromUtf8(ImportCim));
     folyamatjelzo.setWindowModality(Qt::WindowModal);
     folyamatjelzo.setAutoClose(false);
     folyamatjelzo.setAutoReset(false);

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace viruraro {
 
+// The caption of the import's dialog, progress bar and messages.
+inline constexpr const char* ImportCim = "Térkép importálása";
+
 // Runs an import on a worker thread behind a modal progress bar with "Mégse"; the window's
 // events go on meanwhile.
 class TImportFuttato {

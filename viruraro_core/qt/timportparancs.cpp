@@ -6,15 +6,10 @@
 
 #include "viruraro_core/qt/timportdialogus.h"
 #include "viruraro_core/qt/trajzform.h"
+#include "viruraro_core/qt/timportfuttato.h"
 #include "viruraro_core/qt/utf8szoveg.h"
 
 namespace viruraro {
-
-namespace {
-
-constexpr const char* Cim = "Térkép importálása";
-
-}  // namespace
 
 TImportParancs::TImportParancs(TRajzForm& ablak, platform::UzenetAblakok& uzenetek,
                                std::function<void()> betoltve)
@@ -42,12 +37,12 @@ void TImportParancs::Importalas() {
     if (!beallitas) return;
     const auto kimenet = futtato_.Futtatas(*beallitas);
     if (kimenet.megszakitva) {
-        uzenetek_.mutat(platform::UzenetTipus::Informacio, Cim,
+        uzenetek_.mutat(platform::UzenetTipus::Informacio, ImportCim,
                         "Az importálás megszakítva; a mappában minden a régiben maradt.");
         return;
     }
     if (!kimenet.eredmeny) {
-        uzenetek_.mutat(platform::UzenetTipus::Hiba, Cim, kimenet.hiba);
+        uzenetek_.mutat(platform::UzenetTipus::Hiba, ImportCim, kimenet.hiba);
         return;
     }
     ablak_.HalozatUjratoltes(std::filesystem::absolute(beallitas->mappa));
@@ -56,7 +51,7 @@ void TImportParancs::Importalas() {
     if (!kimenet.eredmeny->tajekoztatas.empty()) szoveg += "\n\n" + kimenet.eredmeny->tajekoztatas;
     uzenetek_.mutat(kimenet.eredmeny->tajekoztatas.empty() ? platform::UzenetTipus::Informacio
                                                            : platform::UzenetTipus::Figyelmeztetes,
-                    Cim, szoveg);
+                    ImportCim, szoveg);
 }
 
 }  // namespace viruraro
