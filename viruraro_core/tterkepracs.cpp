@@ -88,7 +88,8 @@ void TTerkepRacs::Epit(const THalozat& h) {
     }
 
     // Each edge in every cell its bounding box meets, in its first cell before the others.
-    std::vector<std::pair<int, TTag>> sajatParok, idegenParok;
+    std::vector<std::pair<int, TVegek>> sajatParok;
+    std::vector<std::pair<int, TTag>> idegenParok;
     hosszuElek_.clear();
     elHossz_.assign(Cellak, 0.0);
     for (int i = 1; i <= pontSzam; ++i) {
@@ -102,21 +103,20 @@ void TTerkepRacs::Epit(const THalozat& h) {
                 hosszuElek_.push_back(e);
                 continue;
             }
+            const int elso = c.y0 * Oldal + c.x0;
+            elHossz_[static_cast<std::size_t>(elso)] += std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+            sajatParok.emplace_back(elso, e);
             const TTag tag{e.kezdo, e.veg, static_cast<std::uint16_t>(c.x0),
                            static_cast<std::uint16_t>(c.y0)};
-            elHossz_[static_cast<std::size_t>(c.y0 * Oldal + c.x0)] +=
-                std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
             for (int y = c.y0; y <= c.y1; ++y) {
                 for (int x = c.x0; x <= c.x1; ++x) {
-                    (x == c.x0 && y == c.y0 ? sajatParok : idegenParok).emplace_back(y * Oldal + x, tag);
+                    if (x != c.x0 || y != c.y0) idegenParok.emplace_back(y * Oldal + x, tag);
                 }
             }
         }
     }
-    sajat_.assign(Cellak, 0);
-    for (const auto& [c, _] : sajatParok) ++sajat_[static_cast<std::size_t>(c)];
-    sajatParok.insert(sajatParok.end(), idegenParok.begin(), idegenParok.end());
-    Tomorit(sajatParok, Cellak, elKezdet_, tagok_);
+    Tomorit(sajatParok, Cellak, sajatKezdet_, sajatTagok_);
+    Tomorit(idegenParok, Cellak, idegenKezdet_, idegenTagok_);
 }
 
 TTerkepRacs::TCellak TTerkepRacs::Lathato(const TNezet& n, TKepTeglalap r, int margo) const {
@@ -154,7 +154,7 @@ std::span<const TKepSzakasz> TTerkepRacs::Szakaszok(const TNezet& nezet, TKepTeg
     if (c.Darab() <= 0 || alap_.empty()) return {};
     const TNezet n = nezet;
     const TKepTeglalap t = Szelesitve(r, margo);
-    const std::size_t jeloltek = hosszuElek_.size() + Tagok(elKezdet_, c);
+    const std::size_t jeloltek = hosszuElek_.size() + Tagok(sajatKezdet_, c) + Tagok(idegenKezdet_, c);
     TKepSzakasz* const ki = Terulet(munka.szakaszok, jeloltek);
     // The points of the query's rows of cells are placed once, in a run; when they are most of the
     // network, every point is, and no end needs a look. Otherwise an end outside them (of an edge
@@ -194,13 +194,13 @@ TKepSzakasz* TTerkepRacs::Cellankent(const TCellak& c, const TBelso& belso, Szur
     for (int y = c.y0; y <= c.y1; ++y) {
         for (int x = c.x0; x <= c.x1; ++x) {
             const std::size_t cella = static_cast<std::size_t>(y * Oldal + x);
-            const TTag* tag = tagok_.data() + elKezdet_[cella];
-            const TTag* const sajatVege = tag + sajat_[cella];
+            const TVegek* sajat = sajatTagok_.data() + sajatKezdet_[cella];
+            const TVegek* const sajatVege = sajatTagok_.data() + sajatKezdet_[cella + 1];
             if (belso.oszlop[x] && belso.sor[y]) {
-                for (; tag < sajatVege; ++tag) *ki++ = szakasz(*tag);
+                for (; sajat < sajatVege; ++sajat) *ki++ = szakasz(*sajat);
             } else {
-                for (; tag < sajatVege; ++tag) {
-                    *ki = szakasz(*tag);
+                for (; sajat < sajatVege; ++sajat) {
+                    *ki = szakasz(*sajat);
                     ki += latszik(*ki);
                 }
             }
@@ -208,7 +208,8 @@ TKepSzakasz* TTerkepRacs::Cellankent(const TCellak& c, const TBelso& belso, Szur
             // query and this is the first of its cells inside: that is possible in the query's
             // first column or row only.
             if (x != c.x0 && y != c.y0) continue;
-            for (const TTag* const vege = tagok_.data() + elKezdet_[cella + 1]; tag < vege; ++tag) {
+            const TTag* const vege = idegenTagok_.data() + idegenKezdet_[cella + 1];
+            for (const TTag* tag = idegenTagok_.data() + idegenKezdet_[cella]; tag < vege; ++tag) {
                 *ki = szakasz(*tag);
                 const int oszlopa = std::max<int>(tag->elsoX, c.x0) == x,
                           sora = std::max<int>(tag->elsoY, c.y0) == y;
@@ -264,8 +265,9 @@ void TTerkepRacs::SorMunka(const TNezet& n, int margo, std::int64_t alap, int va
         const int fent = n.KepY((y + 1) * cellaY_), lent = n.KepY(y * cellaY_);
         for (int x = c.x0; x <= c.x1; ++x) {
             const std::size_t cella = static_cast<std::size_t>(y * Oldal + x);
-            if (sajat_[cella] == 0) continue;
-            hozzaad(fent, lent, static_cast<double>(sajat_[cella] * alap) + elHossz_[cella] * pixel);
+            const int sajat = sajatKezdet_[cella + 1] - sajatKezdet_[cella];
+            if (sajat == 0) continue;
+            hozzaad(fent, lent, static_cast<double>(sajat * alap) + elHossz_[cella] * pixel);
         }
     }
     for (const TVegek e : hosszuElek_) {

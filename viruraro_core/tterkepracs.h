@@ -52,7 +52,7 @@ private:
     struct TVegek {
         std::uint16_t kezdo = 0, veg = 0;
     };
-    // An edge listed in a cell, with the first cell it is listed in.
+    // An edge listed in a cell other than its first, with its first.
     struct TTag {
         std::uint16_t kezdo = 0, veg = 0, elsoX = 0, elsoY = 0;
     };
@@ -81,10 +81,11 @@ private:
     std::vector<TVegek> hosszuElek_;
     // The points of cell c are numbered pontKezdet_[c] .. pontKezdet_[c + 1] - 1.
     std::vector<int> pontKezdet_;
-    // The edges listed in cell c are tagok_[elKezdet_[c] .. elKezdet_[c + 1]), those whose first
-    // cell it is (sajat_[c] of them) first.
-    std::vector<int> elKezdet_, sajat_;
-    std::vector<TTag> tagok_;
+    // The edges whose first cell is c are sajatTagok_[sajatKezdet_[c] .. sajatKezdet_[c + 1]), the
+    // others listed in it idegenTagok_[idegenKezdet_[c] .. idegenKezdet_[c + 1]).
+    std::vector<int> sajatKezdet_, idegenKezdet_;
+    std::vector<TVegek> sajatTagok_;
+    std::vector<TTag> idegenTagok_;
     // Of the edges whose first cell each is: the sum of their longer sides in base pixels.
     std::vector<double> elHossz_;
 };

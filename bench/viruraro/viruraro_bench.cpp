@@ -104,10 +104,11 @@ void BM_Ujrarajzol(benchmark::State& state) {
     k.logika.Kezdokep();
 }
 
-// The floor: white, then the visible points and segments in one drawPoints and one drawLines.
+// The floor: white, then the visible points and segments in one drawPoints and one drawLines, into
+// the same image as the product's (where a large image lies in memory changes its drawing speed).
 void BM_CsupaszRajzolas(benchmark::State& state) {
     const Lathato l = LathatoResz(Nagyitva(static_cast<int>(state.range(0))));
-    QImage kep(W, H, QImage::Format_RGB32);
+    QImage& kep = Env().kep;
     for (auto _ : state) {
         QPainter p(&kep);
         p.fillRect(kep.rect(), Qt::white);
@@ -283,7 +284,7 @@ void BM_CsupaszFeliratok(benchmark::State& state) {
     const QColor szin = WindowsSzin(RekordbolBetu(k.logika.Beallitasok().Sor(PontSor)).szin);
     const QColor szin2 = WindowsSzin(RekordbolBetu(k.logika.Beallitasok().Sor(SzakaszSor)).szin);
     const Lathato l = LathatoResz(n);
-    QImage kep(W, H, QImage::Format_RGB32);
+    QImage& kep = Env().kep;
     for (auto _ : state) {
         QPainter p(&kep);
         p.fillRect(kep.rect(), Qt::white);
