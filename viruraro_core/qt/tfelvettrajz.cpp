@@ -12,8 +12,6 @@ namespace viruraro {
 
 namespace {
 
-// Segments drawn between two looks at a cancel: a cancelled redraw frees its core quickly.
-constexpr std::size_t VonalCsomag = 2048;
 // Segments of a batch counted when the bands are cut.
 constexpr int MintaVonal = 4096;
 
@@ -79,21 +77,6 @@ void TFelvettRajz::InverzKeret(int bal, int fent, int jobb, int lent) {
     parancsok_.push_back({TParancs::Fajta::Inverz, bal, fent, jobb, lent});
 }
 
-bool TFelvettRajz::Vonalrajz(QPainter& f, const TParancs& p, const std::vector<QLine>& vonalak,
-                             const std::atomic<bool>& megszakitas) {
-    f.setPen(SzakaszToll(p.szin, p.vastagsag));
-    for (std::size_t i = 0; i < vonalak.size(); i += VonalCsomag) {
-        if (megszakitas) return false;
-        f.drawLines(vonalak.data() + i, static_cast<int>(std::min(VonalCsomag, vonalak.size() - i)));
-    }
-    return true;
-}
-
-void TFelvettRajz::Pontrajz(QPainter& f, const TParancs& p, const std::vector<QPoint>& pontok) {
-    f.setPen(QPen(WindowsSzin(p.szin), 0));
-    f.drawPoints(pontok.data(), static_cast<int>(pontok.size()));
-}
-
 bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                                const std::atomic<bool>& megszakitas) const {
     QPainter f(&kep);
@@ -122,22 +105,21 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 }
                 break;
             case TParancs::Fajta::Vonalak:
-                munka.vonalak.clear();
+                munka.szakaszok.clear();
                 for (int i = p.a; i < p.a + p.b; ++i) {
                     const TKepSzakasz& v = vonalak_[static_cast<std::size_t>(i)];
-                    if (bent(v.a.y, v.b.y, VonalMargo(p.vastagsag)))
-                        munka.vonalak.emplace_back(v.a.x, v.a.y, v.b.x, v.b.y);
+                    if (bent(v.a.y, v.b.y, VonalMargo(p.vastagsag))) munka.szakaszok.push_back(v);
                 }
-                if (!Vonalrajz(f, p, munka.vonalak, megszakitas)) return false;
+                f.setPen(SzakaszToll(p.szin, p.vastagsag));
+                if (!SzakaszokFestese(f, munka.szakaszok, &megszakitas)) return false;
                 break;
             case TParancs::Fajta::HalozatVonalak: {
                 const TRacsNezet& h = halozatok_[static_cast<std::size_t>(p.a)];
                 const TKepTeglalap sav{0, fent, h.nezet.W, std::min(lent, h.nezet.H)};
-                munka.vonalak.clear();
-                for (const TKepSzakasz& v :
-                     h.racs->Szakaszok(h.nezet, sav, VonalMargo(p.vastagsag), munka.racs))
-                    munka.vonalak.emplace_back(v.a.x, v.a.y, v.b.x, v.b.y);
-                if (!Vonalrajz(f, p, munka.vonalak, megszakitas)) return false;
+                f.setPen(SzakaszToll(p.szin, p.vastagsag));
+                if (!SzakaszokFestese(f, h.racs->Szakaszok(h.nezet, sav, VonalMargo(p.vastagsag), munka.racs),
+                                      &megszakitas))
+                    return false;
                 break;
             }
             case TParancs::Fajta::Pontok:
@@ -146,15 +128,14 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                     const QPoint& q = pontok_[static_cast<std::size_t>(i)];
                     if (bent(q.y(), q.y(), 1)) munka.pontok.push_back(q);
                 }
-                Pontrajz(f, p, munka.pontok);
+                f.setPen(QPen(WindowsSzin(p.szin), 0));
+                f.drawPoints(munka.pontok.data(), static_cast<int>(munka.pontok.size()));
                 break;
             case TParancs::Fajta::HalozatPontok: {
                 const TRacsNezet& h = halozatok_[static_cast<std::size_t>(p.a)];
                 const TKepTeglalap sav{0, fent, h.nezet.W, std::min(lent, h.nezet.H)};
-                munka.pontok.clear();
-                for (const TKepPont& q : h.racs->Pontok(h.nezet, sav, PontMargo(1), munka.racs))
-                    munka.pontok.emplace_back(q.x, q.y);
-                Pontrajz(f, p, munka.pontok);
+                f.setPen(QPen(WindowsSzin(p.szin), 0));
+                PontokFestese(f, h.racs->Pontok(h.nezet, sav, PontMargo(1), munka.racs));
                 break;
             }
             case TParancs::Fajta::Szoveg: {

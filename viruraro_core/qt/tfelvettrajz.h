@@ -2,8 +2,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QLine>
-#include <QPainter>
 #include <QPoint>
 #include <QString>
 #include <atomic>
@@ -73,7 +71,7 @@ private:
     };
     struct TSavRajz {
         QImage kep;  // over the target's pixels while the band is drawn
-        std::vector<QLine> vonalak;
+        std::vector<TKepSzakasz> szakaszok;
         std::vector<QPoint> pontok;
         TTerkepRacs::TMunka racs;
         std::vector<QFont> betuk;
@@ -89,9 +87,6 @@ private:
 
     // The first row of each band and the image height after them: bands of about equal work.
     std::vector<int> SavHatarok(int magassag, int savok) const;
-    static bool Vonalrajz(QPainter& f, const TParancs& p, const std::vector<QLine>& vonalak,
-                          const std::atomic<bool>& megszakitas);
-    static void Pontrajz(QPainter& f, const TParancs& p, const std::vector<QPoint>& pontok);
     bool SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                      const std::atomic<bool>& megszakitas) const;
 

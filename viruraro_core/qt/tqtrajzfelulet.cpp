@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPen>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -187,21 +188,45 @@ void TQtRajzFelulet::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin
         return;
     }
     if (felvesz_) return felvetel_.Pontok(pontok, szin);
-    pontok_.clear();
-    pontok_.reserve(pontok.size());
-    for (const auto& p : pontok) pontok_.emplace_back(p.x, p.y);
     Festo().setPen(QPen(WindowsSzin(szin), 0));
     szovegToll_ = false;
-    Festo().drawPoints(pontok_.data(), static_cast<int>(pontok_.size()));
+    PontokFestese(Festo(), pontok);
 }
 
 void TQtRajzFelulet::Vonalak(std::span<const TKepSzakasz> szakaszok, std::uint32_t szin, int vastagsag) {
     if (felvesz_) return felvetel_.Vonalak(szakaszok, szin, vastagsag);
-    vonalak_.clear();
-    vonalak_.reserve(szakaszok.size());
-    for (const auto& s : szakaszok) vonalak_.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
     Toll(szin, vastagsag);
-    Festo().drawLines(vonalak_.data(), static_cast<int>(vonalak_.size()));
+    SzakaszokFestese(Festo(), szakaszok);
+}
+
+namespace {
+
+constexpr std::size_t Csomag = 1024;
+
+}  // namespace
+
+bool SzakaszokFestese(QPainter& f, std::span<const TKepSzakasz> szakaszok,
+                      const std::atomic<bool>* megszakitas) {
+    std::array<QLine, Csomag> vonalak;
+    for (std::size_t i = 0; i < szakaszok.size(); i += Csomag) {
+        if (megszakitas && *megszakitas) return false;
+        const std::size_t darab = std::min(Csomag, szakaszok.size() - i);
+        for (std::size_t k = 0; k < darab; ++k) {
+            const TKepSzakasz& s = szakaszok[i + k];
+            vonalak[k] = QLine(s.a.x, s.a.y, s.b.x, s.b.y);
+        }
+        f.drawLines(vonalak.data(), static_cast<int>(darab));
+    }
+    return true;
+}
+
+void PontokFestese(QPainter& f, std::span<const TKepPont> pontok) {
+    std::array<QPoint, Csomag> q;
+    for (std::size_t i = 0; i < pontok.size(); i += Csomag) {
+        const std::size_t darab = std::min(Csomag, pontok.size() - i);
+        for (std::size_t k = 0; k < darab; ++k) q[k] = QPoint(pontok[i + k].x, pontok[i + k].y);
+        f.drawPoints(q.data(), static_cast<int>(darab));
+    }
 }
 
 void TQtRajzFelulet::HalozatPontok(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,

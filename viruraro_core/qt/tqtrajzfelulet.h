@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
-#include <QLine>
 #include <QObject>
 #include <QPainter>
 #include <QPen>
@@ -36,6 +35,11 @@ TBetu QtFontBetu(const QFont& font, const QColor& szin, std::uint8_t karakterKes
 // background stays transparent (an opaque one slows every line down): a label puts its own white
 // box under it.
 void FestoAlaphelyzet(QPainter& festo);
+// Segments in the painter's pen and one-pixel points, handed to Qt a batch at a time through a small
+// buffer that stays in the cache; false when `megszakitas` was set between two batches.
+bool SzakaszokFestese(QPainter& festo, std::span<const TKepSzakasz> szakaszok,
+                      const std::atomic<bool>* megszakitas = nullptr);
+void PontokFestese(QPainter& festo, std::span<const TKepPont> pontok);
 // The inverted outline of a rectangle, each pixel once: drawn again at the same place it erases
 // itself.
 void InverzKeretFestes(QPainter& festo, int bal, int fent, int jobb, int lent);
@@ -105,8 +109,6 @@ private:
     std::optional<QFontMetrics> metrika_;
     std::unordered_map<std::string, int> szelessegek_;
     TSzovegTar szovegTar_;
-    std::vector<QLine> vonalak_;
-    std::vector<QPoint> pontok_;
     TTerkepRacs::TMunka racsMunka_;
 
     int savok_ = 1;

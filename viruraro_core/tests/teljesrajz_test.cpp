@@ -36,8 +36,8 @@ TProgramKonfig Konfig() {
 }
 
 // A random network with short streets and some edges right across the map.
-void HalozatIras(const std::filesystem::path& mappa) {
-    std::mt19937 gen(7);
+void HalozatIras(const std::filesystem::path& mappa, unsigned mag = 7) {
+    std::mt19937 gen(mag);
     std::uniform_int_distribution<int> koord(-50000, 50000);
     constexpr int Pontok = 1500;
     std::ofstream p(mappa / "pontok.txt", std::ios::binary);
@@ -225,6 +225,26 @@ TEST_F(TeljesRajzTeszt, BackgroundRedrawShowsOnlyTheLatestView) {
             logika.KiemelesTorles();
         }
     }
+}
+
+// Another network loaded while the old one is still being drawn in bands in the background: the
+// old drawing finishes or stops on its own data, and the new network is what the image shows.
+TEST_F(TeljesRajzTeszt, AnotherNetworkWhileTheOldOneIsDrawn) {
+    auto& t = logika.Beallitasok();
+    t.Sor(1).SetAzonositoLatszik(true);  // labels laid out for the first time: a long drawing
+    t.Sor(2).SetAzonositoLatszik(true);
+    t.Sor(2).SetJelMeret(3 + Alap, 5);
+    felulet.HatterBeallit(true);
+    felulet.SavokBeallit(3);
+    TNezet n = logika.Nezet();
+    for (int i = 0; i < 5; ++i) n = KerekNagyitas(n, 120, W / 3, H / 2).nezet;
+    HalozatIras(ideiglenes.ut(), 11);  // the old network stays in memory until it is loaded
+    logika.NezetBeallit(n);
+    ASSERT_TRUE(felulet.HatterRajzFolyik());
+    ASSERT_TRUE(logika.Inditas(W, H, ideiglenes.ut()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !felulet.HatterRajzFolyik(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kep, Minden());
 }
 
 }  // namespace
