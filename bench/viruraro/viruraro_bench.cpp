@@ -2,7 +2,8 @@
 // plain fast way on its own here (bare QPainter calls with the product's pens, band images drawn by
 // as many threads, cached QStaticText labels, a loader of its own). Only the setup of a floor (the
 // view, the pens and the font of the settings) comes from the product; the timed part never calls
-// it. Ratios use the medians of the repetitions within one run. Data: VIRURARO_MAP_MAX, else the
+// it, and the single-threaded floors draw into the product's own image. Ratios use the medians of
+// the repetitions within one run, which are interleaved at random. Data: VIRURARO_MAP_MAX, else the
 // full-capacity map next to the source tree; without it nothing runs.
 #include <benchmark/benchmark.h>
 
