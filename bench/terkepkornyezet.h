@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -95,6 +97,11 @@ inline int Futtatas(int argc, char** argv, const char* program,
                     Mappa().c_str());
         return 0;
     }
+    // Large blocks come from the heap and stay there, for the product and its floor alike: left to
+    // itself, the allocator decides by what was freed before whether a block gets fresh pages,
+    // and the order of the cases then moves a loader by a tenth.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // The repetitions of all cases run interleaved in random order, so that a drift in the shared
