@@ -50,16 +50,18 @@ void TFelvettRajz::Pontok(std::span<const TKepPont> pontok, std::uint32_t szin) 
 
 void TFelvettRajz::HalozatVonalak(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
                                   std::uint32_t szin, int vastagsag) {
-    halozatok_.push_back({racs, n});
-    parancsok_.push_back(
-        {TParancs::Fajta::HalozatVonalak, static_cast<int>(halozatok_.size()) - 1, 0, 0, 0, szin, vastagsag});
+    HalozatFelvetel(TParancs::Fajta::HalozatVonalak, racs, n, szin, vastagsag);
 }
 
 void TFelvettRajz::HalozatPontok(const std::shared_ptr<const TTerkepRacs>& racs, const TNezet& n,
                                  std::uint32_t szin) {
+    HalozatFelvetel(TParancs::Fajta::HalozatPontok, racs, n, szin, 1);
+}
+
+void TFelvettRajz::HalozatFelvetel(TParancs::Fajta fajta, const std::shared_ptr<const TTerkepRacs>& racs,
+                                   const TNezet& n, std::uint32_t szin, int vastagsag) {
     halozatok_.push_back({racs, n});
-    parancsok_.push_back(
-        {TParancs::Fajta::HalozatPontok, static_cast<int>(halozatok_.size()) - 1, 0, 0, 0, szin, 1});
+    parancsok_.push_back({fajta, static_cast<int>(halozatok_.size()) - 1, 0, 0, 0, szin, vastagsag});
 }
 
 void TFelvettRajz::Szoveg(int x, int y, const std::string& szoveg, const QFont& betu, int magassag,
@@ -115,10 +117,10 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 break;
             case TParancs::Fajta::HalozatVonalak: {
                 const TRacsNezet& h = halozatok_[static_cast<std::size_t>(p.a)];
-                const TKepTeglalap sav{0, fent, h.nezet.W, std::min(lent, h.nezet.H)};
                 f.setPen(SzakaszToll(p.szin, p.vastagsag));
-                if (!SzakaszokFestese(f, h.racs->Szakaszok(h.nezet, sav, VonalMargo(p.vastagsag), munka.racs),
-                                      &megszakitas))
+                if (!SzakaszokFestese(
+                        f, h.racs->Szakaszok(h.nezet, h.Sav(fent, lent), VonalMargo(p.vastagsag), munka.racs),
+                        &megszakitas))
                     return false;
                 break;
             }
@@ -133,9 +135,8 @@ bool TFelvettRajz::SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                 break;
             case TParancs::Fajta::HalozatPontok: {
                 const TRacsNezet& h = halozatok_[static_cast<std::size_t>(p.a)];
-                const TKepTeglalap sav{0, fent, h.nezet.W, std::min(lent, h.nezet.H)};
                 f.setPen(QPen(WindowsSzin(p.szin), 0));
-                PontokFestese(f, h.racs->Pontok(h.nezet, sav, PontMargo(1), munka.racs));
+                PontokFestese(f, h.racs->Pontok(h.nezet, h.Sav(fent, lent), PontMargo(1), munka.racs));
                 break;
             }
             case TParancs::Fajta::Szoveg: {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -87,6 +88,9 @@ private:
 
     // The first row of each band and the image height after them: bands of about equal work.
     std::vector<int> SavHatarok(int magassag, int savok) const;
+    // Records a call that asks the grid for what view n shows.
+    void HalozatFelvetel(TParancs::Fajta fajta, const std::shared_ptr<const TTerkepRacs>& racs,
+                         const TNezet& n, std::uint32_t szin, int vastagsag);
     bool SavRajzolas(QImage& kep, int fent, int lent, TSavRajz& munka,
                      const std::atomic<bool>& megszakitas) const;
 
@@ -97,6 +101,8 @@ private:
     struct TRacsNezet {
         std::shared_ptr<const TTerkepRacs> racs;
         TNezet nezet;
+        // Rows fent .. lent - 1 of the view's image.
+        TKepTeglalap Sav(int fent, int lent) const { return {0, fent, nezet.W, std::min(lent, nezet.H)}; }
     };
     std::vector<TRacsNezet> halozatok_;
     // A font goes to the threads as its description, so that each holds a font of its own (a
